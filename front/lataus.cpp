@@ -1,0 +1,43 @@
+#include "front/lataus.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "front/virhe.h"
+#include "util/teksti.h"
+
+namespace {
+
+bool onko_kommentti(const std::string& rivi) {
+  return rivi.size() >= 2 && rivi.compare(0, 2, "//") == 0;
+}
+
+void ilmoita_avausvirhe() {
+  std::cerr << ERR << "tietokannan avaaminen epäonnistui" << std::endl;
+}
+
+}  // namespace
+
+bool lue_kanta(Saantokanta& kanta, const char* polku) {
+  std::ifstream tiedosto(polku);
+  if (!tiedosto) {
+    ilmoita_avausvirhe();
+    return false;
+  }
+  std::string rivi;
+  while (std::getline(tiedosto, rivi)) {
+    const std::string siistitty = trim(rivi);
+    if (siistitty.empty() || onko_kommentti(siistitty)) continue;
+    if (!kanta.jasentele_saanto(siistitty)) {
+      std::cerr << ERR << "tietokannassa virheellinen rivi '" << rivi << "'" << std::endl;
+    }
+  }
+  // A file that opens but cannot be read, such as a directory, must not pass
+  // for an empty or cut-short database.
+  if (tiedosto.bad()) {
+    ilmoita_avausvirhe();
+    return false;
+  }
+  return true;
+}

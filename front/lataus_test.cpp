@@ -1,0 +1,105 @@
+#include "front/lataus.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes database files into a fresh temporary folder and captures standard
+// error while lue_kanta() runs.
+class Lataus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string malli =
+        (std::filesystem::temp_directory_path() / "lataus_testi_XXXXXX").string();
+    ASSERT_NE(mkdtemp(malli.data()), nullptr);
+    kansio = malli;
+  }
+  void TearDown() override { std::filesystem::remove_all(kansio); }
+
+  std::string kirjoita(const std::string& sisalto) {
+    const std::string polku = (kansio / "kanta.txt").string();
+    std::ofstream(polku, std::ios::binary) << sisalto;
+    return polku;
+  }
+
+  bool lataa(const std::string& polku) {
+    std::ostringstream virheet;
+    std::streambuf* vanha = std::cerr.rdbuf(virheet.rdbuf());
+    const bool tulos = lue_kanta(kanta, polku.c_str());
+    std::cerr.rdbuf(vanha);
+    stderr_teksti = virheet.str();
+    return tulos;
+  }
+
+  std::size_t saantoja() const {
+    std::size_t maara = 0;
+    for (const auto& pari : kanta.hae_saannot()) maara += pari.second.size();
+    return maara;
+  }
+
+  std::filesystem::path kansio;
+  Saantokanta kanta;
+  std::string stderr_teksti;
+};
+
+const std::string kAvausvirhe = "Virhe: tietokannan avaaminen epäonnistui\n";
+
+std::string rivivirhe(const std::string& rivi) {
+  return "Virhe: tietokannassa virheellinen rivi '" + rivi + "'\n";
+}
+
+TEST_F(Lataus, PuuttuvaTiedosto) {
+  EXPECT_FALSE(lataa((kansio / "ei_ole.txt").string()));
+  EXPECT_EQ(stderr_teksti, kAvausvirhe);
+}
+
+TEST_F(Lataus, HakemistoEiOleTietokanta) {
+  EXPECT_FALSE(lataa(kansio.string()));
+  EXPECT_EQ(stderr_teksti, kAvausvirhe);
+  EXPECT_EQ(saantoja(), 0u);
+}
+
+TEST_F(Lataus, TyhjatJaKommenttirivitOhitetaan) {
+  for (const std::string sisalto : {"", "\n\n", " \t\r\n//x\n\t  // sisennetty\n//\n", "//"}) {
+    kanta = Saantokanta();
+    EXPECT_TRUE(lataa(kirjoita(sisalto))) << sisalto;
+    EXPECT_EQ(stderr_teksti, "") << sisalto;
+    EXPECT_EQ(saantoja(), 0u) << sisalto;
+  }
+}
+
+TEST_F(Lataus, VirheellisetRivitRaportoidaanSellaisinaan) {
+  const std::string sisalto =
+      "  m = 1000 * km  \r\n"
+      "   huono rivi\n"
+      "/\n"
+      "cm = 100 * m\r\n"
+      "ei\tkelpaa\r\n"
+      "mm = 1000 * m // millimetri\n"
+      "l = dm3";
+  EXPECT_TRUE(lataa(kirjoita(sisalto)));
+  EXPECT_EQ(stderr_teksti, rivivirhe("   huono rivi") + rivivirhe("/") +
+                               rivivirhe("ei\tkelpaa\r") +
+                               rivivirhe("mm = 1000 * m // millimetri"));
+  // km-m, m-cm and dm3-l, each with its inverse.
+  EXPECT_EQ(saantoja(), 6u);
+  EXPECT_EQ(kanta.muunna("km", "cm", 2), 200000);
+  EXPECT_EQ(kanta.muunna("l", "dm3", 3), 3);
+}
+
+TEST_F(Lataus, MyohempiRiviKorvaaSamanSuunnan) {
+  EXPECT_TRUE(lataa(kirjoita("a = 2 * b\na = 4 * b\n")));
+  EXPECT_EQ(kanta.muunna("b", "a", 1), 4);
+  EXPECT_EQ(kanta.muunna("a", "b", 1), 0.5);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#ifndef MUUNNOS_FRONT_PYYNTO_H
+#define MUUNNOS_FRONT_PYYNTO_H
+
+// Conversion requests typed at the prompt: "value source-unit target-unit".
+// jasentele_muunnos() only parses; prosessoi_muunnos() answers one line with
+// exactly one output line, the value on standard output or an error line on
+// standard error.
+
+#include <string>
+
+#include "rules/saantokanta.h"
+
+// Reads a number at the start of the trimmed line and exactly two unit names
+// after it. True when the line is a well-formed request; only then do arvo,
+// lahto and tulos hold it. Whether the units exist is not looked at.
+bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
+                       std::string& tulos);
+
+// Answers one request line against kanta.
+void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi);
+
+#endif

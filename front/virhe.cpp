@@ -1,0 +1,3 @@
+#include "front/virhe.h"
+
+const std::string ERR = "Virhe: ";

@@ -1,0 +1,11 @@
+#ifndef MUUNNOS_FRONT_VIRHE_H
+#define MUUNNOS_FRONT_VIRHE_H
+
+// The prefix that begins every error line the program writes to standard
+// error.
+
+#include <string>
+
+extern const std::string ERR;
+
+#endif

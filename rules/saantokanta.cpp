@@ -1,0 +1,150 @@
+#include "rules/saantokanta.h"
+
+#include <cassert>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool onko_vali(char merkki) {
+  return std::isspace(static_cast<unsigned char>(merkki)) != 0;
+}
+
+bool onko_kirjain(char merkki) {
+  return std::isalpha(static_cast<unsigned char>(merkki)) != 0;
+}
+
+// peek() gives the next byte as an unsigned value, or EOF, both of which
+// isspace() and isalpha() take as they are.
+void ohita_valit(std::istream& virta) {
+  while (virta && std::isspace(virta.peek())) virta.get();
+}
+
+}  // namespace
+
+Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
+                                    const std::string& tulosyksikko)
+    : lahtoyksikko(lahtoyksikko), tulosyksikko(tulosyksikko) {}
+
+bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos,
+                               double kerroin, double lisays) {
+  // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
+  // would turn every answer through the opposite direction into NaN.
+  if (kerroin == 0 || !std::isfinite(1 / kerroin)) return false;
+  if (lahto == tulos) return false;
+  const Saanto saanto(kerroin, lisays);
+  saannot[lahto][tulos] = saanto;
+  const auto vastakkainen = saannot.find(tulos);
+  if (vastakkainen == saannot.end() || vastakkainen->second.count(lahto) == 0) {
+    const Saanto kaanteinen = saanto.kaanteissaanto();
+    lisaa_saanto(tulos, lahto, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays());
+  }
+  return true;
+}
+
+bool Saantokanta::onko_yksikko(const std::string& yksikko) {
+  if (yksikko.empty()) return false;
+  std::string::size_type kohta = 0;
+  while (kohta < yksikko.size() && onko_kirjain(yksikko[kohta])) ++kohta;
+  if (kohta == yksikko.size()) return true;
+  if (kohta == 0) return false;
+  const char viimeinen = yksikko[kohta];
+  return kohta + 1 == yksikko.size() && (viimeinen == '2' || viimeinen == '3');
+}
+
+bool Saantokanta::jasentele_saanto(const std::string& rivi) {
+  std::istringstream virta(rivi);
+  char merkki = '\0';
+  std::string tulos;
+  std::string lahto;
+  double kerroin = 1;
+  double lisays = 0;
+
+  // Target unit, then "=".
+  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '=') tulos += merkki;
+  while (virta && onko_vali(merkki)) virta.get(merkki);
+  if (rivi.empty() || merkki != '=') return false;
+  ohita_valit(virta);
+
+  if (std::isalpha(virta.peek())) {
+    // Alias form: the rest of the line is the source unit.
+    std::getline(virta, lahto);
+    assert(virta.eof());
+  } else {
+    // Factor form: number, "*", source unit, optional sign and number.
+    virta >> kerroin;
+    while (virta.get(merkki) && onko_vali(merkki)) {
+    }
+    if (merkki != '*') return false;
+    ohita_valit(virta);
+    while (virta.get(merkki) && !onko_vali(merkki) && merkki != '+' && merkki != '-') {
+      lahto += merkki;
+    }
+    if (!virta.eof()) {
+      while (onko_vali(merkki) && virta.get(merkki)) {
+      }
+      if (merkki != '+' && merkki != '-') return false;
+      const bool miinus = merkki == '-';
+      ohita_valit(virta);
+      if (virta.eof()) return false;
+      if (!(virta >> lisays)) return false;
+      if (miinus) lisays = -lisays;
+      if (virta.get(merkki)) return false;
+    }
+  }
+
+  if (!onko_yksikko(tulos) || !onko_yksikko(lahto)) return false;
+  return lisaa_saanto(lahto, tulos, kerroin, lisays);
+}
+
+bool Saantokanta::etsi_reitti(const std::string& tulos,
+                              std::set<std::string>& kaydyt_yksikot,
+                              std::deque<std::string>& reitti) const {
+  assert(!kaydyt_yksikot.empty() && !reitti.empty());
+  // An explicit stack of the rule maps being walked, one per unit on the
+  // route after the first: the route can be as long as the database has units,
+  // far deeper than the call stack allows.
+  using Kohta = std::pair<Saantokartta::const_iterator, Saantokartta::const_iterator>;
+  const auto alku = saannot.find(reitti.back());
+  if (alku == saannot.end()) return false;
+  if (reitti.back() == tulos) return true;
+  std::vector<Kohta> pino{{alku->second.begin(), alku->second.end()}};
+  while (!pino.empty()) {
+    Kohta& kohta = pino.back();
+    if (kohta.first == kohta.second) {
+      pino.pop_back();
+      if (!pino.empty()) reitti.pop_back();
+      continue;
+    }
+    const std::string& naapuri = (kohta.first++)->first;
+    if (!kaydyt_yksikot.insert(naapuri).second) continue;
+    reitti.push_back(naapuri);
+    const auto naapurin_saannot = saannot.find(naapuri);
+    if (naapurin_saannot == saannot.end()) {
+      reitti.pop_back();
+      continue;
+    }
+    if (naapuri == tulos) return true;
+    pino.emplace_back(naapurin_saannot->second.begin(), naapurin_saannot->second.end());
+  }
+  return false;
+}
+
+double Saantokanta::muunna(const std::string& lahto, const std::string& tulos,
+                           double arvo) const {
+  std::set<std::string> kaydyt_yksikot;
+  std::deque<std::string> reitti;
+  kaydyt_yksikot.insert(lahto);
+  reitti.push_front(lahto);
+  if (!etsi_reitti(tulos, kaydyt_yksikot, reitti)) throw EEiReittia(lahto, tulos);
+  auto lahtoiter = reitti.cbegin();
+  for (auto tulositer = lahtoiter + 1; tulositer != reitti.cend(); lahtoiter = tulositer++) {
+    assert(saannot.find(*lahtoiter)->second.find(*tulositer) !=
+           saannot.find(*lahtoiter)->second.end());
+    arvo = saannot.find(*lahtoiter)->second.find(*tulositer)->second.laske_arvo(arvo);
+  }
+  return arvo;
+}

@@ -1,0 +1,72 @@
+#ifndef MUUNNOS_RULES_SAANTOKANTA_H
+#define MUUNNOS_RULES_SAANTOKANTA_H
+
+// The rule base: every conversion rule stored under its source and its target
+// unit, with the rule for the opposite direction added while that direction
+// has none. Names are ordered byte by byte, which fixes the order in which the
+// route search tries neighbours and so which route, and which answer, a
+// conversion gets. It is filled while a database loads and only read after.
+
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+
+#include "rules/saanto.h"
+
+class Saantokanta {
+ public:
+  // Rules from one source unit, keyed by target unit.
+  using Saantokartta = std::map<std::string, Saanto>;
+  // saannot[x][y] turns a value in unit x into a value in unit y.
+  using Saannot = std::map<std::string, Saantokartta>;
+
+  // Thrown by muunna() when no chain of rules joins the two units.
+  class EEiReittia {
+   public:
+    EEiReittia(const std::string& lahtoyksikko, const std::string& tulosyksikko);
+    std::string hae_lahtoyksikko() const { return lahtoyksikko; }
+    std::string hae_tulosyksikko() const { return tulosyksikko; }
+
+   private:
+    std::string lahtoyksikko;
+    std::string tulosyksikko;
+  };
+
+  Saantokanta() = default;
+
+  // Stores the rule (kerroin, lisays) from lahto to tulos, replacing an
+  // earlier one for the same direction, and its inverse while the opposite
+  // direction has no rule. Refuses, changing nothing, a zero factor, a factor
+  // whose inverse is not finite, and the same unit on both sides.
+  bool lisaa_saanto(const std::string& lahto, const std::string& tulos,
+                    double kerroin, double lisays);
+
+  // True for one or more ASCII letters, optionally followed by one final
+  // digit 2 or 3.
+  static bool onko_yksikko(const std::string& yksikko);
+
+  // Parses one trimmed database line, "T = k * S + a" or the alias "T = S",
+  // and stores it as the rule from S to T. False for a malformed line or a
+  // refused rule; the rule base is then unchanged.
+  bool jasentele_saanto(const std::string& rivi);
+
+  // Depth-first search, neighbours in byte order of their names, from the
+  // unit at the back of reitti to tulos. On true, reitti holds the route; on
+  // false it is as it was. Every unit placed on the route at any time stays in
+  // kaydyt_yksikot. Both containers must be non-empty on entry.
+  bool etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
+                   std::deque<std::string>& reitti) const;
+
+  // Converts arvo from lahto to tulos along the route that etsi_reitti()
+  // finds. Throws EEiReittia when there is none.
+  double muunna(const std::string& lahto, const std::string& tulos, double arvo) const;
+
+  // Read-only view of every stored rule.
+  const Saannot& hae_saannot() const { return saannot; }
+
+ private:
+  Saannot saannot;
+};
+
+#endif

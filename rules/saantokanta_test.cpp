@@ -1,0 +1,347 @@
+#include "rules/saantokanta.h"
+
+#include <charconv>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Reitti = std::deque<std::string>;
+using Kaydyt = std::set<std::string>;
+
+std::string luku(double x) {
+  char puskuri[64];
+  const auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, x);
+  return std::string(puskuri, tulos.ptr);
+}
+
+// Every stored rule as "source>target factor addend", in map order, with the
+// shortest text that reads back to the same double ("-0" keeps its sign).
+std::string kuvaa(const Saantokanta& kanta) {
+  std::string teksti;
+  for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
+    for (const auto& [tulos, saanto] : kartta) {
+      if (!teksti.empty()) teksti += ", ";
+      teksti += lahto + ">" + tulos + " " + luku(saanto.hae_kerroin()) + " " +
+                luku(saanto.hae_lisays());
+    }
+  }
+  return teksti;
+}
+
+Saantokanta kanta_riveista(const std::vector<std::string>& rivit) {
+  Saantokanta kanta;
+  for (const auto& rivi : rivit) EXPECT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  return kanta;
+}
+
+// ---------------------------------------------------------------- storing
+
+TEST(LisaaSaanto, TallentaaSaannonJaKaanteisen) {
+  Saantokanta kanta;
+  EXPECT_TRUE(kanta.lisaa_saanto("C", "F", 1.8, 32));
+  EXPECT_EQ(kuvaa(kanta), "C>F 1.8 32, F>C 0.5555555555555556 -17.77777777777778");
+}
+
+TEST(LisaaSaanto, KorvaussaannotRiippuvatJarjestyksesta) {
+  struct Lisays {
+    std::string lahto, tulos;
+    double kerroin, lisays;
+  };
+  struct Tapaus {
+    const char* nimi;
+    std::vector<Lisays> lisaykset;
+    std::string odotettu;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"sama suunta kahdesti: vastasuunta jaa ensimmaisen kaanteiseksi",
+       {{"b", "a", 2, 0}, {"b", "a", 4, 0}},
+       "a>b 0.5 -0, b>a 4 0"},
+      {"vastasuunta erikseen korvaa lasketun kaanteisen",
+       {{"C", "F", 1.8, 32}, {"F", "C", 0.5, -16}},
+       "C>F 1.8 32, F>C 0.5 -16"},
+      {"negatiivinen kerroin", {{"y", "x", -2, 0}}, "x>y -0.5 0, y>x -2 0"},
+      {"aareton kerroin vain omaan suuntaansa",
+       {{"a", "b", std::numeric_limits<double>::infinity(), 0}},
+       "a>b inf 0"},
+  };
+  for (const auto& t : tapaukset) {
+    Saantokanta kanta;
+    for (const auto& l : t.lisaykset) {
+      EXPECT_TRUE(kanta.lisaa_saanto(l.lahto, l.tulos, l.kerroin, l.lisays)) << t.nimi;
+    }
+    EXPECT_EQ(kuvaa(kanta), t.odotettu) << t.nimi;
+  }
+}
+
+TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
+  struct Tapaus {
+    std::string lahto, tulos;
+    double kerroin;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"a", "b", 0.0},
+      {"a", "b", -0.0},
+      // Their inverses are not finite.
+      {"a", "b", 1e-310},
+      {"a", "b", -4e-324},
+      {"a", "a", 2.0},
+      {"m", "m", 1.0},
+  };
+  for (const auto& t : tapaukset) {
+    Saantokanta kanta;
+    ASSERT_TRUE(kanta.lisaa_saanto("x", "y", 3, 0));
+    const std::string ennen = kuvaa(kanta);
+    EXPECT_FALSE(kanta.lisaa_saanto(t.lahto, t.tulos, t.kerroin, 1)) << t.kerroin;
+    EXPECT_EQ(kuvaa(kanta), ennen) << t.kerroin;
+    EXPECT_EQ(kanta.hae_saannot().count(t.lahto), 0u);
+  }
+  Saantokanta kanta;
+  EXPECT_TRUE(kanta.lisaa_saanto("a", "b", 1e-300, 0));
+}
+
+// Whatever is added, no rule leads to its own unit, no factor is zero, no rule
+// map is empty, and every rule has its opposite direction unless the inverse
+// factor would be zero.
+TEST(LisaaSaanto, InvarianssitSatunnaisellaSarjalla) {
+  std::mt19937 arpa(12345);
+  const std::vector<std::string> nimet = {"a", "b", "c", "d", "e"};
+  const std::vector<double> kertoimet = {0.0, -0.0, 2.0, -3.5, 1e-310,
+                                         std::numeric_limits<double>::infinity()};
+  for (int kierros = 0; kierros < 200; ++kierros) {
+    Saantokanta kanta;
+    for (int i = 0; i < 12; ++i) {
+      kanta.lisaa_saanto(nimet[arpa() % nimet.size()], nimet[arpa() % nimet.size()],
+                         kertoimet[arpa() % kertoimet.size()], static_cast<double>(arpa() % 5));
+    }
+    for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
+      ASSERT_FALSE(kartta.empty());
+      ASSERT_EQ(kartta.count(lahto), 0u);
+      for (const auto& [tulos, saanto] : kartta) {
+        ASSERT_NE(saanto.hae_kerroin(), 0);
+        const auto vastakkainen = kanta.hae_saannot().find(tulos);
+        const bool on_vastakkainen = vastakkainen != kanta.hae_saannot().end() &&
+                                     vastakkainen->second.count(lahto) == 1;
+        ASSERT_TRUE(on_vastakkainen || std::isinf(saanto.hae_kerroin())) << kuvaa(kanta);
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- unit names
+
+TEST(OnkoYksikko, KirjaimiaJaEhkaLoppunumero) {
+  struct Tapaus {
+    std::string nimi;
+    bool kelpaa;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"m", true},      {"km", true},     {"Fahrenheit", true}, {"m2", true},
+      {"cm3", true},    {"dm3", true},    {"Z3", true},         {"", false},
+      {"2m", false},    {"m4", false},    {"m23", false},       {"m2x", false},
+      {"m_2", false},   {"km/h", false},  {"kg m", false},      {"2", false},
+      {"m1", false},    {"m ", false},    {"\xc3\xa4", false},  {"k\xc3\xa4", false},
+      {"\xe9t\xe9", false}, {"m\xb2", false},
+  };
+  for (const auto& t : tapaukset) {
+    EXPECT_EQ(Saantokanta::onko_yksikko(t.nimi), t.kelpaa) << "'" << t.nimi << "'";
+  }
+}
+
+// ---------------------------------------------------------------- rule lines
+
+TEST(JasenteleSaanto, RivitJaTallentuvatSaannot) {
+  struct Tapaus {
+    std::string rivi;
+    bool kelpaa;
+    std::string saannot;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"F = 1.8 * C + 32", true, "C>F 1.8 32, F>C 0.5555555555555556 -17.77777777777778"},
+      {"F=1.8*C+32", true, "C>F 1.8 32, F>C 0.5555555555555556 -17.77777777777778"},
+      {"m = 1000 * km", true, "km>m 1000 0, m>km 0.001 -0"},
+      {"m = 1e3 * km", true, "km>m 1000 0, m>km 0.001 -0"},
+      {"m2 = 1000000 * km2", true, "km2>m2 1e+06 0, m2>km2 1e-06 -0"},
+      {"l = dm3", true, "dm3>l 1 0, l>dm3 1 -0"},
+      {"K = 1 * C + 273.15", true, "C>K 1 273.15, K>C 1 -273.15"},
+      {"a = 2 * b - 3", true, "a>b 0.5 1.5, b>a 2 -3"},
+      {"a = 2 * b+5", true, "a>b 0.5 -2.5, b>a 2 5"},
+      {"x = -1 * y", true, "x>y -1 0, y>x -1 0"},
+      {"a = 2 * b + -3", true, "a>b 0.5 1.5, b>a 2 -3"},
+      {"a = 2 * b - -3", true, "a>b 0.5 -1.5, b>a 2 3"},
+      {"m = +2 * km", true, "km>m 2 0, m>km 0.5 -0"},
+      {"m\t=\t1000\t*\tkm\t+\t1", true, "km>m 1000 1, m>km 0.001 -0.001"},
+      {"m = 1000 km", false, ""},
+      {"m = km * 1000", false, ""},
+      {"m 1000 * km", false, ""},
+      {"m == 1000 * km", false, ""},
+      {"m = 1000 * km +", false, ""},
+      {"m = 1000 * km + x", false, ""},
+      {"m = 1000 * km + 3 x", false, ""},
+      {"m = 1000 * km * 2", false, ""},
+      {"m = 0 * km", false, ""},
+      {"m = 2 * m", false, ""},
+      {"2m = 3 * km", false, ""},
+      {"= 2 * km", false, ""},
+      {"m = 1000 *", false, ""},
+      {"", false, ""},
+      {"m", false, ""},
+      {"m =", false, ""},
+      {"m = 5", false, ""},
+      {" m = 1000 * km", false, ""},
+      {"l = dm3 ", false, ""},
+      {"m = 1000 * km ", false, ""},
+      {"K = 1 * C + 273.15 ", false, ""},
+      {"l = dm3 + 1", false, ""},
+      {"a = 1e-310 * b", false, ""},
+      {"m = 1000 * k\xc3\xa4", false, ""},
+  };
+  for (const auto& t : tapaukset) {
+    Saantokanta kanta;
+    EXPECT_EQ(kanta.jasentele_saanto(t.rivi), t.kelpaa) << "'" << t.rivi << "'";
+    EXPECT_EQ(kuvaa(kanta), t.saannot) << "'" << t.rivi << "'";
+  }
+}
+
+TEST(JasenteleSaanto, HylattyRiviEiMuutaKantaa) {
+  Saantokanta kanta = kanta_riveista({"m = 1000 * km"});
+  EXPECT_FALSE(kanta.jasentele_saanto("km = 0 * m"));
+  EXPECT_FALSE(kanta.jasentele_saanto("mm = 1000 * m x"));
+  EXPECT_EQ(kuvaa(kanta), "km>m 1000 0, m>km 0.001 -0");
+}
+
+TEST(JasenteleSaanto, ToistoJaVastasuuntaKuinSuoraLisays) {
+  Saantokanta kanta = kanta_riveista({"a = 2 * b", "a = 4 * b", "b = 3 * a"});
+  EXPECT_EQ(kuvaa(kanta), "a>b 3 0, b>a 4 0");
+}
+
+// ---------------------------------------------------------------- route search
+
+struct Haku {
+  bool loytyi;
+  Reitti reitti;
+  Kaydyt kaydyt;
+};
+
+Haku hae(const Saantokanta& kanta, const std::string& lahto, const std::string& tulos) {
+  Haku haku{false, {lahto}, {lahto}};
+  haku.loytyi = kanta.etsi_reitti(tulos, haku.kaydyt, haku.reitti);
+  return haku;
+}
+
+TEST(EtsiReitti, SyvyysEnsinNimijarjestyksessa) {
+  struct Tapaus {
+    const char* nimi;
+    std::vector<std::string> rivit;
+    std::string lahto, tulos;
+    Haku odotettu;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"b ennen c:ta", {"b = 2 * a", "c = 2 * b", "c = 3 * a"}, "a", "c",
+       {true, {"a", "b", "c"}, {"a", "b", "c"}}},
+      {"a ennen b:ta", {"b = 2 * a", "c = 2 * b", "c = 3 * a"}, "c", "a",
+       {true, {"c", "a"}, {"c", "a"}}},
+      {"umpikuja jaa merkityksi", {"d = 2 * a", "e = 2 * d", "z = 2 * a"}, "a", "z",
+       {true, {"a", "z"}, {"a", "d", "e", "z"}}},
+      {"kehassa kukin kerran", {"b = 2 * a", "c = 2 * b", "a = 2 * c"}, "a", "c",
+       {true, {"a", "b", "c"}, {"a", "b", "c"}}},
+      {"lahto on tulos", {"b = 2 * a"}, "a", "a", {true, {"a"}, {"a"}}},
+      {"lahto ilman saantoja on tulos", {"b = 2 * a"}, "q", "q", {false, {"q"}, {"q"}}},
+      {"lahto ilman saantoja", {"b = 2 * a"}, "q", "a", {false, {"q"}, {"q"}}},
+      {"eri ryhmat", {"b = 2 * a", "c = 2 * b", "y = 2 * x"}, "a", "x",
+       {false, {"a"}, {"a", "b", "c"}}},
+      {"tuntematon tulos", {"b = 2 * a"}, "a", "q", {false, {"a"}, {"a", "b"}}},
+      {"tavujarjestys: m2 ennen mm:aa", {"m2 = 2 * x", "mm = 2 * x", "t = 2 * mm", "t = 2 * m2"},
+       "x", "t", {true, {"x", "m2", "t"}, {"x", "m2", "t"}}},
+      {"tavujarjestys: iso kirjain ensin", {"a = 2 * x", "Z = 2 * x", "t = 2 * a", "t = 2 * Z"},
+       "x", "t", {true, {"x", "Z", "t"}, {"x", "Z", "t"}}},
+  };
+  for (const auto& t : tapaukset) {
+    const Saantokanta kanta = kanta_riveista(t.rivit);
+    const Haku haku = hae(kanta, t.lahto, t.tulos);
+    EXPECT_EQ(haku.loytyi, t.odotettu.loytyi) << t.nimi;
+    EXPECT_EQ(haku.reitti, t.odotettu.reitti) << t.nimi;
+    EXPECT_EQ(haku.kaydyt, t.odotettu.kaydyt) << t.nimi;
+  }
+}
+
+TEST(EtsiReitti, NaapuritTavujarjestyksessa) {
+  const Saantokanta kanta = kanta_riveista(
+      {"mm = 2 * x", "m = 2 * x", "Pa = 2 * x", "m2 = 2 * x", "km = 2 * x", "L = 2 * x"});
+  std::vector<std::string> naapurit;
+  for (const auto& pari : kanta.hae_saannot().at("x")) naapurit.push_back(pari.first);
+  EXPECT_EQ(naapurit, (std::vector<std::string>{"L", "Pa", "km", "m", "m2", "mm"}));
+}
+
+TEST(EtsiReitti, PitkaKetjuEiKaadaPinoa) {
+  const int maara = 100000;
+  Saantokanta kanta;
+  for (int i = 1; i < maara; ++i) {
+    ASSERT_TRUE(kanta.lisaa_saanto("u" + std::to_string(i - 1), "u" + std::to_string(i), 1, 1));
+  }
+  const Haku haku = hae(kanta, "u0", "u" + std::to_string(maara - 1));
+  ASSERT_TRUE(haku.loytyi);
+  EXPECT_EQ(haku.reitti.size(), static_cast<std::size_t>(maara));
+  EXPECT_EQ(kanta.muunna("u0", "u" + std::to_string(maara - 1), 0), maara - 1);
+}
+
+TEST(EtsiReittiDeathTest, TyhjatSailiotPysayttavat) {
+  const Saantokanta kanta = kanta_riveista({"b = 2 * a"});
+  Kaydyt kaydyt;
+  Reitti reitti;
+  EXPECT_DEATH(kanta.etsi_reitti("a", kaydyt, reitti),
+               "!kaydyt_yksikot.empty\\(\\) && !reitti.empty\\(\\)");
+}
+
+// ---------------------------------------------------------------- conversion
+
+TEST(Muunna, ArvoKulkeeReitinSaannoilla) {
+  struct Tapaus {
+    const char* nimi;
+    std::vector<std::string> rivit;
+    std::string lahto, tulos;
+    double arvo, odotettu;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"kaksi askelta", {"b = 2 * a + 1", "c = 4 * b"}, "a", "c", 5, 44},
+      {"kaksi askelta takaisin", {"b = 2 * a + 1", "c = 4 * b"}, "c", "a", 44, 5},
+      {"reitti ratkaisee", {"b = 3 * a", "c = 1 * b", "c = 2 * a"}, "a", "c", 1, 3},
+      {"suora saanto", {"b = 3 * a", "c = 1 * b", "c = 2 * a"}, "c", "a", 2, 1},
+      {"lampotila", {"F = 1.8 * C + 32"}, "C", "F", 100, 212},
+      {"lampotila takaisin", {"F = 1.8 * C + 32"}, "F", "C", -40, -40},
+      {"sama yksikko", {"F = 1.8 * C + 32"}, "C", "C", 0.1, 0.1},
+  };
+  for (const auto& t : tapaukset) {
+    const Saantokanta kanta = kanta_riveista(t.rivit);
+    EXPECT_EQ(kanta.muunna(t.lahto, t.tulos, t.arvo), t.odotettu) << t.nimi;
+  }
+  const Saantokanta kanta = kanta_riveista({"b = 2 * a"});
+  EXPECT_TRUE(std::signbit(kanta.muunna("a", "a", -0.0)));
+}
+
+TEST(Muunna, IlmanReittiaPoikkeus) {
+  struct Tapaus {
+    std::string lahto, tulos;
+  };
+  const Saantokanta kanta = kanta_riveista({"b = 2 * a", "y = 2 * x"});
+  const std::vector<Tapaus> tapaukset = {{"q", "q"}, {"q", "a"}, {"a", "q"}, {"a", "x"}};
+  for (const auto& t : tapaukset) {
+    try {
+      kanta.muunna(t.lahto, t.tulos, 1);
+      ADD_FAILURE() << t.lahto << " " << t.tulos << ": ei poikkeusta";
+    } catch (const Saantokanta::EEiReittia& virhe) {
+      const Saantokanta::EEiReittia kopio = virhe;
+      EXPECT_EQ(kopio.hae_lahtoyksikko(), t.lahto);
+      EXPECT_EQ(kopio.hae_tulosyksikko(), t.tulos);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#ifndef MUUNNOS_UTIL_KONSOLI_H
+#define MUUNNOS_UTIL_KONSOLI_H
+
+// The console prompt. kysy() writes a prompt to standard output without a
+// line end and reads one line from standard input; since standard input is
+// tied to standard output, the prompt is flushed before the read waits.
+
+#include <iostream>
+#include <string>
+
+// Writes the prompt and reads one line, up to a line feed, into vastaus.
+// Returns standard input: its fail flag set means that no line was read, and
+// vastaus is then left as it was if the stream was already at its end.
+std::istream& kysy(const std::string& kehote, std::string& vastaus);
+
+// Writes the prompt and returns the line read, or an empty string at the end
+// of input.
+std::string kysy(const std::string& kehote);
+
+#endif

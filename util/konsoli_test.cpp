@@ -1,0 +1,71 @@
+#include "util/konsoli.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Points std::cin and std::cout at string streams for one test.
+class Konsoli : public ::testing::Test {
+ protected:
+  void aseta_syote(const std::string& teksti) {
+    syote.str(teksti);
+    std::cin.clear();
+  }
+  void SetUp() override {
+    vanha_cin = std::cin.rdbuf(syote.rdbuf());
+    vanha_cout = std::cout.rdbuf(tuloste.rdbuf());
+  }
+  void TearDown() override {
+    std::cin.rdbuf(vanha_cin);
+    std::cout.rdbuf(vanha_cout);
+    std::cin.clear();
+  }
+  std::istringstream syote;
+  std::ostringstream tuloste;
+  std::streambuf* vanha_cin = nullptr;
+  std::streambuf* vanha_cout = nullptr;
+};
+
+TEST_F(Konsoli, KehoteIlmanRivinvaihtoaJaRiviIlmanLF) {
+  aseta_syote("100 C F\n\nx\r\nviimeinen");
+  std::string vastaus = "alku";
+  EXPECT_TRUE(kysy("muunnos> ", vastaus).good());
+  EXPECT_EQ(vastaus, "100 C F");
+  EXPECT_TRUE(kysy("muunnos> ", vastaus).good());
+  EXPECT_EQ(vastaus, "");
+  EXPECT_TRUE(kysy("muunnos> ", vastaus).good());
+  EXPECT_EQ(vastaus, "x\r");
+
+  std::istream& virta = kysy("muunnos> ", vastaus);
+  EXPECT_TRUE(virta.eof());
+  EXPECT_FALSE(virta.fail());
+  EXPECT_EQ(vastaus, "viimeinen");
+
+  EXPECT_TRUE(kysy("muunnos> ", vastaus).fail());
+  EXPECT_EQ(vastaus, "viimeinen");
+  EXPECT_EQ(tuloste.str(), "muunnos> muunnos> muunnos> muunnos> muunnos> ");
+}
+
+TEST_F(Konsoli, TyhjaSyote) {
+  aseta_syote("");
+  std::string vastaus = "ennallaan";
+  std::istream& virta = kysy("> ", vastaus);
+  EXPECT_TRUE(virta.fail());
+  EXPECT_TRUE(virta.eof());
+  EXPECT_EQ(vastaus, "");
+  EXPECT_EQ(kysy("? "), "");
+  EXPECT_EQ(tuloste.str(), "> ? ");
+}
+
+TEST_F(Konsoli, YksiParametrinenPalauttaaRivin) {
+  aseta_syote("vastaus\nseuraava\n");
+  EXPECT_EQ(kysy("nimi: "), "vastaus");
+  EXPECT_EQ(kysy("nimi: "), "seuraava");
+  EXPECT_EQ(tuloste.str(), "nimi: nimi: ");
+}
+
+}  // namespace

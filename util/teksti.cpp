@@ -1,0 +1,46 @@
+#include "util/teksti.h"
+
+#include <cctype>
+
+namespace {
+
+bool onko_vali(char merkki) {
+  return std::isspace(static_cast<unsigned char>(merkki)) != 0;
+}
+
+}  // namespace
+
+std::string trim(const std::string& teksti) {
+  std::string::size_type alku = 0;
+  std::string::size_type loppu = teksti.size();
+  while (alku < loppu && onko_vali(teksti[alku])) ++alku;
+  while (loppu > alku && onko_vali(teksti[loppu - 1])) --loppu;
+  return teksti.substr(alku, loppu - alku);
+}
+
+int paloittele_funktiolla(const std::string& teksti, int (*erotin)(int),
+                          std::vector<std::string>& palat) {
+  palat.clear();
+  std::string::size_type kohta = 0;
+  const std::string::size_type pituus = teksti.size();
+  auto erottaako = [&](std::string::size_type i) {
+    return erotin(static_cast<unsigned char>(teksti[i])) != 0;
+  };
+  while (kohta < pituus) {
+    while (kohta < pituus && erottaako(kohta)) ++kohta;
+    const std::string::size_type alku = kohta;
+    while (kohta < pituus && !erottaako(kohta)) ++kohta;
+    if (kohta > alku) palat.push_back(teksti.substr(alku, kohta - alku));
+  }
+  return static_cast<int>(palat.size());
+}
+
+bool paloittele_valeista(std::string teksti, std::string& eka, std::string& toka) {
+  std::vector<std::string> palat;
+  if (paloittele_funktiolla(teksti, [](int c) { return std::isspace(c); }, palat) != 2) {
+    return false;
+  }
+  eka = palat[0];
+  toka = palat[1];
+  return true;
+}

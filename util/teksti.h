@@ -1,0 +1,27 @@
+#ifndef MUUNNOS_UTIL_TEKSTI_H
+#define MUUNNOS_UTIL_TEKSTI_H
+
+// Free functions that take lines of text apart. Texts are byte strings:
+// white space is what isspace() accepts in the default locale, and bytes from
+// 0x80 up never count as white space, so multi-byte UTF-8 letters always stay
+// inside a word.
+
+#include <string>
+#include <vector>
+
+// Returns the text without white space at either end. Inner white space and
+// bytes from 0x80 up are kept as they are.
+std::string trim(const std::string& teksti);
+
+// Replaces the contents of palat with the maximal runs of bytes for which
+// erotin() returns zero, in the order they stand in the text, and returns
+// their number. Separators never yield empty pieces.
+int paloittele_funktiolla(const std::string& teksti, int (*erotin)(int),
+                          std::vector<std::string>& palat);
+
+// Splits the text at white space. When it holds exactly two words, stores
+// them in eka and toka and returns true; otherwise returns false and leaves
+// both as they were.
+bool paloittele_valeista(std::string teksti, std::string& eka, std::string& toka);
+
+#endif

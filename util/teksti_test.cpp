@@ -1,0 +1,87 @@
+#include "util/teksti.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TrimTapaus {
+  std::string syote;
+  std::string odotettu;
+};
+
+TEST(Trim, PoistaaValitVainPaista) {
+  const std::vector<TrimTapaus> tapaukset = {
+      {"", ""},
+      {" \t\r ", ""},
+      {"\v\f\n", ""},
+      {"km m\r", "km m"},
+      {"  5 \t km  m \n", "5 \t km  m"},
+      {"x", "x"},
+      // A UTF-8 no-break space is not white space.
+      {"m\xc2\xa0", "m\xc2\xa0"},
+      {"\xc3\xa4 ", "\xc3\xa4"},
+  };
+  for (const auto& t : tapaukset) {
+    EXPECT_EQ(trim(t.syote), t.odotettu) << "syote: '" << t.syote << "'";
+  }
+}
+
+int onko_pilkku(int merkki) { return merkki == ','; }
+
+int valitse_tavu_ff(int merkki) { return merkki == 0xff; }
+
+TEST(PaloitteleFunktiolla, PalatJarjestyksessaIlmanTyhjia) {
+  struct Tapaus {
+    std::string teksti;
+    int (*erotin)(int);
+    std::vector<std::string> palat;
+  };
+  auto vali = [](int c) { return std::isspace(c); };
+  const std::vector<Tapaus> tapaukset = {
+      {"", vali, {}},
+      {" \t \r\n", vali, {}},
+      {"  \tkm \t  m\t ", vali, {"km", "m"}},
+      {"a,b,,c", onko_pilkku, {"a", "b", "c"}},
+      {",a,", onko_pilkku, {"a"}},
+      {"a b", onko_pilkku, {"a b"}},
+      // Bytes reach the predicate as unsigned values.
+      {"a\xff" "b", valitse_tavu_ff, {"a", "b"}},
+  };
+  for (const auto& t : tapaukset) {
+    std::vector<std::string> palat = {"vanha", "sisalto"};
+    EXPECT_EQ(paloittele_funktiolla(t.teksti, t.erotin, palat),
+              static_cast<int>(t.palat.size()))
+        << t.teksti;
+    EXPECT_EQ(palat, t.palat) << t.teksti;
+  }
+}
+
+TEST(PaloitteleValeista, TasanKaksiSanaa) {
+  struct Tapaus {
+    std::string teksti;
+    bool onnistuu;
+    std::string eka;
+    std::string toka;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"km\tm", true, "km", "m"},
+      {"  km   m  ", true, "km", "m"},
+      {"\xc3\xa4 \xc3\xb6", true, "\xc3\xa4", "\xc3\xb6"},
+      {"", false, "E", "T"},
+      {"km", false, "E", "T"},
+      {"km m s", false, "E", "T"},
+  };
+  for (const auto& t : tapaukset) {
+    std::string eka = "E";
+    std::string toka = "T";
+    EXPECT_EQ(paloittele_valeista(t.teksti, eka, toka), t.onnistuu) << t.teksti;
+    EXPECT_EQ(eka, t.eka) << t.teksti;
+    EXPECT_EQ(toka, t.toka) << t.teksti;
+  }
+}
+
+}  // namespace
