@@ -32,15 +32,23 @@ Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
 bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos,
                                double kerroin, double lisays) {
   // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
-  // would turn every answer through the opposite direction into NaN.
-  if (kerroin == 0 || !std::isfinite(1 / kerroin)) return false;
+  // would turn every answer through the opposite direction into NaN. Only
+  // rules given from outside are tested: the computed inverse of a factor
+  // near the largest double is such a factor, and it must still be stored.
+  if (kerroin != 0 && !std::isfinite(1 / kerroin)) return false;
+  return tallenna_saanto(lahto, tulos, kerroin, lisays);
+}
+
+bool Saantokanta::tallenna_saanto(const std::string& lahto, const std::string& tulos,
+                                  double kerroin, double lisays) {
+  if (kerroin == 0) return false;
   if (lahto == tulos) return false;
   const Saanto saanto(kerroin, lisays);
   saannot[lahto][tulos] = saanto;
   const auto vastakkainen = saannot.find(tulos);
   if (vastakkainen == saannot.end() || vastakkainen->second.count(lahto) == 0) {
     const Saanto kaanteinen = saanto.kaanteissaanto();
-    lisaa_saanto(tulos, lahto, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays());
+    tallenna_saanto(tulos, lahto, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays());
   }
   return true;
 }

@@ -66,6 +66,11 @@ class Saantokanta {
   const Saannot& hae_saannot() const { return saannot; }
 
  private:
+  // Stores the rule and, while the opposite direction is missing, its
+  // inverse; refuses a zero factor and the same unit on both sides.
+  bool tallenna_saanto(const std::string& lahto, const std::string& tulos,
+                       double kerroin, double lisays);
+
   Saannot saannot;
 };
 

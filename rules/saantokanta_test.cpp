@@ -68,6 +68,9 @@ TEST(LisaaSaanto, KorvaussaannotRiippuvatJarjestyksesta) {
        {{"C", "F", 1.8, 32}, {"F", "C", 0.5, -16}},
        "C>F 1.8 32, F>C 0.5 -16"},
       {"negatiivinen kerroin", {{"y", "x", -2, 0}}, "x>y -0.5 0, y>x -2 0"},
+      {"suurimman luvun kaanteinen tallentuu",
+       {{"a", "b", std::numeric_limits<double>::max(), 0}},
+       "a>b 1.7976931348623157e+308 0, b>a 5.562684646268003e-309 -0"},
       {"aareton kerroin vain omaan suuntaansa",
        {{"a", "b", std::numeric_limits<double>::infinity(), 0}},
        "a>b inf 0"},
@@ -114,6 +117,7 @@ TEST(LisaaSaanto, InvarianssitSatunnaisellaSarjalla) {
   std::mt19937 arpa(12345);
   const std::vector<std::string> nimet = {"a", "b", "c", "d", "e"};
   const std::vector<double> kertoimet = {0.0, -0.0, 2.0, -3.5, 1e-310,
+                                         std::numeric_limits<double>::max(),
                                          std::numeric_limits<double>::infinity()};
   for (int kierros = 0; kierros < 200; ++kierros) {
     Saantokanta kanta;
