@@ -1,14 +1,18 @@
 # Thin wrapper over CMake. `make run` builds and starts the program on the
 # bundled database; `make test` builds and runs every test, in a normal build
 # and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make install PREFIX=dir` installs the program, the database and the manual
+# page under dir (default /usr/local); `make package` builds the Debian
+# package in $(BUILD).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE      ?= cmake
 CTEST      ?= ctest
+PREFIX     ?= /usr/local
 
-.PHONY: all build run test test-release test-asan clean
+.PHONY: all build run test test-release test-asan install package clean
 
 all: build
 
@@ -28,6 +32,12 @@ test-asan:
 	$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMUUNNOS_SANITIZE=ON
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+install: build
+	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	$(CMAKE) --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

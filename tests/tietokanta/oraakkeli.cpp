@@ -1,0 +1,420 @@
+// The bundled database checked against an independent oracle, GNU units.
+//
+// For every quantity of the database this converts 1 of every unit to the
+// base unit and 1 of the base unit to every unit, and then a few hundred
+// random values between random pairs of units of that quantity. All requests
+// go to the built muunnos in one run, on its standard input, and the same
+// conversions go to GNU units in one run (terse mode, "-o %g"). Each answer
+// must agree with the oracle's as tasmaavat() decides: the same %g text, or
+// a rounding tie in the sixth significant digit, which is checked against
+// the oracle's value printed with 17 digits.
+//
+// Usage: tietokantaoraakkeli MUUNNOS KANTA
+// Exit status: 0 when every answer agrees, 1 otherwise, 77 (skipped) when
+// GNU units is not installed.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rules/saantokanta.h"
+#include "tests/tietokanta/ryhmat.h"
+#include "tests/tietokanta/vertailu.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int OHITETTU = 77;
+const int SATUNNAISIA_PAREJA = 300;
+const std::string KEHOTE = "muunnos> ";
+const std::string GNU_UNITS = "LC_ALL=C UNITS_ENGLISH=US units -f '' -t";
+
+// How GNU units names one of our units, where the name alone would not do.
+struct Vastine {
+  const char* nimi;      // our name
+  const char* lauseke;   // the GNU units expression
+  bool funktio;          // a nonlinear scale written as lauseke(x)
+  bool ei_negatiivinen;  // an absolute scale: only values from 0 up
+};
+
+// Every other unit has the same name in GNU units; the oracle run fails if
+// GNU units reads such a name as something of another dimension, and the
+// answers disagree if it reads it as another unit of the same dimension.
+const Vastine VASTINEET[] = {
+    // GNU units reads "h" as Planck's constant and "yr" as the tropical
+    // year; our year is the Julian year.
+    {"h", "hour", false, false},
+    {"yr", "julianyear", false, false},
+    {"decade", "10 julianyear", false, false},
+    {"century", "100 julianyear", false, false},
+    {"millennium", "1000 julianyear", false, false},
+    {"hg", "hectogram", false, false},
+    {"st", "stone", false, false},
+    {"lbt", "troypound", false, false},
+    {"acreft", "acrefoot", false, false},
+    {"impgal", "brgallon", false, false},
+    {"impqt", "brquart", false, false},
+    {"imppt", "brpint", false, false},
+    {"impgill", "brgill", false, false},
+    {"impfloz", "brfloz", false, false},
+    {"mps", "m/s", false, false},
+    {"kmh", "km/hr", false, false},
+    {"kms", "km/s", false, false},
+    {"ftps", "ft/s", false, false},
+    {"kn", "knot", false, false},
+    {"mps2", "m/s^2", false, false},
+    {"ftps2", "ft/s^2", false, false},
+    {"gn", "gravity", false, false},
+    // C, F, K and R are coulomb, farad, kelvin and the gas constant there.
+    {"C", "tempC", true, false},
+    {"F", "tempF", true, false},
+    {"Re", "tempreaumur", true, false},
+    {"K", "tempK", true, true},
+    {"R", "tempR", true, true},
+    {"mK", "mK", false, true},
+    {"Btu", "btu", false, false},
+    {"MMBtu", "megabtu", false, false},
+    {"calIT", "cal_IT", false, false},
+    {"kcalIT", "kcal_IT", false, false},
+    {"ftlbf", "ft lbf", false, false},
+    {"hv", "metrichorsepower", false, false},
+    {"Btuh", "btu/hr", false, false},
+    {"kcalh", "kcal/hr", false, false},
+    {"Torr", "torr", false, false},
+    {"mmvp", "mm water", false, false},
+    {"cmvp", "cm water", false, false},
+    {"psf", "lbf/ft^2", false, false},
+    {"gf", "gram force", false, false},
+    {"tf", "tonne force", false, false},
+    {"ozf", "ounce force", false, false},
+    // GNU units counts an rpm as 2 pi radians a minute; ours is a cycle.
+    {"rpm", "1/min", false, false},
+    // "rad" and "mrad" are doses of radiation there.
+    {"rad", "radian", false, false},
+    {"mrad", "milliradian", false, false},
+    // GNU units has no piiru.
+    {"piiru", "circle/6000", false, false},
+    {"kml", "km/l", false, false},
+    {"impmpg", "mile/brgallon", false, false},
+};
+
+// One conversion, as both programs are asked it.
+struct Pyynto {
+  std::string ryhma;
+  std::string arvo;
+  std::string lahto;
+  std::string tulos;
+};
+
+// ---------------------------------------------------------------------------
+// The GNU units side
+
+const Vastine* loyda_vastine(const std::string& yksikko) {
+  for (const Vastine& v : VASTINEET) {
+    if (yksikko == v.nimi) return &v;
+  }
+  return nullptr;
+}
+
+std::string lauseke(const std::string& yksikko) {
+  const Vastine* v = loyda_vastine(yksikko);
+  return v ? v->lauseke : yksikko;
+}
+
+bool onko_funktio(const std::string& yksikko) {
+  const Vastine* v = loyda_vastine(yksikko);
+  return v && v->funktio;
+}
+
+bool onko_ei_negatiivinen(const std::string& yksikko) {
+  const Vastine* v = loyda_vastine(yksikko);
+  return v && v->ei_negatiivinen;
+}
+
+std::string gnu_lahto(const Pyynto& pyynto) {
+  if (onko_funktio(pyynto.lahto)) return lauseke(pyynto.lahto) + "(" + pyynto.arvo + ")";
+  return pyynto.arvo + " (" + lauseke(pyynto.lahto) + ")";
+}
+
+std::string gnu_syote(const std::vector<Pyynto>& pyynnot) {
+  std::string syote;
+  for (const Pyynto& pyynto : pyynnot) {
+    syote += gnu_lahto(pyynto) + "\n" + lauseke(pyynto.tulos) + "\n";
+  }
+  return syote;
+}
+
+// ---------------------------------------------------------------------------
+// Requests
+
+// n / 1000 written with three decimals.
+std::string tuhannesosina(long n) {
+  const long itseisarvo = n < 0 ? -n : n;
+  std::string desimaalit = std::to_string(itseisarvo % 1000);
+  desimaalit.insert(0, 3 - desimaalit.size(), '0');
+  return (n < 0 ? "-" : "") + std::to_string(itseisarvo / 1000) + "." + desimaalit;
+}
+
+// A value for a request from lahto: any six-digit value of either sign and
+// of any size from 1e-7 to 1e8, or, on a temperature scale, degrees from
+// -100 (0 on an absolute scale) to 1000.
+std::string satunnainen_arvo(std::mt19937& arpa, const std::string& lahto) {
+  if (onko_funktio(lahto) || onko_ei_negatiivinen(lahto)) {
+    const long alaraja = onko_ei_negatiivinen(lahto) ? 0 : -100000;
+    return tuhannesosina(alaraja + static_cast<long>(arpa() % (1000000 - alaraja)));
+  }
+  const std::string etumerkki = arpa() % 4 == 0 ? "-" : "";
+  const std::string mantissa = std::to_string(1 + arpa() % 999999);
+  const int eksponentti = static_cast<int>(arpa() % 10) - 7;
+  return etumerkki + mantissa + "e" + std::to_string(eksponentti);
+}
+
+void lisaa_perusmuunnokset(const Ryhma& ryhma, const std::vector<std::string>& yksikot,
+                           std::vector<Pyynto>& pyynnot) {
+  for (const std::string& yksikko : yksikot) {
+    if (yksikko == ryhma.perusyksikko) continue;
+    pyynnot.push_back({ryhma.nimi, "1", yksikko, ryhma.perusyksikko});
+    pyynnot.push_back({ryhma.nimi, "1", ryhma.perusyksikko, yksikko});
+  }
+}
+
+void lisaa_satunnaiset(const Ryhma& ryhma, const std::vector<std::string>& yksikot,
+                       std::mt19937& arpa, std::vector<Pyynto>& pyynnot) {
+  for (int i = 0; i < SATUNNAISIA_PAREJA; ++i) {
+    const std::string& lahto = yksikot[arpa() % yksikot.size()];
+    std::string tulos = lahto;
+    while (tulos == lahto) tulos = yksikot[arpa() % yksikot.size()];
+    pyynnot.push_back({ryhma.nimi, satunnainen_arvo(arpa, lahto), lahto, tulos});
+  }
+}
+
+std::vector<Pyynto> muodosta_pyynnot(const std::vector<Ryhma>& ryhmat) {
+  std::mt19937 arpa(20240917);
+  std::vector<Pyynto> pyynnot;
+  for (const Ryhma& ryhma : ryhmat) {
+    Saantokanta kanta;
+    lataa_ryhma(ryhma, kanta);
+    const std::vector<std::string> yksikot = kannan_yksikot(kanta);
+    if (yksikot.size() < 2) continue;
+    lisaa_perusmuunnokset(ryhma, yksikot, pyynnot);
+    lisaa_satunnaiset(ryhma, yksikot, arpa, pyynnot);
+  }
+  return pyynnot;
+}
+
+// ---------------------------------------------------------------------------
+// Running the two programs
+
+std::string lainaa(const std::string& teksti) {
+  std::string tulos = "'";
+  for (const char merkki : teksti) tulos += merkki == '\'' ? std::string("'\\''") : std::string(1, merkki);
+  return tulos + "'";
+}
+
+void kirjoita(const fs::path& polku, const std::string& sisalto) {
+  std::ofstream(polku, std::ios::binary) << sisalto;
+}
+
+std::string lue(const fs::path& polku) {
+  std::ifstream virta(polku, std::ios::binary);
+  std::ostringstream sisalto;
+  sisalto << virta.rdbuf();
+  return sisalto.str();
+}
+
+// Runs the shell command with syote on standard input; true on exit status 0.
+// Standard output and standard error are left in the files ulos and virhe.
+bool aja(const std::string& komento, const std::string& syote, const fs::path& hakemisto) {
+  kirjoita(hakemisto / "syote", syote);
+  const std::string kokonainen = komento + " < " + lainaa((hakemisto / "syote").string()) +
+                                 " > " + lainaa((hakemisto / "ulos").string()) + " 2> " +
+                                 lainaa((hakemisto / "virhe").string());
+  return std::system(kokonainen.c_str()) == 0;
+}
+
+// The answers of muunnos, one per request, empty where it gave none: the
+// prompt stands before every answer, and a request that fails adds nothing
+// to standard output between two prompts.
+std::vector<std::string> omat_vastaukset(const std::string& ohjelma, const std::string& kanta,
+                                         const std::vector<Pyynto>& pyynnot,
+                                         const fs::path& hakemisto) {
+  std::string syote;
+  for (const Pyynto& p : pyynnot) syote += p.arvo + " " + p.lahto + " " + p.tulos + "\n";
+  if (!aja(lainaa(ohjelma) + " " + lainaa(kanta), syote, hakemisto)) {
+    std::cerr << "muunnos failed:\n" << lue(hakemisto / "virhe");
+  }
+  std::vector<std::string> vastaukset;
+  const std::string ulos = lue(hakemisto / "ulos");
+  std::string::size_type kohta = ulos.find(KEHOTE);
+  while (kohta != std::string::npos && vastaukset.size() < pyynnot.size()) {
+    const auto alku = kohta + KEHOTE.size();
+    kohta = ulos.find(KEHOTE, alku);
+    std::string vastaus = ulos.substr(alku, kohta == std::string::npos ? kohta : kohta - alku);
+    if (!vastaus.empty() && vastaus.back() == '\n') vastaus.pop_back();
+    vastaukset.push_back(vastaus);
+  }
+  vastaukset.resize(pyynnot.size());
+  return vastaukset;
+}
+
+bool onko_luku(const std::string& teksti) {
+  char* loppu = nullptr;
+  std::strtod(teksti.c_str(), &loppu);
+  return !teksti.empty() && *loppu == '\0';
+}
+
+// The answers of GNU units in the given output format, one line per request.
+// False when GNU units did not answer every request with one number: then
+// some expression is unknown to it, and its answers after that do not line
+// up with the requests.
+bool gnu_vastaukset(const std::vector<Pyynto>& pyynnot, const std::string& muoto,
+                    const fs::path& hakemisto, std::vector<std::string>& vastaukset) {
+  const bool onnistui = aja(GNU_UNITS + " -o " + muoto, gnu_syote(pyynnot), hakemisto);
+  std::istringstream ulos(lue(hakemisto / "ulos"));
+  vastaukset.clear();
+  std::string rivi;
+  while (std::getline(ulos, rivi)) vastaukset.push_back(rivi);
+  if (!onnistui || vastaukset.size() != pyynnot.size()) return false;
+  for (const std::string& vastaus : vastaukset) {
+    if (!onko_luku(vastaus)) return false;
+  }
+  return lue(hakemisto / "virhe").empty();
+}
+
+// ---------------------------------------------------------------------------
+// Checks and report
+
+// Names in the table of GNU expressions that the database does not have.
+int tarkista_vastineet(const std::vector<Ryhma>& ryhmat) {
+  std::map<std::string, bool> kaytossa;
+  for (const Ryhma& ryhma : ryhmat) {
+    Saantokanta kanta;
+    lataa_ryhma(ryhma, kanta);
+    for (const std::string& yksikko : kannan_yksikot(kanta)) kaytossa[yksikko] = true;
+  }
+  int puuttuvat = 0;
+  for (const Vastine& v : VASTINEET) {
+    if (kaytossa.count(v.nimi) == 0) {
+      std::cerr << "GNU units table names " << v.nimi << ", which the database lacks\n";
+      ++puuttuvat;
+    }
+  }
+  return puuttuvat;
+}
+
+// Runs each base conversion of the requests alone and reports those that GNU
+// units cannot answer with a number.
+void etsi_tuntemattomat(const std::vector<Pyynto>& pyynnot, const fs::path& hakemisto) {
+  std::vector<std::string> vastaukset;
+  for (const Pyynto& pyynto : pyynnot) {
+    if (pyynto.arvo != "1" || gnu_vastaukset({pyynto}, "%g", hakemisto, vastaukset)) continue;
+    std::cerr << "GNU units cannot convert " << gnu_lahto(pyynto) << " to "
+              << lauseke(pyynto.tulos) << ": " << lue(hakemisto / "ulos")
+              << lue(hakemisto / "virhe");
+  }
+}
+
+std::string kuvaus(const Pyynto& p) {
+  return p.ryhma + ": " + p.arvo + " " + p.lahto + " " + p.tulos;
+}
+
+// Indices of the requests whose answers differ as text.
+std::vector<std::size_t> eri_tekstit(const std::vector<std::string>& omat,
+                                     const std::vector<std::string>& gnu) {
+  std::vector<std::size_t> erot;
+  for (std::size_t i = 0; i < omat.size(); ++i) {
+    if (omat[i] != gnu[i]) erot.push_back(i);
+  }
+  return erot;
+}
+
+// Judges the answers that differ as text against GNU's precise values and
+// returns how many of them are not rounding ties.
+int tuomitse_erot(const std::vector<Pyynto>& pyynnot, const std::vector<std::string>& omat,
+                  const std::vector<std::string>& gnu, const fs::path& hakemisto) {
+  const std::vector<std::size_t> erot = eri_tekstit(omat, gnu);
+  if (erot.empty()) return 0;
+  std::vector<Pyynto> eroavat;
+  for (const std::size_t i : erot) eroavat.push_back(pyynnot[i]);
+  std::vector<std::string> tarkat;
+  if (!gnu_vastaukset(eroavat, "%.17g", hakemisto, tarkat)) {
+    std::cerr << "GNU units gave no precise values for the " << erot.size()
+              << " answers that differ\n";
+    return static_cast<int>(erot.size());
+  }
+  int ristiriidat = 0;
+  for (std::size_t j = 0; j < erot.size(); ++j) {
+    const std::size_t i = erot[j];
+    const bool tasapeli = tasmaavat(omat[i], gnu[i], std::strtod(tarkat[j].c_str(), nullptr));
+    std::cout << (tasapeli ? "rounding tie: " : "DISAGREE: ") << kuvaus(pyynnot[i])
+              << " -> muunnos " << omat[i] << ", GNU units " << gnu[i] << " (" << tarkat[j]
+              << ")\n";
+    if (!tasapeli) ++ristiriidat;
+  }
+  return ristiriidat;
+}
+
+void raportoi_ryhmittain(const std::vector<Pyynto>& pyynnot) {
+  std::map<std::string, int> maarat;
+  std::vector<std::string> jarjestys;
+  for (const Pyynto& p : pyynnot) {
+    if (maarat[p.ryhma]++ == 0) jarjestys.push_back(p.ryhma);
+  }
+  for (const std::string& ryhma : jarjestys) {
+    std::cout << "  " << ryhma << ": " << maarat[ryhma] << " conversions\n";
+  }
+}
+
+bool onko_gnu_units() { return std::system("command -v units > /dev/null 2>&1") == 0; }
+
+int tarkista(const std::string& ohjelma, const std::string& kanta, const fs::path& hakemisto) {
+  std::ifstream virta(kanta);
+  if (!virta) {
+    std::cerr << "cannot read " << kanta << "\n";
+    return 1;
+  }
+  const std::vector<Ryhma> ryhmat = lue_ryhmat(virta);
+  if (tarkista_vastineet(ryhmat) != 0) return 1;
+  const std::vector<Pyynto> pyynnot = muodosta_pyynnot(ryhmat);
+  const std::vector<std::string> omat = omat_vastaukset(ohjelma, kanta, pyynnot, hakemisto);
+  std::vector<std::string> gnu;
+  if (!gnu_vastaukset(pyynnot, "%g", hakemisto, gnu)) {
+    std::cerr << "GNU units did not answer every request with a number\n";
+    etsi_tuntemattomat(pyynnot, hakemisto);
+    return 1;
+  }
+  const int ristiriidat = tuomitse_erot(pyynnot, omat, gnu, hakemisto);
+  raportoi_ryhmittain(pyynnot);
+  std::cout << "agreement with GNU units: " << pyynnot.size() - ristiriidat << " of "
+            << pyynnot.size() << " answers\n";
+  return ristiriidat == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: tietokantaoraakkeli MUUNNOS KANTA\n";
+    return 1;
+  }
+  if (!onko_gnu_units()) {
+    std::cout << "GNU units is not installed; skipped\n";
+    return OHITETTU;
+  }
+  std::string malli = (fs::temp_directory_path() / "muunnos-oraakkeli-XXXXXX").string();
+  if (mkdtemp(malli.data()) == nullptr) {
+    std::cerr << "cannot make a temporary folder\n";
+    return 1;
+  }
+  const int tila = tarkista(argv[1], argv[2], malli);
+  fs::remove_all(malli);
+  return tila;
+}
