@@ -1,14 +1,19 @@
 # Thin wrapper over CMake. `make run` builds and starts the program on the
 # bundled database; `make test` builds and runs every test, in a normal build
 # and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# `make fuzz SECONDS=N` builds the libFuzzer targets with clang and runs each
+# for N seconds.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE      ?= cmake
 CTEST      ?= ctest
+SECONDS    ?= 60
+FUZZ_TARGETS := saantorivi pyyntorivi ohjelma
 
-.PHONY: all build run test test-release test-asan clean
+.PHONY: all build run test test-release test-asan fuzz fuzz-build clean
 
 all: build
 
@@ -29,5 +34,29 @@ test-asan:
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+fuzz-build:
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	  -DMUUNNOS_FUZZ=ON -DMUUNNOS_TESTS=OFF
+	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each target starts from its committed seeds and a working corpus in the
+# build folder; any crash, leak, sanitizer report, broken check or hang
+# (-timeout) stops the run with a non-zero status and leaves the input in
+# $(FUZZ_BUILD)/loydot/.
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/loydot
+	set -e; for kohde in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/korpus/$$kohde; \
+	  loki=$(FUZZ_BUILD)/loydot/$$kohde.log; \
+	  echo "== fuzz_$$kohde, $(SECONDS) s, log $$loki"; \
+	  if ! ./$(FUZZ_BUILD)/fuzz/fuzz_$$kohde -max_total_time=$(SECONDS) -timeout=25 \
+	      -print_final_stats=1 -dict=fuzz/sanastot/$$kohde.dict \
+	      -artifact_prefix=$(FUZZ_BUILD)/loydot/$$kohde- \
+	      $(FUZZ_BUILD)/korpus/$$kohde fuzz/siemenet/$$kohde > $$loki 2>&1; then \
+	    tail -n 100 $$loki; echo "fuzz_$$kohde: FINDING"; exit 1; \
+	  fi; \
+	  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' $$loki; \
+	done
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
