@@ -17,6 +17,11 @@ bool onko_kirjain(char merkki) {
   return std::isalpha(static_cast<unsigned char>(merkki)) != 0;
 }
 
+// A factor whose rule can be stored: non-zero, with a finite inverse.
+bool kelpaa_kertoimeksi(double kerroin) {
+  return kerroin != 0 && std::isfinite(1 / kerroin);
+}
+
 // peek() gives the next byte as an unsigned value, or EOF, both of which
 // isspace() and isalpha() take as they are.
 void ohita_valit(std::istream& virta) {
@@ -32,8 +37,14 @@ Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
 bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos,
                                double kerroin, double lisays) {
   // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
-  // would turn every answer through the opposite direction into NaN.
-  if (kerroin == 0 || !std::isfinite(1 / kerroin)) return false;
+  // would turn every answer through the opposite direction into NaN. A factor
+  // within a few steps of the largest double has an inverse so small that the
+  // inverse itself would be refused, leaving the rule without its opposite
+  // direction; it is refused too. Only an infinite factor, whose inverse
+  // factor is zero, is stored one way.
+  if (!kelpaa_kertoimeksi(kerroin)) return false;
+  const double kaanteinen_kerroin = 1 / kerroin;
+  if (kaanteinen_kerroin != 0 && !kelpaa_kertoimeksi(kaanteinen_kerroin)) return false;
   if (lahto == tulos) return false;
   const Saanto saanto(kerroin, lisays);
   saannot[lahto][tulos] = saanto;

@@ -92,6 +92,9 @@ TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
       // Their inverses are not finite.
       {"a", "b", 1e-310},
       {"a", "b", -4e-324},
+      // Their inverses are finite, but the inverses of those are not.
+      {"a", "b", std::numeric_limits<double>::max()},
+      {"a", "b", -std::numeric_limits<double>::max()},
       {"a", "a", 2.0},
       {"m", "m", 1.0},
   };
@@ -105,6 +108,9 @@ TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
   }
   Saantokanta kanta;
   EXPECT_TRUE(kanta.lisaa_saanto("a", "b", 1e-300, 0));
+  // The largest factors still accepted keep both directions.
+  EXPECT_TRUE(kanta.lisaa_saanto("c", "d", 0x1.ffffffffffffbp+1023, 0));
+  EXPECT_EQ(kanta.hae_saannot().at("d").count("c"), 1u);
 }
 
 // Whatever is added, no rule leads to its own unit, no factor is zero, no rule
@@ -114,7 +120,8 @@ TEST(LisaaSaanto, InvarianssitSatunnaisellaSarjalla) {
   std::mt19937 arpa(12345);
   const std::vector<std::string> nimet = {"a", "b", "c", "d", "e"};
   const std::vector<double> kertoimet = {0.0, -0.0, 2.0, -3.5, 1e-310,
-                                         std::numeric_limits<double>::infinity()};
+                                         std::numeric_limits<double>::infinity(),
+                                         std::numeric_limits<double>::max()};
   for (int kierros = 0; kierros < 200; ++kierros) {
     Saantokanta kanta;
     for (int i = 0; i < 12; ++i) {
@@ -201,6 +208,7 @@ TEST(JasenteleSaanto, RivitJaTallentuvatSaannot) {
       {"K = 1 * C + 273.15 ", false, ""},
       {"l = dm3 + 1", false, ""},
       {"a = 1e-310 * b", false, ""},
+      {"y = 1.7976931348623157e308 * x", false, ""},
       {"m = 1000 * k\xc3\xa4", false, ""},
   };
   for (const auto& t : tapaukset) {
