@@ -2,7 +2,8 @@
 # bundled database; `make test` builds and runs every test, in a normal build
 # and again under AddressSanitizer and UndefinedBehaviorSanitizer.
 # `make fuzz SECONDS=N` builds the libFuzzer targets with clang and runs each
-# for N seconds.
+# for N seconds; `make valgrind` runs the unit tests, and the end-to-end cases
+# where they exist, under valgrind.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -12,8 +13,9 @@ CMAKE      ?= cmake
 CTEST      ?= ctest
 SECONDS    ?= 60
 FUZZ_TARGETS := saantorivi pyyntorivi ohjelma
+VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q
 
-.PHONY: all build run test test-release test-asan fuzz fuzz-build clean
+.PHONY: all build run test test-release test-asan fuzz fuzz-build valgrind clean
 
 all: build
 
@@ -57,6 +59,18 @@ fuzz: fuzz-build
 	  fi; \
 	  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' $$loki; \
 	done
+
+# The unit tests under valgrind, together with the programs they start (the
+# shell in between is traced too, or the program it starts would not be);
+# then the end-to-end runner, when the tree has it, with every program run
+# wrapped in valgrind.
+valgrind: build
+	$(VALGRIND) --trace-children=yes ./$(BUILD)/yksikkotestit
+	if $(CTEST) --test-dir $(BUILD) -N -R kokonais | grep -q 'Total Tests: [1-9]'; then \
+	  MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS); \
+	else \
+	  echo "valgrind: no end-to-end cases (ctest -R kokonais) in this tree"; \
+	fi
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
