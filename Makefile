@@ -4,15 +4,22 @@
 # `make install PREFIX=dir` installs the program, the database and the manual
 # page under dir (default /usr/local); `make package` builds the Debian
 # package in $(BUILD).
+# `make fuzz SECONDS=N` builds the libFuzzer targets with clang and runs each
+# for N seconds; `make valgrind` runs the unit tests, and the end-to-end cases
+# where they exist, under valgrind.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE      ?= cmake
 CTEST      ?= ctest
 PREFIX     ?= /usr/local
+SECONDS    ?= 60
+FUZZ_TARGETS := saantorivi pyyntorivi ohjelma
+VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q
 
-.PHONY: all build run test test-release test-asan install package clean
+.PHONY: all build run test test-release test-asan fuzz fuzz-build valgrind install package clean
 
 all: build
 
@@ -39,5 +46,41 @@ install: build
 package: build
 	$(CMAKE) --build $(BUILD) --target package
 
+fuzz-build:
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+	  -DMUUNNOS_FUZZ=ON -DMUUNNOS_TESTS=OFF
+	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each target starts from its committed seeds and a working corpus in the
+# build folder; any crash, leak, sanitizer report, broken check or hang
+# (-timeout) stops the run with a non-zero status and leaves the input in
+# $(FUZZ_BUILD)/loydot/.
+fuzz: fuzz-build
+	mkdir -p $(FUZZ_BUILD)/loydot
+	set -e; for kohde in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/korpus/$$kohde; \
+	  loki=$(FUZZ_BUILD)/loydot/$$kohde.log; \
+	  echo "== fuzz_$$kohde, $(SECONDS) s, log $$loki"; \
+	  if ! ./$(FUZZ_BUILD)/fuzz/fuzz_$$kohde -max_total_time=$(SECONDS) -timeout=25 \
+	      -print_final_stats=1 -dict=fuzz/sanastot/$$kohde.dict \
+	      -artifact_prefix=$(FUZZ_BUILD)/loydot/$$kohde- \
+	      $(FUZZ_BUILD)/korpus/$$kohde fuzz/siemenet/$$kohde > $$loki 2>&1; then \
+	    tail -n 100 $$loki; echo "fuzz_$$kohde: FINDING"; exit 1; \
+	  fi; \
+	  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' $$loki; \
+	done
+
+# The unit tests under valgrind, together with the programs they start (the
+# shell in between is traced too, or the program it starts would not be);
+# then the end-to-end runner, when the tree has it, with every program run
+# wrapped in valgrind.
+valgrind: build
+	$(VALGRIND) --trace-children=yes ./$(BUILD)/yksikkotestit
+	if $(CTEST) --test-dir $(BUILD) -N -R kokonais | grep -q 'Total Tests: [1-9]'; then \
+	  MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS); \
+	else \
+	  echo "valgrind: no end-to-end cases (ctest -R kokonais) in this tree"; \
+	fi
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

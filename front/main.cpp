@@ -5,23 +5,24 @@
 #include <string>
 
 #include "front/lataus.h"
-#include "front/pyynto.h"
 #include "front/virhe.h"
+#include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
-#include "util/konsoli.h"
 
 int main(int argc, char** argv) {
   Saantokanta kanta;
-  std::string rivi;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
-  const std::string kehote = "muunnos> ";
+  const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";
 
   if (argc != 2) {
     std::cerr << ERR << parametrivirhe << std::endl;
     return 1;
   }
   if (!lue_kanta(kanta, argv[1])) return 1;
-  while (kysy(kehote, rivi)) prosessoi_muunnos(kanta, rivi);
-  std::cout << std::endl;
+  // Answers that could not be written must not pass for a successful run.
+  if (!pida_vuoropuhelu(kanta)) {
+    std::cerr << ERR << tulostevirhe << std::endl;
+    return 1;
+  }
   return 0;
 }

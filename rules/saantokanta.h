@@ -38,7 +38,8 @@ class Saantokanta {
   // Stores the rule (kerroin, lisays) from lahto to tulos, replacing an
   // earlier one for the same direction, and its inverse while the opposite
   // direction has no rule. Refuses, changing nothing, a zero factor, a factor
-  // whose inverse is not finite, and the same unit on both sides.
+  // whose inverse is not finite or would itself be refused (a factor next to
+  // the largest double), and the same unit on both sides.
   bool lisaa_saanto(const std::string& lahto, const std::string& tulos,
                     double kerroin, double lisays);
 

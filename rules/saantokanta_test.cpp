@@ -108,6 +108,9 @@ TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
   }
   Saantokanta kanta;
   EXPECT_TRUE(kanta.lisaa_saanto("a", "b", 1e-300, 0));
+  // The largest factors still accepted keep both directions.
+  EXPECT_TRUE(kanta.lisaa_saanto("c", "d", 0x1.ffffffffffffbp+1023, 0));
+  EXPECT_EQ(kanta.hae_saannot().at("d").count("c"), 1u);
 }
 
 // Whatever is added, no rule leads to its own unit, no factor is zero, no rule
@@ -205,6 +208,8 @@ TEST(JasenteleSaanto, RivitJaTallentuvatSaannot) {
       {"K = 1 * C + 273.15 ", false, ""},
       {"l = dm3 + 1", false, ""},
       {"a = 1e-310 * b", false, ""},
+      {"y = 1.7976931348623157e308 * x", true,
+       "x>y 1.7976931348623157e+308 0, y>x 5.562684646268003e-309 -0"},
       {"m = 1000 * k\xc3\xa4", false, ""},
   };
   for (const auto& t : tapaukset) {

@@ -1,0 +1,16 @@
+#ifndef MUUNNOS_FRONT_VUOROPUHELU_H
+#define MUUNNOS_FRONT_VUOROPUHELU_H
+
+// The console dialogue: the prompt, one request line read from standard
+// input, its answer, and again, until a read fails (the end of input or a
+// read error). No request line ends the dialogue. At the end the line of the
+// last prompt is ended with a line feed and standard output is flushed.
+
+#include "rules/saantokanta.h"
+
+// Holds the whole dialogue against kanta. Returns false when standard output
+// is in a failed state after the final flush, that is when some of the
+// dialogue could not be written; the caller reports it.
+bool pida_vuoropuhelu(const Saantokanta& kanta);
+
+#endif
