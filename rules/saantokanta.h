@@ -33,6 +33,9 @@ class Saantokanta {
     std::string tulosyksikko;
   };
 
+  // Why lisaa_saanto() refuses a rule, in the order it tests.
+  enum class Hylkays { ei_hylatty, nollakerroin, kaanteinen_ei_aarellinen, sama_yksikko };
+
   Saantokanta() = default;
 
   // Stores the rule (kerroin, lisays) from lahto to tulos, replacing an
@@ -41,6 +44,10 @@ class Saantokanta {
   // whose inverse is not finite, and the same unit on both sides.
   bool lisaa_saanto(const std::string& lahto, const std::string& tulos,
                     double kerroin, double lisays);
+
+  // The reason lisaa_saanto() would refuse this rule, or ei_hylatty.
+  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos,
+                                double kerroin);
 
   // True for one or more ASCII letters, optionally followed by one final
   // digit 2 or 3.
