@@ -19,7 +19,9 @@ void ilmoita_avausvirhe() {
 
 }  // namespace
 
-bool lue_kanta(Saantokanta& kanta, const char* polku) {
+bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele,
+                     std::size_t& riveja) {
+  riveja = 0;
   std::ifstream tiedosto(polku);
   if (!tiedosto) {
     ilmoita_avausvirhe();
@@ -27,11 +29,10 @@ bool lue_kanta(Saantokanta& kanta, const char* polku) {
   }
   std::string rivi;
   while (std::getline(tiedosto, rivi)) {
+    ++riveja;
     const std::string siistitty = trim(rivi);
     if (siistitty.empty() || onko_kommentti(siistitty)) continue;
-    if (!kanta.jasentele_saanto(siistitty)) {
-      std::cerr << ERR << "tietokannassa virheellinen rivi '" << rivi << "'" << std::endl;
-    }
+    kasittele(riveja, rivi, siistitty);
   }
   // A file that opens but cannot be read, such as a directory, must not pass
   // for an empty or cut-short database.
@@ -40,4 +41,16 @@ bool lue_kanta(Saantokanta& kanta, const char* polku) {
     return false;
   }
   return true;
+}
+
+bool lue_kanta(Saantokanta& kanta, const char* polku) {
+  std::size_t riveja = 0;
+  return lue_saantorivit(
+      polku,
+      [&kanta](std::size_t, const std::string& rivi, const std::string& siistitty) {
+        if (!kanta.jasentele_saanto(siistitty)) {
+          std::cerr << ERR << "tietokannassa virheellinen rivi '" << rivi << "'" << std::endl;
+        }
+      },
+      riveja);
 }

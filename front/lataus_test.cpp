@@ -102,4 +102,28 @@ TEST_F(Lataus, MyohempiRiviKorvaaSamanSuunnan) {
   EXPECT_EQ(kanta.muunna("a", "b", 1), 0.5);
 }
 
+TEST_F(Lataus, SaantorivitNumeroineenJaSellaisinaan) {
+  struct Rivi {
+    std::size_t numero;
+    std::string luettu, siistitty;
+    bool operator==(const Rivi& toinen) const {
+      return numero == toinen.numero && luettu == toinen.luettu && siistitty == toinen.siistitty;
+    }
+  };
+  std::vector<Rivi> saadut;
+  std::size_t riveja = 99;
+  const std::string polku = kirjoita("// alku\n\n  m = 1000 * km\r\n\t//\nei kelpaa\nl = dm3");
+  ASSERT_TRUE(lue_saantorivit(
+      polku.c_str(),
+      [&saadut](std::size_t numero, const std::string& luettu, const std::string& siistitty) {
+        saadut.push_back({numero, luettu, siistitty});
+      },
+      riveja));
+  EXPECT_EQ(riveja, 6u);
+  const std::vector<Rivi> odotetut = {{3, "  m = 1000 * km\r", "m = 1000 * km"},
+                                      {5, "ei kelpaa", "ei kelpaa"},
+                                      {6, "l = dm3", "l = dm3"}};
+  EXPECT_TRUE(saadut == odotetut);
+}
+
 }  // namespace

@@ -3,24 +3,15 @@
 #include <cassert>
 #include <cctype>
 #include <cmath>
-#include <sstream>
 #include <utility>
 #include <vector>
 
-namespace {
+#include "rules/saantorivi.h"
 
-bool onko_vali(char merkki) {
-  return std::isspace(static_cast<unsigned char>(merkki)) != 0;
-}
+namespace {
 
 bool onko_kirjain(char merkki) {
   return std::isalpha(static_cast<unsigned char>(merkki)) != 0;
-}
-
-// peek() gives the next byte as an unsigned value, or EOF, both of which
-// isspace() and isalpha() take as they are.
-void ohita_valit(std::istream& virta) {
-  while (virta && std::isspace(virta.peek())) virta.get();
 }
 
 }  // namespace
@@ -31,14 +22,13 @@ Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
 
 bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos,
                                double kerroin, double lisays) {
-  // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
-  // would turn every answer through the opposite direction into NaN. Only
-  // rules given from outside are tested: the computed inverse of a factor
-  // near the largest double is such a factor, and it must still be stored.
-  if (kerroin != 0 && !std::isfinite(1 / kerroin)) return false;
+  if (hylkayksen_syy(lahto, tulos, kerroin) != Hylkays::ei_hylatty) return false;
   return tallenna_saanto(lahto, tulos, kerroin, lisays);
 }
 
+// The computed inverse is refused only for a zero factor, the inverse of an
+// infinite one: the inverse of a factor near the largest double has no finite
+// inverse of its own, yet it must be stored for the rule to work both ways.
 bool Saantokanta::tallenna_saanto(const std::string& lahto, const std::string& tulos,
                                   double kerroin, double lisays) {
   if (kerroin == 0) return false;
@@ -53,6 +43,16 @@ bool Saantokanta::tallenna_saanto(const std::string& lahto, const std::string& t
   return true;
 }
 
+Saantokanta::Hylkays Saantokanta::hylkayksen_syy(const std::string& lahto,
+                                                 const std::string& tulos, double kerroin) {
+  if (kerroin == 0) return Hylkays::nollakerroin;
+  // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
+  // would turn every answer through the opposite direction into NaN.
+  if (!std::isfinite(1 / kerroin)) return Hylkays::kaanteinen_ei_aarellinen;
+  if (lahto == tulos) return Hylkays::sama_yksikko;
+  return Hylkays::ei_hylatty;
+}
+
 bool Saantokanta::onko_yksikko(const std::string& yksikko) {
   if (yksikko.empty()) return false;
   std::string::size_type kohta = 0;
@@ -63,49 +63,13 @@ bool Saantokanta::onko_yksikko(const std::string& yksikko) {
   return kohta + 1 == yksikko.size() && (viimeinen == '2' || viimeinen == '3');
 }
 
+// The grammar is jasentele_saantorivi()'s; the names are judged only after
+// the whole line has been read.
 bool Saantokanta::jasentele_saanto(const std::string& rivi) {
-  std::istringstream virta(rivi);
-  char merkki = '\0';
-  std::string tulos;
-  std::string lahto;
-  double kerroin = 1;
-  double lisays = 0;
-
-  // Target unit, then "=".
-  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '=') tulos += merkki;
-  while (virta && onko_vali(merkki)) virta.get(merkki);
-  if (rivi.empty() || merkki != '=') return false;
-  ohita_valit(virta);
-
-  if (std::isalpha(virta.peek())) {
-    // Alias form: the rest of the line is the source unit.
-    std::getline(virta, lahto);
-    assert(virta.eof());
-  } else {
-    // Factor form: number, "*", source unit, optional sign and number.
-    virta >> kerroin;
-    while (virta.get(merkki) && onko_vali(merkki)) {
-    }
-    if (merkki != '*') return false;
-    ohita_valit(virta);
-    while (virta.get(merkki) && !onko_vali(merkki) && merkki != '+' && merkki != '-') {
-      lahto += merkki;
-    }
-    if (!virta.eof()) {
-      while (onko_vali(merkki) && virta.get(merkki)) {
-      }
-      if (merkki != '+' && merkki != '-') return false;
-      const bool miinus = merkki == '-';
-      ohita_valit(virta);
-      if (virta.eof()) return false;
-      if (!(virta >> lisays)) return false;
-      if (miinus) lisays = -lisays;
-      if (virta.get(merkki)) return false;
-    }
-  }
-
-  if (!onko_yksikko(tulos) || !onko_yksikko(lahto)) return false;
-  return lisaa_saanto(lahto, tulos, kerroin, lisays);
+  const Saantorivi jasennys = jasentele_saantorivi(rivi);
+  if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
+  if (!onko_yksikko(jasennys.tulos) || !onko_yksikko(jasennys.lahto)) return false;
+  return lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
 }
 
 bool Saantokanta::etsi_reitti(const std::string& tulos,

@@ -33,15 +33,21 @@ class Saantokanta {
     std::string tulosyksikko;
   };
 
+  // Why lisaa_saanto() refuses a rule, in the order it tests.
+  enum class Hylkays { ei_hylatty, nollakerroin, kaanteinen_ei_aarellinen, sama_yksikko };
+
   Saantokanta() = default;
 
   // Stores the rule (kerroin, lisays) from lahto to tulos, replacing an
   // earlier one for the same direction, and its inverse while the opposite
   // direction has no rule. Refuses, changing nothing, a zero factor, a factor
-  // whose inverse is not finite or would itself be refused (a factor next to
-  // the largest double), and the same unit on both sides.
+  // whose inverse is not finite, and the same unit on both sides.
   bool lisaa_saanto(const std::string& lahto, const std::string& tulos,
                     double kerroin, double lisays);
+
+  // The reason lisaa_saanto() would refuse this rule, or ei_hylatty.
+  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos,
+                                double kerroin);
 
   // True for one or more ASCII letters, optionally followed by one final
   // digit 2 or 3.

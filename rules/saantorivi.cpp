@@ -1,0 +1,98 @@
+#include "rules/saantorivi.h"
+
+#include <cassert>
+#include <cctype>
+#include <sstream>
+
+namespace {
+
+bool onko_vali(char merkki) {
+  return std::isspace(static_cast<unsigned char>(merkki)) != 0;
+}
+
+// peek() gives the next byte as an unsigned value, or EOF, both of which
+// isspace() and isalpha() take as they are.
+void ohita_valit(std::istream& virta) {
+  while (virta && std::isspace(virta.peek())) virta.get();
+}
+
+// The read position, asked from the buffer so that the stream's flags are
+// neither looked at nor changed: tellg() would set failbit on a stream at
+// its end.
+std::size_t lukukohta(std::istringstream& virta) {
+  return static_cast<std::size_t>(
+      virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in));
+}
+
+// A failed number read that consumed nothing found no number at all; one
+// that consumed something found a malformed or out-of-range one.
+Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
+  return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
+}
+
+}  // namespace
+
+// The reads are exactly those the rule base has always made, in the same
+// order, so that every line gets the verdict it always got; the offsets are
+// only observed along the way.
+Saantorivi jasentele_saantorivi(const std::string& rivi) {
+  Saantorivi jasennys;
+  std::istringstream virta(rivi);
+  char merkki = '\0';
+  auto hylkaa = [&jasennys](Rivivirhe virhe, std::size_t kohta) {
+    jasennys.virhe = virhe;
+    jasennys.virhekohta = kohta;
+    return jasennys;
+  };
+  // Where the byte in merkki stood, or the end of the line when the read
+  // that should have replaced it failed.
+  auto merkin_kohta = [&]() { return virta ? lukukohta(virta) - 1 : rivi.size(); };
+
+  // Target unit, then "=".
+  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '=') jasennys.tulos += merkki;
+  while (virta && onko_vali(merkki)) virta.get(merkki);
+  if (rivi.empty()) return hylkaa(Rivivirhe::tyhja_rivi, 0);
+  if (merkki != '=') return hylkaa(Rivivirhe::odotettiin_yhtasuuruusmerkkia, merkin_kohta());
+  ohita_valit(virta);
+
+  if (std::isalpha(virta.peek())) {
+    // Alias form: the rest of the line is the source unit.
+    jasennys.lahtokohta = jasennys.kerroinkohta = lukukohta(virta);
+    std::getline(virta, jasennys.lahto);
+    assert(virta.eof());
+    return jasennys;
+  }
+
+  // Factor form: number, "*", source unit, optional sign and number. A
+  // failed number read leaves the stream failed, so the old reads that
+  // followed it could only end at the "*" test; stopping here is the same.
+  jasennys.kerroinkohta = lukukohta(virta);
+  if (!(virta >> jasennys.kerroin)) {
+    return hylkaa(lukuvirhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
+  }
+  while (virta.get(merkki) && onko_vali(merkki)) {
+  }
+  if (merkki != '*') return hylkaa(Rivivirhe::odotettiin_kertomerkkia, merkin_kohta());
+  ohita_valit(virta);
+  jasennys.lahtokohta = lukukohta(virta);
+  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '+' && merkki != '-') {
+    jasennys.lahto += merkki;
+  }
+  if (virta.eof()) return jasennys;
+
+  while (onko_vali(merkki) && virta.get(merkki)) {
+  }
+  if (!virta) {
+    // Only white space followed the source unit.
+    return hylkaa(Rivivirhe::ylimaaraista_tekstia, jasennys.lahtokohta + jasennys.lahto.size());
+  }
+  if (merkki != '+' && merkki != '-') return hylkaa(Rivivirhe::odotettiin_etumerkkia, merkin_kohta());
+  const bool miinus = merkki == '-';
+  ohita_valit(virta);
+  if (virta.eof()) return hylkaa(Rivivirhe::odotettiin_lukua, rivi.size());
+  const std::size_t lisayskohta = lukukohta(virta);
+  if (!(virta >> jasennys.lisays)) return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
+  if (miinus) jasennys.lisays = -jasennys.lisays;
+  if (virta.get(merkki)) return hylkaa(Rivivirhe::ylimaaraista_tekstia, merkin_kohta());
+  return jasennys;
+}

@@ -1,0 +1,46 @@
+#ifndef MUUNNOS_RULES_SAANTORIVI_H
+#define MUUNNOS_RULES_SAANTORIVI_H
+
+// The grammar of one rule line, "T = k * S + a" or the alias "T = S", read
+// step by step from a string stream. jasentele_saantorivi() reports what the
+// line says, or the first step that failed and the byte where it failed; it
+// neither judges unit names nor stores anything, both of which the rule base
+// does afterwards, so the main program and the database checker share it.
+
+#include <cstddef>
+#include <string>
+
+// Why a line does not fit the grammar.
+enum class Rivivirhe {
+  ei_virhetta,
+  tyhja_rivi,
+  odotettiin_yhtasuuruusmerkkia,
+  odotettiin_lukua,
+  // Characters that began a number but do not make one, or a number out of
+  // the range of a double.
+  virheellinen_luku,
+  odotettiin_kertomerkkia,
+  // After the source unit only a sign or the end of the line may follow.
+  odotettiin_etumerkkia,
+  ylimaaraista_tekstia,
+};
+
+// Everything one line said. Byte offsets count from the start of the line.
+// On a failure the fields hold what had been read up to it.
+struct Saantorivi {
+  Rivivirhe virhe = Rivivirhe::ei_virhetta;
+  std::size_t virhekohta = 0;
+  std::string tulos;
+  std::string lahto;
+  std::size_t lahtokohta = 0;
+  // Where the factor starts; in the alias form, where the source starts.
+  std::size_t kerroinkohta = 0;
+  double kerroin = 1;
+  double lisays = 0;
+};
+
+// Parses one line, which must hold no line feed. White space at either end is
+// a failure like any other; the loader trims lines before they get here.
+Saantorivi jasentele_saantorivi(const std::string& rivi);
+
+#endif

@@ -1,0 +1,83 @@
+#include "rules/saantorivi.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each failure names the step and the byte where it was found; each success
+// gives the items and where the source and the factor stand.
+TEST(JasenteleSaantorivi, VirheenSyyJaKohta) {
+  struct Tapaus {
+    std::string rivi;
+    Rivivirhe virhe;
+    std::size_t kohta;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"", Rivivirhe::tyhja_rivi, 0},
+      {"m", Rivivirhe::odotettiin_yhtasuuruusmerkkia, 1},
+      {"m 1000 * km", Rivivirhe::odotettiin_yhtasuuruusmerkkia, 2},
+      {" m = 1 * km", Rivivirhe::odotettiin_yhtasuuruusmerkkia, 1},
+      {"m == 1000 * km", Rivivirhe::odotettiin_lukua, 3},
+      {"m =", Rivivirhe::odotettiin_lukua, 3},
+      {"m = \t", Rivivirhe::odotettiin_lukua, 5},
+      {"m = 1e999 * km", Rivivirhe::virheellinen_luku, 4},
+      {"m = 1e * km", Rivivirhe::virheellinen_luku, 4},
+      {"m = -x * km", Rivivirhe::virheellinen_luku, 4},
+      {"m = 1000 km", Rivivirhe::odotettiin_kertomerkkia, 9},
+      {"m = 5", Rivivirhe::odotettiin_kertomerkkia, 5},
+      {"m = 5 ", Rivivirhe::odotettiin_kertomerkkia, 6},
+      {"m = 0x10 * km", Rivivirhe::odotettiin_kertomerkkia, 5},
+      {"m = 1000 * km * 2", Rivivirhe::odotettiin_etumerkkia, 14},
+      {"m = 1000 * km ", Rivivirhe::ylimaaraista_tekstia, 13},
+      {"m = 1000 * km\t\t", Rivivirhe::ylimaaraista_tekstia, 13},
+      {"m = 1000 * km +", Rivivirhe::odotettiin_lukua, 15},
+      {"m = 1000 * km + ", Rivivirhe::odotettiin_lukua, 16},
+      {"m = 1000 * km + x", Rivivirhe::odotettiin_lukua, 16},
+      {"m = 1000 * km + 1e999", Rivivirhe::virheellinen_luku, 16},
+      {"m = 1000 * km + 3 x", Rivivirhe::ylimaaraista_tekstia, 17},
+      {"m = 1000 * km+3x", Rivivirhe::ylimaaraista_tekstia, 15},
+  };
+  for (const auto& t : tapaukset) {
+    const Saantorivi tulos = jasentele_saantorivi(t.rivi);
+    EXPECT_EQ(tulos.virhe, t.virhe) << "'" << t.rivi << "'";
+    EXPECT_EQ(tulos.virhekohta, t.kohta) << "'" << t.rivi << "'";
+  }
+}
+
+TEST(JasenteleSaantorivi, HyvaksytynRivinOsat) {
+  struct Tapaus {
+    std::string rivi;
+    std::string tulos, lahto;
+    std::size_t lahtokohta, kerroinkohta;
+    double kerroin, lisays;
+  };
+  // The grammar alone: names are judged later, so an empty or malformed
+  // name still passes here.
+  const std::vector<Tapaus> tapaukset = {
+      {"F = 1.8 * C + 32", "F", "C", 10, 4, 1.8, 32},
+      {"F=1.8*C-32", "F", "C", 6, 2, 1.8, -32},
+      {"l = dm3", "l", "dm3", 4, 4, 1, 0},
+      {"m = km * 1000", "m", "km * 1000", 4, 4, 1, 0},
+      {"a = 2 * b - -3", "a", "b", 8, 4, 2, 3},
+      {"a = -2 * b + -3", "a", "b", 9, 4, -2, -3},
+      {"m\t=\t2\t*\tkm\t+\t1", "m", "km", 8, 4, 2, 1},
+      {"m = 1000 *", "m", "", 10, 4, 1000, 0},
+      {"= 2 * km", "", "km", 6, 2, 2, 0},
+      {"m = 1000 * k\xc3\xa4", "m", "k\xc3\xa4", 11, 4, 1000, 0},
+  };
+  for (const auto& t : tapaukset) {
+    const Saantorivi tulos = jasentele_saantorivi(t.rivi);
+    ASSERT_EQ(tulos.virhe, Rivivirhe::ei_virhetta) << "'" << t.rivi << "'";
+    EXPECT_EQ(tulos.tulos, t.tulos) << "'" << t.rivi << "'";
+    EXPECT_EQ(tulos.lahto, t.lahto) << "'" << t.rivi << "'";
+    EXPECT_EQ(tulos.lahtokohta, t.lahtokohta) << "'" << t.rivi << "'";
+    EXPECT_EQ(tulos.kerroinkohta, t.kerroinkohta) << "'" << t.rivi << "'";
+    EXPECT_EQ(tulos.kerroin, t.kerroin) << "'" << t.rivi << "'";
+    EXPECT_EQ(tulos.lisays, t.lisays) << "'" << t.rivi << "'";
+  }
+}
+
+}  // namespace

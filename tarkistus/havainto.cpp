@@ -1,0 +1,28 @@
+#include "tarkistus/havainto.h"
+
+namespace {
+
+bool onko_jatkotavu(char merkki) {
+  return (static_cast<unsigned char>(merkki) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
+  std::string osoitin;
+  for (std::size_t i = 0; i < kohta && i < rivi.size(); ++i) {
+    if (rivi[i] == '\t') {
+      osoitin += '\t';
+    } else if (!onko_jatkotavu(rivi[i])) {
+      osoitin += ' ';
+    }
+  }
+  // A caret past the end of the line stands right after its last byte.
+  return osoitin + '^';
+}
+
+void kirjoita_havainto(std::ostream& virta, const std::string& tiedosto, const Havainto& havainto) {
+  const char* laji = havainto.vakavuus == Vakavuus::virhe ? "virhe" : "varoitus";
+  virta << tiedosto << ':' << havainto.rivinumero << ": " << laji << ": " << havainto.viesti
+        << "\n  " << havainto.rivi << "\n  " << osoitinrivi(havainto.rivi, havainto.kohta) << '\n';
+}

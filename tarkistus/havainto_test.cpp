@@ -1,0 +1,54 @@
+#include "tarkistus/havainto.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tarkistus/muotoilu.h"
+
+namespace {
+
+TEST(Osoitinrivi, TasattuLuettuunRiviin) {
+  struct Tapaus {
+    std::string rivi;
+    std::size_t kohta;
+    std::string odotettu;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"m = 1000 km", 9, "         ^"},
+      {"m = 1000 km", 0, "^"},
+      {"\t m =\t5", 6, "\t    \t^"},
+      // Two bytes of one letter take one column.
+      {"k\xc3\xa4 = 2 * x", 4, "   ^"},
+      {"m =", 3, "   ^"},
+      {"m =", 9, "   ^"},
+  };
+  for (const auto& t : tapaukset) {
+    EXPECT_EQ(osoitinrivi(t.rivi, t.kohta), t.odotettu) << "'" << t.rivi << "' " << t.kohta;
+  }
+}
+
+TEST(KirjoitaHavainto, OtsikkoRiviJaOsoitin) {
+  std::ostringstream virta;
+  kirjoita_havainto(virta, "kanta.txt", {12, Vakavuus::virhe, "odotettiin \"*\"", "m = 1 km", 6});
+  kirjoita_havainto(virta, "k", {3, Vakavuus::varoitus, "viesti", "a = b", 4});
+  EXPECT_EQ(virta.str(),
+            "kanta.txt:12: virhe: odotettiin \"*\"\n  m = 1 km\n        ^\n"
+            "k:3: varoitus: viesti\n  a = b\n      ^\n");
+}
+
+TEST(Muotoilu, SaannotLukuinaJaMaarat) {
+  EXPECT_EQ(muotoile_saanto("C", "F", 1.8, 32), "F = 1.8 * C + 32");
+  EXPECT_EQ(muotoile_saanto("F", "C", 0.5555555555555556, -17.77777777777778),
+            "C = 0.5555555555555556 * F - 17.77777777777778");
+  EXPECT_EQ(muotoile_saanto("km", "m", 1e3, -0.0), "m = 1000 * km");
+  EXPECT_EQ(muotoile_saanto("a", "b", -2, 1e-300), "b = -2 * a + 1e-300");
+  EXPECT_EQ(muotoile_arvo(1609.344), "1609.34");
+  EXPECT_EQ(muotoile_maara(1, "rivi", "riviä"), "1 rivi");
+  EXPECT_EQ(muotoile_maara(0, "rivi", "riviä"), "0 riviä");
+  EXPECT_EQ(muotoile_maara(21, "rivi", "riviä"), "21 riviä");
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "tarkistus/kirjanpito.h"
+
+#include <charconv>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rules/saantokanta.h"
+
+namespace {
+
+std::string luku(double x) {
+  char puskuri[64];
+  const auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, x);
+  return std::string(puskuri, tulos.ptr);
+}
+
+std::string kuvaa(const Saantokanta& kanta) {
+  std::string teksti;
+  for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
+    for (const auto& [tulos, saanto] : kartta) {
+      teksti += lahto + ">" + tulos + " " + luku(saanto.hae_kerroin()) + " " +
+                luku(saanto.hae_lisays()) + "; ";
+    }
+  }
+  return teksti;
+}
+
+// Lines made of pieces of the grammar, of near misses and of raw bytes,
+// and valid lines with a byte inserted or removed.
+class Rivigeneraattori {
+ public:
+  explicit Rivigeneraattori(unsigned siemen) : arpa(siemen) {}
+
+  std::string rivi() {
+    std::string rivi = arpa() % 4 == 0 ? muunneltu() : palasista();
+    // Lines never hold a line feed: the loader splits at them.
+    for (char& merkki : rivi) {
+      if (merkki == '\n') merkki = ' ';
+    }
+    return rivi;
+  }
+
+ private:
+  std::string palasista() {
+    static const std::vector<std::string> palat = {
+        "a",  "b",   "km",  "m2",   "x3",     "C",   "F",  "2m", "k\xc3\xa4", "=",  "*",
+        "+",  "-",   " ",   "\t",   "\v",     "\r",  "  ", "1",  "0",        "-0", "2.5",
+        "1e3", "1e", "1e999", "1e-310", "-1e-320", ".5", "-3", "0x1", "inf",   "//", " = ",
+        " * ", "1.8", "m4", "1.7976931348623157e308"};
+    std::string rivi;
+    const unsigned osia = arpa() % 10;
+    for (unsigned i = 0; i < osia; ++i) {
+      if (arpa() % 6 == 0) {
+        rivi += static_cast<char>(arpa() % 256);
+      } else {
+        rivi += palat[arpa() % palat.size()];
+      }
+    }
+    return rivi;
+  }
+
+  std::string muunneltu() {
+    static const std::vector<std::string> pohjat = {
+        "a = 2 * b", "m = 1000 * km + 3", "F = 1.8 * C - 32", "l = dm3", "x = -1 * y",
+        "b = 0.5 * a", "C = 0.5555555555555556 * F - 17.77777777777778"};
+    std::string rivi = pohjat[arpa() % pohjat.size()];
+    const unsigned muutoksia = arpa() % 3;
+    for (unsigned i = 0; i < muutoksia; ++i) {
+      const std::size_t kohta = arpa() % (rivi.size() + 1);
+      if (arpa() % 2 == 0) {
+        rivi.insert(kohta, 1, static_cast<char>(arpa() % 256));
+      } else if (kohta < rivi.size()) {
+        rivi.erase(kohta, 1);
+      }
+    }
+    return rivi;
+  }
+
+  std::mt19937 arpa;
+};
+
+// Every stored entry has a line it came from, and that line's rule is the
+// entry, given or inverted.
+void tarkista_alkuperat(const Kirjanpito& kirjanpito) {
+  const auto& saannot = kirjanpito.hae_rivisaannot();
+  const auto& nimet = kirjanpito.hae_yksikot();
+  for (const auto& [lahto, kartta] : kirjanpito.hae_kanta().hae_saannot()) {
+    for (const auto& [tulos, saanto] : kartta) {
+      const auto alkupera = kirjanpito.hae_alkupera(lahto, tulos);
+      ASSERT_TRUE(alkupera) << lahto << ">" << tulos;
+      const Rivisaanto* rivin = nullptr;
+      for (const auto& s : saannot) {
+        if (s.rivinumero == alkupera->rivinumero) rivin = &s;
+      }
+      ASSERT_NE(rivin, nullptr);
+      Saanto odotettu(rivin->kerroin, rivin->lisays);
+      if (alkupera->kaanteinen) odotettu = odotettu.kaanteissaanto();
+      EXPECT_EQ(nimet[rivin->lahto], alkupera->kaanteinen ? tulos : lahto);
+      EXPECT_EQ(nimet[rivin->tulos], alkupera->kaanteinen ? lahto : tulos);
+      EXPECT_EQ(luku(saanto.hae_kerroin()), luku(odotettu.hae_kerroin()));
+      EXPECT_EQ(luku(saanto.hae_lisays()), luku(odotettu.hae_lisays()));
+    }
+  }
+}
+
+std::size_t virheita(const Kirjanpito& kirjanpito) {
+  std::size_t maara = 0;
+  for (const auto& h : kirjanpito.hae_havainnot()) maara += h.vakavuus == Vakavuus::virhe;
+  return maara;
+}
+
+// The checker's verdict on every line is the main program's, and after the
+// same lines both rule bases hold the same rules.
+TEST(Kirjanpito, TuomioJaKantaKuinPaaohjelmalla) {
+  Rivigeneraattori generaattori(2024);
+  std::size_t hyvaksyttyja = 0;
+  std::size_t riveja = 0;
+  for (int kierros = 0; kierros < 20000; ++kierros) {
+    Saantokanta kanta;
+    Kirjanpito kirjanpito;
+    std::size_t hylattyja = 0;
+    const int rivimaara = 1 + kierros % 4;
+    for (int n = 1; n <= rivimaara; ++n) {
+      const std::string rivi = generaattori.rivi();
+      const bool odotettu = kanta.jasentele_saanto(rivi);
+      ASSERT_EQ(kirjanpito.kirjaa_rivi(n, rivi, rivi), odotettu) << "'" << rivi << "'";
+      hyvaksyttyja += odotettu;
+      hylattyja += !odotettu;
+      ++riveja;
+    }
+    ASSERT_EQ(kuvaa(kirjanpito.hae_kanta()), kuvaa(kanta));
+    ASSERT_EQ(virheita(kirjanpito), hylattyja);
+    tarkista_alkuperat(kirjanpito);
+  }
+  // The generator must reach both verdicts often, or the test says little.
+  EXPECT_GT(hyvaksyttyja, riveja / 10);
+  EXPECT_LT(hyvaksyttyja, riveja * 9 / 10);
+}
+
+struct Odotettu {
+  std::size_t rivinumero;
+  Vakavuus vakavuus;
+  std::string viesti;
+  std::size_t kohta;
+};
+
+std::vector<Odotettu> havainnot(const std::vector<std::string>& rivit) {
+  Kirjanpito kirjanpito;
+  for (std::size_t i = 0; i < rivit.size(); ++i) kirjanpito.kirjaa_rivi(i + 1, rivit[i], rivit[i]);
+  std::vector<Odotettu> tulos;
+  for (const auto& h : kirjanpito.hae_havainnot()) {
+    EXPECT_EQ(h.rivi, rivit[h.rivinumero - 1]);
+    tulos.push_back({h.rivinumero, h.vakavuus, h.viesti, h.kohta});
+  }
+  return tulos;
+}
+
+void vertaa(const std::vector<Odotettu>& saadut, const std::vector<Odotettu>& odotetut,
+            const char* nimi) {
+  ASSERT_EQ(saadut.size(), odotetut.size()) << nimi;
+  for (std::size_t i = 0; i < saadut.size(); ++i) {
+    EXPECT_EQ(saadut[i].rivinumero, odotetut[i].rivinumero) << nimi;
+    EXPECT_EQ(saadut[i].vakavuus, odotetut[i].vakavuus) << nimi;
+    EXPECT_EQ(saadut[i].viesti, odotetut[i].viesti) << nimi;
+    EXPECT_EQ(saadut[i].kohta, odotetut[i].kohta) << nimi;
+  }
+}
+
+TEST(Kirjanpito, ToistotJaVastasuunnat) {
+  struct Tapaus {
+    const char* nimi;
+    std::vector<std::string> rivit;
+    std::vector<Odotettu> odotetut;
+  };
+  const Vakavuus V = Vakavuus::varoitus;
+  const std::vector<Tapaus> tapaukset = {
+      {"toisto: vastasuunta pitaa ensimmaisen kaanteisen",
+       {"F = 2 * C", "F = 3 * C", "F = 4 * C"},
+       {{2, V,
+         "suunta C → F annettiin jo rivillä 1 (F = 2 * C); nyt voimassa on tämän rivin sääntö, "
+         "ja vastasuunta F → C pitää rivin 1 käänteissäännön",
+         4},
+        {3, V,
+         "suunta C → F annettiin jo rivillä 2 (F = 3 * C); nyt voimassa on tämän rivin sääntö, "
+         "ja vastasuunta F → C pitää rivin 1 käänteissäännön",
+         4}}},
+      {"toisto kun vastasuunta annettu erikseen",
+       {"m = 1000 * km", "km = 0.001 * m", "m = 1e3 * km + 1"},
+       {{3, V,
+         "suunta km → m annettiin jo rivillä 1 (m = 1000 * km); nyt voimassa on tämän rivin "
+         "sääntö, ja vastasuunta m → km pitää rivin 2 säännön",
+         4}}},
+      {"vastasuunta joka ei ole kaanteinen",
+       {"F = 1.8 * C + 32", "C = 0.5 * F - 16"},
+       {{2, V,
+         "vastasuunnan C → F sääntö F = 1.8 * C + 32 annettiin rivillä 1, eikä tämä rivi ole sen "
+         "käänteissääntö C = 0.5555555555555556 * F - 17.77777777777778; suunta F → C käyttää "
+         "nyt tätä riviä",
+         4}}},
+      {"kaanteinen vastasuunta pyoristettyna hyvaksytaan",
+       {"F = 1.8 * C + 32", "C = 0.555555555555556 * F - 17.7777777777778"},
+       {}},
+      {"yli toleranssin poikkeava vastasuunta",
+       {"b = 4 * a", "a = 0.250000000001 * b"},
+       {{2, V,
+         "vastasuunnan a → b sääntö b = 4 * a annettiin rivillä 1, eikä tämä rivi ole sen "
+         "käänteissääntö a = 0.25 * b; suunta b → a käyttää nyt tätä riviä",
+         4}}},
+      {"hylatty rivi ei ole aiempi saanto", {"F = 0 * C", "F = 2 * C"}, {{1, Vakavuus::virhe, "kerroin on nolla", 4}}},
+  };
+  for (const auto& t : tapaukset) vertaa(havainnot(t.rivit), t.odotetut, t.nimi);
+}
+
+// The parser counts offsets in the trimmed line; the caret must stand under
+// the same byte of the line as read.
+TEST(Kirjanpito, KohtaLuetussaRivissa) {
+  Kirjanpito kirjanpito;
+  EXPECT_FALSE(kirjanpito.kirjaa_rivi(7, " \t m = 1000 km\r", "m = 1000 km"));
+  EXPECT_FALSE(kirjanpito.kirjaa_rivi(8, "  m = 2 * m", "m = 2 * m"));
+  EXPECT_FALSE(kirjanpito.kirjaa_rivi(9, "\tx = 2 * k\xc3\xa4", "x = 2 * k\xc3\xa4"));
+  EXPECT_FALSE(kirjanpito.kirjaa_rivi(10, " 2x = 2 * y", "2x = 2 * y"));
+  const std::vector<Odotettu> odotetut = {
+      {7, Vakavuus::virhe, "odotettiin \"*\"", 12},
+      {8, Vakavuus::virhe, "sama yksikkö \"m\" molemmin puolin", 10},
+      {9, Vakavuus::virhe, "lähtöyksikkö \"k\xc3\xa4\" ei ole yksikön nimi", 9},
+      {10, Vakavuus::virhe, "tulosyksikkö \"2x\" ei ole yksikön nimi", 1},
+  };
+  std::vector<Odotettu> saadut;
+  for (const auto& h : kirjanpito.hae_havainnot()) {
+    saadut.push_back({h.rivinumero, h.vakavuus, h.viesti, h.kohta});
+  }
+  vertaa(saadut, odotetut, "kohdat");
+}
+
+}  // namespace

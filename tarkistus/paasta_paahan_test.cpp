@@ -1,0 +1,218 @@
+// muunnos-tarkista run as a process on database files, its output and exit
+// status compared with the exact expected text; for the route display, also
+// with what muunnos itself answers.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Ajo {
+  int tila = -1;
+  std::string tuloste;
+  std::string virheet;
+};
+
+std::string lue(const std::filesystem::path& polku) {
+  std::ifstream tiedosto(polku, std::ios::binary);
+  std::ostringstream sisalto;
+  sisalto << tiedosto.rdbuf();
+  return sisalto.str();
+}
+
+class PaastaPaahan : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string malli =
+        (std::filesystem::temp_directory_path() / "tarkistus_testi_XXXXXX").string();
+    ASSERT_NE(mkdtemp(malli.data()), nullptr);
+    kansio = malli;
+  }
+  void TearDown() override { std::filesystem::remove_all(kansio); }
+
+  std::string kirjoita(const std::string& sisalto, const std::string& nimi = "kanta.txt") {
+    const std::string polku = (kansio / nimi).string();
+    std::ofstream(polku, std::ios::binary) << sisalto;
+    return polku;
+  }
+
+  // Runs the program with the arguments and standard input, which never
+  // hold an apostrophe here.
+  Ajo aja(const std::string& ohjelma, const std::vector<std::string>& argumentit,
+          const std::string& syote = "") {
+    std::string komento = "'" + ohjelma + "'";
+    for (const auto& argumentti : argumentit) komento += " '" + argumentti + "'";
+    komento += " <'" + kirjoita(syote, "syote") + "' >'" + (kansio / "tuloste").string() +
+               "' 2>'" + (kansio / "virheet").string() + "'";
+    const int tila = std::system(komento.c_str());
+    Ajo ajo;
+    ajo.tila = WIFEXITED(tila) ? WEXITSTATUS(tila) : -1;
+    ajo.tuloste = lue(kansio / "tuloste");
+    ajo.virheet = lue(kansio / "virheet");
+    return ajo;
+  }
+
+  std::filesystem::path kansio;
+};
+
+// The expected text with every "@" replaced by the database's path.
+std::string polun_kanssa(std::string teksti, const std::string& polku) {
+  for (auto kohta = teksti.find('@'); kohta != std::string::npos; kohta = teksti.find('@', kohta)) {
+    teksti.replace(kohta, 1, polku);
+    kohta += polku.size();
+  }
+  return teksti;
+}
+
+TEST_F(PaastaPaahan, EhjaKantaVainYhteenveto) {
+  const std::string polku = kirjoita(
+      "// pituudet\n"
+      "m = 1000 * km\n"
+      "km = 0.001 * m\r\n"
+      "\n"
+      "  F = 1.8 * C + 32\n"
+      "K = 1 * C + 273.15\n"
+      "F = 1.8 * K - 459.67");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku});
+  EXPECT_EQ(ajo.tila, 0);
+  EXPECT_EQ(ajo.tuloste, polku +
+                             ": 7 riviä, 5 sääntöä, 5 yksikköä, 2 ryhmää, 0 virhettä, "
+                             "0 varoitusta\n");
+  EXPECT_EQ(ajo.virheet, "");
+}
+
+// One database per kind of diagnostic, and the whole expected output.
+TEST_F(PaastaPaahan, HavaintojenLajit) {
+  struct Tapaus {
+    const char* nimi;
+    std::string sisalto;
+    std::string odotettu;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"hylatty rivi", "m = 1000 * km\n\tmm = 1000 m\n",
+       "@:2: virhe: odotettiin \"*\"\n"
+       "  \tmm = 1000 m\n"
+       "  \t          ^\n"
+       "@: 2 riviä, 1 sääntö, 2 yksikköä, 1 ryhmä, 1 virhe, 0 varoitusta\n"},
+      {"ei yksikon nimi", "m = 1000 * km/h\n",
+       "@:1: virhe: lähtöyksikkö \"km/h\" ei ole yksikön nimi\n"
+       "  m = 1000 * km/h\n"
+       "             ^\n"
+       "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
+      {"nollakerroin", "m = 0 * km\n",
+       "@:1: virhe: kerroin on nolla\n"
+       "  m = 0 * km\n"
+       "      ^\n"
+       "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
+      {"sama suunta uudelleen", "b = 2 * a\n// korjattu\nb = 4 * a\n",
+       "@:3: varoitus: suunta a → b annettiin jo rivillä 1 (b = 2 * a); nyt voimassa on tämän "
+       "rivin sääntö, ja vastasuunta b → a pitää rivin 1 käänteissäännön\n"
+       "  b = 4 * a\n"
+       "      ^\n"
+       "@: 3 riviä, 2 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
+      {"vastasuunta ei kaanteinen", "F = 1.8 * C + 32\nC = 0.5 * F - 16\n",
+       "@:2: varoitus: vastasuunnan C → F sääntö F = 1.8 * C + 32 annettiin rivillä 1, eikä tämä "
+       "rivi ole sen käänteissääntö C = 0.5555555555555556 * F - 17.77777777777778; suunta "
+       "F → C käyttää nyt tätä riviä\n"
+       "  C = 0.5 * F - 16\n"
+       "      ^\n"
+       "@: 2 riviä, 2 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
+      {"ryhman ristiriita", "b = 3 * a\nc = 1 * b\nc = 2 * a\n",
+       "@:2: varoitus: sääntö ei sovi ryhmänsä muihin sääntöihin: reitti b → a → c (rivit 1, 3) "
+       "antaa c = 0.6666666666666666 * b\n"
+       "  c = 1 * b\n"
+       "      ^\n"
+       "@: 3 riviä, 3 sääntöä, 3 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
+  };
+  for (const auto& t : tapaukset) {
+    const std::string polku = kirjoita(t.sisalto);
+    const Ajo ajo = aja(TARKISTA_OHJELMA, {polku});
+    EXPECT_EQ(ajo.tila, 1) << t.nimi;
+    EXPECT_EQ(ajo.tuloste, polun_kanssa(t.odotettu, polku)) << t.nimi;
+    EXPECT_EQ(ajo.virheet, "") << t.nimi;
+  }
+}
+
+// Several diagnostics come in file order, a line's own before its group's.
+TEST_F(PaastaPaahan, HavainnotTiedostonJarjestyksessa) {
+  const std::string polku = kirjoita("b = 3 * a\nc = 1 * b\nc = 2 * a\nc = 2 * b\nx = y y\n");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku});
+  EXPECT_EQ(ajo.tila, 1);
+  std::vector<std::string> otsikot;
+  std::istringstream rivit(ajo.tuloste);
+  for (std::string rivi; std::getline(rivit, rivi);) {
+    if (rivi.rfind(polku + ":", 0) != 0) continue;
+    // The heading up to the first word of its message.
+    std::size_t loppu = polku.size();
+    for (int i = 0; i < 3; ++i) loppu = rivi.find(' ', loppu + 1);
+    otsikot.push_back(rivi.substr(polku.size(), loppu - polku.size()));
+  }
+  EXPECT_EQ(otsikot, (std::vector<std::string>{":4: varoitus: suunta", ":4: varoitus: sääntö",
+                                               ":5: virhe: lähtöyksikkö", ": 5 riviä,"}));
+}
+
+// Two routes between a and c disagree; the route shown is the one muunnos
+// takes, and its last value is muunnos's answer.
+TEST_F(PaastaPaahan, ReittiKuinMuunnoksella) {
+  const std::string polku = kirjoita("b = 3 * a\nc = 1 * b\nc = 2 * a + 0.5\n");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku, "a", "c"});
+  EXPECT_EQ(ajo.tila, 0);
+  EXPECT_EQ(ajo.tuloste,
+            "reitti a → b → c (2 askelta)\n"
+            "  a → b: b = 3 * a (rivi 1); 1 a = 3 b\n"
+            "  b → c: c = 1 * b (rivi 2); 1 a = 3 c\n"
+            "1 a = 3 c\n");
+  EXPECT_EQ(ajo.virheet, "");
+  const Ajo muunnos = aja(MUUNNOS_OHJELMA, {polku}, "1 a c\n");
+  EXPECT_EQ(muunnos.tuloste, "muunnos> 3\nmuunnos> \n");
+
+  const Ajo takaisin = aja(TARKISTA_OHJELMA, {polku, "c", "a"});
+  EXPECT_EQ(takaisin.tuloste,
+            "reitti c → a (1 askel)\n"
+            "  c → a: a = 0.5 * c - 0.25 (käänteinen rivistä 3); 1 c = 0.25 a\n"
+            "1 c = 0.25 a\n");
+  EXPECT_EQ(aja(MUUNNOS_OHJELMA, {polku}, "1 c a\n").tuloste, "muunnos> 0.25\nmuunnos> \n");
+}
+
+TEST_F(PaastaPaahan, Paluuarvot) {
+  struct Tapaus {
+    const char* nimi;
+    std::vector<std::string> argumentit;
+    int tila;
+    std::string virheet;
+  };
+  const std::string kanta = kirjoita("b = 2 * a\ny = 2 * x\n");
+  const std::string kayttovirhe =
+      "Virhe: virheellinen määrä komentoriviparametreja\n"
+      "käyttö: muunnos-tarkista TIETOKANTA [LAHTO TULOS]\n";
+  const std::string avausvirhe = "Virhe: tietokannan avaaminen epäonnistui\n";
+  const std::vector<Tapaus> tapaukset = {
+      {"ei argumentteja", {}, 2, kayttovirhe},
+      {"kaksi argumenttia", {kanta, "a"}, 2, kayttovirhe},
+      {"nelja argumenttia", {kanta, "a", "b", "c"}, 2, kayttovirhe},
+      {"puuttuva tiedosto", {(kansio / "ei_ole.txt").string()}, 2, avausvirhe},
+      {"hakemisto", {kansio.string()}, 2, avausvirhe},
+      {"reitti puuttuvasta tiedostosta", {(kansio / "ei_ole.txt").string(), "a", "b"}, 2,
+       avausvirhe},
+      {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä a ei ole reittiä yksikköön x\n"},
+      {"virheellinen yksikko", {kanta, "a", "2x"}, 2, "Virhe: virheellinen yksikön nimi '2x'\n"},
+      {"reitti loytyy", {kanta, "b", "a"}, 0, ""},
+      {"ehja kanta", {kanta}, 0, ""},
+  };
+  for (const auto& t : tapaukset) {
+    const Ajo ajo = aja(TARKISTA_OHJELMA, t.argumentit);
+    EXPECT_EQ(ajo.tila, t.tila) << t.nimi;
+    EXPECT_EQ(ajo.virheet, t.virheet) << t.nimi;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#ifndef MUUNNOS_TARKISTUS_RYHMAT_H
+#define MUUNNOS_TARKISTUS_RYHMAT_H
+
+// Whether the rules within each connected group of units agree, in time
+// linear in units and rules: a breadth-first spanning tree expresses every
+// unit as a linear function of its group's root, and each rule outside the
+// tree is tested against the functions of its two units. A rule that
+// disagrees is reported with the tree's route between its units; no route is
+// ever enumerated.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One rule between two different units, numbered from 0: a value in tulos is
+// kerroin times the value in lahto plus lisays. At most one per pair.
+struct Yhteys {
+  std::uint32_t lahto = 0;
+  std::uint32_t tulos = 0;
+  double kerroin = 1;
+  double lisays = 0;
+};
+
+// The tree's route between the two units of a rule, from its lahto to its
+// tulos. yksikot has one unit more than yhteydet has rules. A long route is
+// shortened: only its first and last few steps are kept, katko is then the
+// index in yksikot of the first unit after the gap, and the rules after the
+// gap begin at katko - 1 in yhteydet; otherwise katko is 0.
+struct Reitti {
+  std::vector<std::uint32_t> yksikot;
+  std::vector<std::size_t> yhteydet;
+  std::size_t katko = 0;
+};
+
+// A rule that the rest of its group contradicts: the rule its route gives,
+// as a rule from the same lahto to the same tulos, and the route.
+struct Ristiriita {
+  std::size_t yhteys = 0;
+  double kerroin = 1;
+  double lisays = 0;
+  Reitti reitti;
+};
+
+struct Ryhmatulos {
+  std::size_t ryhmia = 0;
+  std::vector<Ristiriita> ristiriidat;
+};
+
+// Rules whose factor or addend differ from their route's by more than this,
+// relative to the magnitudes that went into them, disagree.
+constexpr double kRyhmatoleranssi = 1e-9;
+
+// Checks every group of the units 0 .. yksikoita - 1 joined by yhteydet. The
+// tree is grown breadth first from the lowest-numbered unit of each group,
+// the rules at each unit taken in the order given, so the result depends on
+// nothing but the input. Contradictions come in the order of their rules. A
+// rule whose route's values leave the range of long double is not compared.
+Ryhmatulos tarkista_ryhmat(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet);
+
+#endif

@@ -1,0 +1,116 @@
+#include "tarkistus/ryhmat.h"
+
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::size_t> ristiriitaiset(const Ryhmatulos& tulos) {
+  std::vector<std::size_t> yhteydet;
+  for (const auto& r : tulos.ristiriidat) yhteydet.push_back(r.yhteys);
+  return yhteydet;
+}
+
+TEST(TarkistaRyhmat, YhtapitavatJaRistiriitaisetRyhmat) {
+  struct Tapaus {
+    const char* nimi;
+    std::size_t yksikoita;
+    std::vector<Yhteys> yhteydet;
+    std::size_t ryhmia;
+    std::vector<std::size_t> ristiriidat;
+  };
+  // Units 0 C, 1 F, 2 K, 3 R in the temperature cases.
+  const std::vector<Tapaus> tapaukset = {
+      {"ei saantoja", 0, {}, 0, {}},
+      {"lampotilat kehassa", 4,
+       {{0, 1, 1.8, 32}, {0, 2, 1, 273.15}, {2, 1, 1.8, -459.67}, {2, 3, 1.8, 0}, {1, 3, 1, 459.67}},
+       1, {}},
+      {"kolmio jossa suora saanto poikkeaa", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 2, 0}}, 1, {1}},
+      {"lisays poikkeaa", 3, {{0, 1, 2, 1}, {1, 2, 1, 0}, {0, 2, 2, 1.5}}, 1, {1}},
+      {"erilliset ryhmat", 6, {{0, 1, 2, 0}, {2, 3, 2, 0}, {4, 5, 2, 0}, {3, 2, 0.5, 0}}, 3, {}},
+      {"yksi ristiriita kummassakin ryhmassa", 6,
+       {{0, 1, 2, 0}, {1, 2, 2, 0}, {0, 2, 5, 0}, {3, 4, 1, 1}, {4, 5, 1, 1}, {3, 5, 1, 3}},
+       2, {1, 4}},
+      // Each addend is rounded; what is left of 0.7 - 0.7 is noise, not a
+      // contradiction with the rule that has no addend.
+      {"pyoristyskohina lisayksissa", 3, {{0, 1, 10, 0.7}, {1, 2, 0.1, -0.07}, {0, 2, 1, 0}}, 1, {}},
+      {"kerroin toleranssin sisalla", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 3 * (1 + 1e-10), 0}}, 1, {}},
+      {"kerroin yli toleranssin", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 3 * (1 + 1e-8), 0}}, 1, {1}},
+      {"lisays yli toleranssin", 3, {{0, 1, 1, 100}, {1, 2, 1, 0}, {0, 2, 1, 100 * (1 + 1e-8)}}, 1, {1}},
+  };
+  for (const auto& t : tapaukset) {
+    const Ryhmatulos tulos = tarkista_ryhmat(t.yksikoita, t.yhteydet);
+    EXPECT_EQ(tulos.ryhmia, t.ryhmia) << t.nimi;
+    EXPECT_EQ(ristiriitaiset(tulos), t.ristiriidat) << t.nimi;
+  }
+}
+
+TEST(TarkistaRyhmat, RistiriidanReittiJaSenSaanto) {
+  // 0 -> 1 by 3, 1 -> 2 by 1, and the tested rule 2 = 2 * 1 from unit 1 to
+  // unit 2 against the tree route 1 -> 0 -> 2.
+  const Ryhmatulos tulos = tarkista_ryhmat(3, {{0, 1, 3, 0}, {0, 2, 2, 1}, {1, 2, 2, 0}});
+  ASSERT_EQ(tulos.ristiriidat.size(), 1u);
+  const Ristiriita& r = tulos.ristiriidat[0];
+  EXPECT_EQ(r.yhteys, 2u);
+  EXPECT_DOUBLE_EQ(r.kerroin, 2.0 / 3);
+  EXPECT_DOUBLE_EQ(r.lisays, 1);
+  EXPECT_EQ(r.reitti.yksikot, (std::vector<std::uint32_t>{1, 0, 2}));
+  EXPECT_EQ(r.reitti.yhteydet, (std::vector<std::size_t>{0, 1}));
+  EXPECT_EQ(r.reitti.katko, 0u);
+}
+
+// A ring of 40 units whose closing rule disagrees: the route between its
+// ends runs the whole ring and is cut to its first and last steps.
+TEST(TarkistaRyhmat, PitkaReittiLyhennetaan) {
+  const std::uint32_t n = 40;
+  std::vector<Yhteys> yhteydet;
+  for (std::uint32_t i = 0; i + 1 < n; ++i) yhteydet.push_back({i, i + 1, 1, 1});
+  yhteydet.push_back({n - 1, 0, 1, 0});
+  // Breadth first from unit 0 the ring splits into two arms, 1 .. 20 and
+  // 39 .. 21, the first arm taking unit 20 as it is reached first: the rule
+  // from 20 to 21 is the one tested. Unit 20 is the root plus 20 and unit 21
+  // the root minus 18.
+  const Ryhmatulos tulos = tarkista_ryhmat(n, yhteydet);
+  ASSERT_EQ(tulos.ristiriidat.size(), 1u);
+  const Ristiriita& r = tulos.ristiriidat[0];
+  EXPECT_EQ(r.yhteys, 20u);
+  EXPECT_EQ(r.kerroin, 1);
+  EXPECT_EQ(r.lisays, -38);
+  const Reitti& reitti = r.reitti;
+  ASSERT_EQ(reitti.katko, 8u);
+  EXPECT_EQ(reitti.yksikot, (std::vector<std::uint32_t>{20, 19, 18, 17, 16, 15, 14, 13, 26, 25,
+                                                         24, 23, 22, 21}));
+  EXPECT_EQ(reitti.yhteydet,
+            (std::vector<std::size_t>{19, 18, 17, 16, 15, 14, 13, 25, 24, 23, 22, 21}));
+}
+
+// Unit u is c[u] * x + d[u] of one quantity x, and every pair of units has
+// the rule that follows, rounded: nothing to report, until one rule changes.
+TEST(TarkistaRyhmat, TaydellinenVerkko) {
+  const std::uint32_t n = 200;
+  std::mt19937 arpa(99);
+  std::uniform_real_distribution<double> kertoimet(0.001, 1000);
+  std::uniform_real_distribution<double> lisaykset(-500, 500);
+  std::vector<double> c(n);
+  std::vector<double> d(n);
+  for (std::uint32_t u = 0; u < n; ++u) {
+    c[u] = kertoimet(arpa);
+    d[u] = lisaykset(arpa);
+  }
+  std::vector<Yhteys> yhteydet;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    for (std::uint32_t j = i + 1; j < n; ++j) {
+      const double k = c[j] / c[i];
+      yhteydet.push_back({i, j, k, d[j] - k * d[i]});
+    }
+  }
+  EXPECT_TRUE(tarkista_ryhmat(n, yhteydet).ristiriidat.empty());
+  const std::size_t muutettu = yhteydet.size() - 7;
+  yhteydet[muutettu].kerroin *= 1.001;
+  const Ryhmatulos tulos = tarkista_ryhmat(n, yhteydet);
+  EXPECT_EQ(ristiriitaiset(tulos), std::vector<std::size_t>{muutettu});
+}
+
+}  // namespace
