@@ -70,10 +70,9 @@ fuzz: fuzz-build
 	  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' $$loki; \
 	done
 
-# The unit tests under valgrind, together with the programs they start (the
-# shell in between is traced too, or the program it starts would not be);
-# then the end-to-end runner, when the tree has it, with every program run
-# wrapped in valgrind.
+# The unit tests under valgrind, together with the programs they start as
+# child processes (--trace-children=yes); then the end-to-end runner, when
+# the tree has it, with every program run wrapped in valgrind.
 valgrind: build
 	$(VALGRIND) --trace-children=yes ./$(BUILD)/yksikkotestit
 	if $(CTEST) --test-dir $(BUILD) -N -R kokonais | grep -q 'Total Tests: [1-9]'; then \

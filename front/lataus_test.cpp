@@ -1,15 +1,13 @@
 #include "front/lataus.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "tests/tuki/tilapainen_kansio.h"
 
 namespace {
 
@@ -17,19 +15,9 @@ namespace {
 // error while lue_kanta() runs.
 class Lataus : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string malli =
-        (std::filesystem::temp_directory_path() / "lataus_testi_XXXXXX").string();
-    ASSERT_NE(mkdtemp(malli.data()), nullptr);
-    kansio = malli;
-  }
-  void TearDown() override { std::filesystem::remove_all(kansio); }
+  void SetUp() override { ASSERT_TRUE(kansio.kunnossa()); }
 
-  std::string kirjoita(const std::string& sisalto) {
-    const std::string polku = (kansio / "kanta.txt").string();
-    std::ofstream(polku, std::ios::binary) << sisalto;
-    return polku;
-  }
+  std::string kirjoita(const std::string& sisalto) { return kansio.kirjoita("kanta.txt", sisalto); }
 
   bool lataa(const std::string& polku) {
     std::ostringstream virheet;
@@ -46,7 +34,7 @@ class Lataus : public ::testing::Test {
     return maara;
   }
 
-  std::filesystem::path kansio;
+  TilapainenKansio kansio{"lataus_testi"};
   Saantokanta kanta;
   std::string stderr_teksti;
 };
@@ -58,12 +46,12 @@ std::string rivivirhe(const std::string& rivi) {
 }
 
 TEST_F(Lataus, PuuttuvaTiedosto) {
-  EXPECT_FALSE(lataa((kansio / "ei_ole.txt").string()));
+  EXPECT_FALSE(lataa(kansio.tiedosto("ei_ole.txt").string()));
   EXPECT_EQ(stderr_teksti, kAvausvirhe);
 }
 
 TEST_F(Lataus, HakemistoEiOleTietokanta) {
-  EXPECT_FALSE(lataa(kansio.string()));
+  EXPECT_FALSE(lataa(kansio.polku().string()));
   EXPECT_EQ(stderr_teksti, kAvausvirhe);
   EXPECT_EQ(saantoja(), 0u);
 }

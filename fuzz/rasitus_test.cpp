@@ -2,11 +2,6 @@
 // of bad lines, huge lines, random bytes, long request streams and a dense
 // graph of rules. Only the output is checked, never the time taken.
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -15,17 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "rules/saantokanta.h"
+#include "tests/tuki/ohjelma_ajo.h"
+#include "tests/tuki/tilapainen_kansio.h"
 #include "util/teksti.h"
 
 namespace {
 
 const std::string kKehote = "muunnos> ";
-
-struct Ajo {
-  int tila;
-  std::string tuloste;
-  std::string virheet;
-};
 
 // Unit name number i: letters only, in bijective base 26 (a, ..., z, aa, ...).
 std::string nimi(std::size_t i) {
@@ -41,40 +32,20 @@ std::string rivivirhe(const std::string& rivi) {
 // A temporary folder for the database, the input and the output files.
 class Rasitus : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string malli = (std::filesystem::temp_directory_path() / "rasitus_XXXXXX").string();
-    ASSERT_NE(mkdtemp(malli.data()), nullptr);
-    kansio = malli;
-  }
-  void TearDown() override { std::filesystem::remove_all(kansio); }
+  void SetUp() override { ASSERT_TRUE(kansio.kunnossa()); }
 
   // Runs the program on the database with syote on standard input. With
   // yhdessa, standard error goes to the same file as standard output, so the
   // order of answers and error lines shows.
   Ajo aja(const std::string& kanta, const std::string& syote, bool yhdessa = false) {
-    kirjoita("kanta.txt", kanta);
-    kirjoita("syote.txt", syote);
-    const std::string komento = std::string("'") + MUUNNOS_OHJELMA + "' " + polku("kanta.txt") +
-                                " < " + polku("syote.txt") + " > " + polku("tuloste.txt") +
-                                (yhdessa ? " 2>&1" : " 2> " + polku("virheet.txt"));
-    const int tila = std::system(komento.c_str());
-    return {WIFEXITED(tila) ? WEXITSTATUS(tila) : -1, lue("tuloste.txt"),
-            yhdessa ? "" : lue("virheet.txt")};
+    Ajoasetukset asetukset;
+    asetukset.syote = syote;
+    asetukset.virheet_tulosteeseen = yhdessa;
+    return aja_ohjelma(kansio, {MUUNNOS_OHJELMA, kansio.kirjoita("kanta.txt", kanta)}, asetukset);
   }
 
  private:
-  std::string polku(const char* nimi) const { return "'" + (kansio / nimi).string() + "'"; }
-  void kirjoita(const char* nimi, const std::string& sisalto) const {
-    std::ofstream(kansio / nimi, std::ios::binary) << sisalto;
-  }
-  std::string lue(const char* nimi) const {
-    std::ifstream tiedosto(kansio / nimi, std::ios::binary);
-    std::ostringstream sisalto;
-    sisalto << tiedosto.rdbuf();
-    return sisalto.str();
-  }
-
-  std::filesystem::path kansio;
+  TilapainenKansio kansio{"rasitus"};
 };
 
 // One bad line for each kind of fault, with unit names from n and m.

@@ -2,66 +2,32 @@
 // status compared with the exact expected text; for the route display, also
 // with what muunnos itself answers.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/tuki/ohjelma_ajo.h"
+#include "tests/tuki/tilapainen_kansio.h"
+
 namespace {
-
-struct Ajo {
-  int tila = -1;
-  std::string tuloste;
-  std::string virheet;
-};
-
-std::string lue(const std::filesystem::path& polku) {
-  std::ifstream tiedosto(polku, std::ios::binary);
-  std::ostringstream sisalto;
-  sisalto << tiedosto.rdbuf();
-  return sisalto.str();
-}
 
 class PaastaPaahan : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string malli =
-        (std::filesystem::temp_directory_path() / "tarkistus_testi_XXXXXX").string();
-    ASSERT_NE(mkdtemp(malli.data()), nullptr);
-    kansio = malli;
-  }
-  void TearDown() override { std::filesystem::remove_all(kansio); }
+  void SetUp() override { ASSERT_TRUE(kansio.kunnossa()); }
 
-  std::string kirjoita(const std::string& sisalto, const std::string& nimi = "kanta.txt") {
-    const std::string polku = (kansio / nimi).string();
-    std::ofstream(polku, std::ios::binary) << sisalto;
-    return polku;
-  }
+  std::string kirjoita(const std::string& sisalto) { return kansio.kirjoita("kanta.txt", sisalto); }
 
-  // Runs the program with the arguments and standard input, which never
-  // hold an apostrophe here.
+  // Runs the program with the arguments and standard input.
   Ajo aja(const std::string& ohjelma, const std::vector<std::string>& argumentit,
           const std::string& syote = "") {
-    std::string komento = "'" + ohjelma + "'";
-    for (const auto& argumentti : argumentit) komento += " '" + argumentti + "'";
-    komento += " <'" + kirjoita(syote, "syote") + "' >'" + (kansio / "tuloste").string() +
-               "' 2>'" + (kansio / "virheet").string() + "'";
-    const int tila = std::system(komento.c_str());
-    Ajo ajo;
-    ajo.tila = WIFEXITED(tila) ? WEXITSTATUS(tila) : -1;
-    ajo.tuloste = lue(kansio / "tuloste");
-    ajo.virheet = lue(kansio / "virheet");
-    return ajo;
+    std::vector<std::string> komento = {ohjelma};
+    komento.insert(komento.end(), argumentit.begin(), argumentit.end());
+    return aja_ohjelma(kansio, komento, syote);
   }
 
-  std::filesystem::path kansio;
+  TilapainenKansio kansio{"tarkistus_testi"};
 };
 
 // The expected text with every "@" replaced by the database's path.
@@ -199,9 +165,9 @@ TEST_F(PaastaPaahan, Paluuarvot) {
       {"ei argumentteja", {}, 2, kayttovirhe},
       {"kaksi argumenttia", {kanta, "a"}, 2, kayttovirhe},
       {"nelja argumenttia", {kanta, "a", "b", "c"}, 2, kayttovirhe},
-      {"puuttuva tiedosto", {(kansio / "ei_ole.txt").string()}, 2, avausvirhe},
-      {"hakemisto", {kansio.string()}, 2, avausvirhe},
-      {"reitti puuttuvasta tiedostosta", {(kansio / "ei_ole.txt").string(), "a", "b"}, 2,
+      {"puuttuva tiedosto", {kansio.tiedosto("ei_ole.txt").string()}, 2, avausvirhe},
+      {"hakemisto", {kansio.polku().string()}, 2, avausvirhe},
+      {"reitti puuttuvasta tiedostosta", {kansio.tiedosto("ei_ole.txt").string(), "a", "b"}, 2,
        avausvirhe},
       {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä a ei ole reittiä yksikköön x\n"},
       {"virheellinen yksikko", {kanta, "a", "2x"}, 2, "Virhe: virheellinen yksikön nimi '2x'\n"},

@@ -33,26 +33,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include "tests/tuki/ohjelma_ajo.h"
+#include "tests/tuki/tilapainen_kansio.h"
 
 #ifndef MUUNNOS_OHJELMA
 #error "MUUNNOS_OHJELMA must give the path of the built program"
@@ -71,148 +66,18 @@ namespace {
 const std::string KEHOTE = "muunnos> ";
 
 // ---------------------------------------------------------------------------
-// Files and folders
-
-std::string lue_tiedosto(const fs::path& polku) {
-  std::ifstream virta(polku, std::ios::binary);
-  std::ostringstream sisalto;
-  sisalto << virta.rdbuf();
-  return sisalto.str();
-}
-
-bool kirjoita_tiedosto(const fs::path& polku, const std::string& sisalto) {
-  std::ofstream virta(polku, std::ios::binary | std::ios::trunc);
-  virta.write(sisalto.data(), static_cast<std::streamsize>(sisalto.size()));
-  virta.close();
-  return static_cast<bool>(virta);
-}
-
-// A fresh folder under TMPDIR (or /tmp), removed with everything in it when
-// the object goes.
-class Tyohakemisto {
- public:
-  Tyohakemisto() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string malli = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                        "/muunnos-kokonaistesti-XXXXXX";
-    std::vector<char> puskuri(malli.begin(), malli.end());
-    puskuri.push_back('\0');
-    if (mkdtemp(puskuri.data()) != nullptr) {
-      polku_ = puskuri.data();
-    }
-  }
-  ~Tyohakemisto() {
-    if (!polku_.empty()) {
-      std::error_code ohita;
-      fs::remove_all(polku_, ohita);
-    }
-  }
-  Tyohakemisto(const Tyohakemisto&) = delete;
-  Tyohakemisto& operator=(const Tyohakemisto&) = delete;
-
-  bool kunnossa() const { return !polku_.empty(); }
-  const fs::path& polku() const { return polku_; }
-  fs::path tiedosto(const std::string& nimi) const { return polku_ / nimi; }
-
- private:
-  fs::path polku_;
-};
-
-// ---------------------------------------------------------------------------
 // Running the program
 
-struct Ajo {
-  bool kaynnistyi = false;  // fork and wait worked
-  int tila = -1;            // exit status when the program exited
-  int signaali = 0;         // signal number when a signal ended it
-  std::string ulos;
-  std::string virhe;
-};
-
-std::vector<std::string> kaaren_sanat() {
-  std::vector<std::string> sanat;
-  const char* kaare = std::getenv("MUUNNOS_TESTIKAARE");
-  if (kaare == nullptr) {
-    return sanat;
-  }
-  std::string sana;
-  for (const char* p = kaare;; ++p) {
-    if (*p == '\0' || std::isspace(static_cast<unsigned char>(*p))) {
-      if (!sana.empty()) {
-        sanat.push_back(sana);
-        sana.clear();
-      }
-      if (*p == '\0') {
-        break;
-      }
-    } else {
-      sana += *p;
-    }
-  }
-  return sanat;
-}
-
-// Runs the program with the given arguments, the given bytes on standard
-// input, and both output streams captured through files in `hak`.
-Ajo aja_ohjelma(const std::vector<std::string>& argumentit, const std::string& syote,
-                const Tyohakemisto& hak) {
-  Ajo ajo;
-  const std::string syotepolku = hak.tiedosto("syote").string();
-  const std::string ulospolku = hak.tiedosto("stdout").string();
-  const std::string virhepolku = hak.tiedosto("stderr").string();
-  if (!kirjoita_tiedosto(syotepolku, syote)) {
-    return ajo;
-  }
-
-  // Everything the child needs is prepared before the fork.
-  std::vector<std::string> sanat = kaaren_sanat();
-  sanat.push_back(MUUNNOS_OHJELMA);
-  sanat.insert(sanat.end(), argumentit.begin(), argumentit.end());
-  std::vector<char*> argv;
-  for (std::string& sana : sanat) {
-    argv.push_back(sana.data());
-  }
-  argv.push_back(nullptr);
-
-  const pid_t lapsi = fork();
-  if (lapsi < 0) {
-    return ajo;
-  }
-  if (lapsi == 0) {
-    const int sisaan = open(syotepolku.c_str(), O_RDONLY);
-    const int ulos = open(ulospolku.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int virhe = open(virhepolku.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (sisaan < 0 || ulos < 0 || virhe < 0 || dup2(sisaan, 0) < 0 || dup2(ulos, 1) < 0 ||
-        dup2(virhe, 2) < 0) {
-      _exit(126);
-    }
-    close(sisaan);
-    close(ulos);
-    close(virhe);
-    execvp(argv[0], argv.data());
-    const char viesti[] = "kokonaistesti: exec failed\n";
-    ssize_t kirjoitettu = write(2, viesti, sizeof viesti - 1);
-    (void)kirjoitettu;
-    _exit(127);
-  }
-
-  int tila = 0;
-  pid_t odotettu;
-  do {
-    odotettu = waitpid(lapsi, &tila, 0);
-  } while (odotettu < 0 && errno == EINTR);
-  if (odotettu != lapsi) {
-    return ajo;
-  }
-  ajo.kaynnistyi = true;
-  if (WIFEXITED(tila)) {
-    ajo.tila = WEXITSTATUS(tila);
-  } else if (WIFSIGNALED(tila)) {
-    ajo.signaali = WTERMSIG(tila);
-  }
-  ajo.ulos = lue_tiedosto(ulospolku);
-  ajo.virhe = lue_tiedosto(virhepolku);
-  return ajo;
+// Runs the built program, wrapped in MUUNNOS_TESTIKAARE where that is set,
+// with the given arguments and standard input, in the folder `hak`.
+Ajo aja_muunnos(const std::vector<std::string>& argumentit, const std::string& syote,
+                const TilapainenKansio& hak) {
+  std::vector<std::string> komento = {MUUNNOS_OHJELMA};
+  komento.insert(komento.end(), argumentit.begin(), argumentit.end());
+  Ajoasetukset asetukset;
+  asetukset.syote = syote;
+  asetukset.kaarella = true;
+  return aja_ohjelma(hak, komento, asetukset);
 }
 
 // ---------------------------------------------------------------------------
@@ -274,7 +139,7 @@ std::string kuvaa_paattyminen(const Ajo& ajo) {
   } else {
     kuvaus << "exit status " << ajo.tila;
   }
-  kuvaus << "; standard error:\n" << nakyvaksi(ajo.virhe);
+  kuvaus << "; standard error:\n" << nakyvaksi(ajo.virheet);
   return kuvaus.str();
 }
 
@@ -283,8 +148,8 @@ void tarkista_ajo(const Ajo& ajo, const std::string& odotettu_ulos,
                   const std::string& odotettu_virhe, int odotettu_tila) {
   ASSERT_TRUE(ajo.kaynnistyi) << "could not run " << MUUNNOS_OHJELMA;
   EXPECT_EQ(ajo.signaali, 0) << kuvaa_paattyminen(ajo);
-  EXPECT_TRUE(samat_tavut("standard output", odotettu_ulos, ajo.ulos));
-  EXPECT_TRUE(samat_tavut("standard error", odotettu_virhe, ajo.virhe));
+  EXPECT_TRUE(samat_tavut("standard output", odotettu_ulos, ajo.tuloste));
+  EXPECT_TRUE(samat_tavut("standard error", odotettu_virhe, ajo.virheet));
   EXPECT_EQ(ajo.tila, odotettu_tila) << kuvaa_paattyminen(ajo);
 }
 
@@ -412,7 +277,7 @@ TEST_P(Tapaukset, tuottaa_odotetut_tulosteet) {
     ASSERT_TRUE(tila >> odotettu_tila && !(tila >> loput)) << "bad status section";
   }
 
-  Tyohakemisto hak;
+  TilapainenKansio hak("muunnos-kokonaistesti");
   ASSERT_TRUE(hak.kunnossa()) << "cannot create a temporary folder";
   const fs::path kanta = hak.tiedosto("kanta.txt");
   ASSERT_TRUE(kirjoita_tiedosto(kanta, tapaus.osiot["kanta"]));
@@ -433,7 +298,7 @@ TEST_P(Tapaukset, tuottaa_odotetut_tulosteet) {
     }
   }
 
-  const Ajo ajo = aja_ohjelma(argumentit, tapaus.osiot["syote"], hak);
+  const Ajo ajo = aja_muunnos(argumentit, tapaus.osiot["syote"], hak);
   tarkista_ajo(ajo, tapaus.osiot["stdout"], tapaus.osiot["stderr"], odotettu_tila);
 }
 
@@ -475,7 +340,7 @@ std::string ketjun_yksikko(int indeksi) {
 class Ketju : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    hak_ = std::make_unique<Tyohakemisto>();
+    hak_ = std::make_unique<TilapainenKansio>("muunnos-kokonaistesti");
     if (!hak_->kunnossa()) {
       return;
     }
@@ -491,14 +356,14 @@ class Ketju : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(kirjoitettu_) << "cannot write the chain database"; }
 
   static Ajo muunna(const std::string& pyynto) {
-    return aja_ohjelma({hak_->tiedosto("ketju.txt").string()}, pyynto + "\n", *hak_);
+    return aja_muunnos({hak_->tiedosto("ketju.txt").string()}, pyynto + "\n", *hak_);
   }
 
-  static std::unique_ptr<Tyohakemisto> hak_;
+  static std::unique_ptr<TilapainenKansio> hak_;
   static bool kirjoitettu_;
 };
 
-std::unique_ptr<Tyohakemisto> Ketju::hak_;
+std::unique_ptr<TilapainenKansio> Ketju::hak_;
 bool Ketju::kirjoitettu_ = false;
 
 TEST_F(Ketju, alusta_loppuun) {
@@ -539,9 +404,9 @@ TEST(Tietokanta, antaa_tunnetut_arvot) {
   }
   odotettu += KEHOTE + "\n";
 
-  Tyohakemisto hak;
+  TilapainenKansio hak("muunnos-kokonaistesti");
   ASSERT_TRUE(hak.kunnossa());
-  const Ajo ajo = aja_ohjelma({std::string(MUUNNOS_DATA) + "/yksikot.txt"}, syote, hak);
+  const Ajo ajo = aja_muunnos({std::string(MUUNNOS_DATA) + "/yksikot.txt"}, syote, hak);
   tarkista_ajo(ajo, odotettu, "", 0);
 }
 

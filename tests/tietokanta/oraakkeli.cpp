@@ -15,7 +15,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -27,15 +26,14 @@
 #include "rules/saantokanta.h"
 #include "tests/tietokanta/ryhmat.h"
 #include "tests/tietokanta/vertailu.h"
-
-namespace fs = std::filesystem;
+#include "tests/tuki/ohjelma_ajo.h"
+#include "tests/tuki/tilapainen_kansio.h"
 
 namespace {
 
 const int OHITETTU = 77;
 const int SATUNNAISIA_PAREJA = 300;
 const std::string KEHOTE = "muunnos> ";
-const std::string GNU_UNITS = "LC_ALL=C UNITS_ENGLISH=US units -f '' -t";
 
 // How GNU units names one of our units, where the name alone would not do.
 struct Vastine {
@@ -213,46 +211,21 @@ std::vector<Pyynto> muodosta_pyynnot(const std::vector<Ryhma>& ryhmat) {
 // ---------------------------------------------------------------------------
 // Running the two programs
 
-std::string lainaa(const std::string& teksti) {
-  std::string tulos = "'";
-  for (const char merkki : teksti) tulos += merkki == '\'' ? std::string("'\\''") : std::string(1, merkki);
-  return tulos + "'";
-}
-
-void kirjoita(const fs::path& polku, const std::string& sisalto) {
-  std::ofstream(polku, std::ios::binary) << sisalto;
-}
-
-std::string lue(const fs::path& polku) {
-  std::ifstream virta(polku, std::ios::binary);
-  std::ostringstream sisalto;
-  sisalto << virta.rdbuf();
-  return sisalto.str();
-}
-
-// Runs the shell command with syote on standard input; true on exit status 0.
-// Standard output and standard error are left in the files ulos and virhe.
-bool aja(const std::string& komento, const std::string& syote, const fs::path& hakemisto) {
-  kirjoita(hakemisto / "syote", syote);
-  const std::string kokonainen = komento + " < " + lainaa((hakemisto / "syote").string()) +
-                                 " > " + lainaa((hakemisto / "ulos").string()) + " 2> " +
-                                 lainaa((hakemisto / "virhe").string());
-  return std::system(kokonainen.c_str()) == 0;
-}
+// True when the program ran and exited with status 0.
+bool onnistui(const Ajo& ajo) { return ajo.kaynnistyi && ajo.tila == 0; }
 
 // The answers of muunnos, one per request, empty where it gave none: the
 // prompt stands before every answer, and a request that fails adds nothing
 // to standard output between two prompts.
 std::vector<std::string> omat_vastaukset(const std::string& ohjelma, const std::string& kanta,
                                          const std::vector<Pyynto>& pyynnot,
-                                         const fs::path& hakemisto) {
+                                         const TilapainenKansio& kansio) {
   std::string syote;
   for (const Pyynto& p : pyynnot) syote += p.arvo + " " + p.lahto + " " + p.tulos + "\n";
-  if (!aja(lainaa(ohjelma) + " " + lainaa(kanta), syote, hakemisto)) {
-    std::cerr << "muunnos failed:\n" << lue(hakemisto / "virhe");
-  }
+  const Ajo ajo = aja_ohjelma(kansio, {ohjelma, kanta}, syote);
+  if (!onnistui(ajo)) std::cerr << "muunnos failed:\n" << ajo.virheet;
   std::vector<std::string> vastaukset;
-  const std::string ulos = lue(hakemisto / "ulos");
+  const std::string& ulos = ajo.tuloste;
   std::string::size_type kohta = ulos.find(KEHOTE);
   while (kohta != std::string::npos && vastaukset.size() < pyynnot.size()) {
     const auto alku = kohta + KEHOTE.size();
@@ -271,22 +244,28 @@ bool onko_luku(const std::string& teksti) {
   return !teksti.empty() && *loppu == '\0';
 }
 
-// The answers of GNU units in the given output format, one line per request.
-// False when GNU units did not answer every request with one number: then
-// some expression is unknown to it, and its answers after that do not line
-// up with the requests.
-bool gnu_vastaukset(const std::vector<Pyynto>& pyynnot, const std::string& muoto,
-                    const fs::path& hakemisto, std::vector<std::string>& vastaukset) {
-  const bool onnistui = aja(GNU_UNITS + " -o " + muoto, gnu_syote(pyynnot), hakemisto);
-  std::istringstream ulos(lue(hakemisto / "ulos"));
+// GNU units run on the requests, in terse mode with the given output format.
+Ajo gnu_ajo(const std::vector<Pyynto>& pyynnot, const std::string& muoto,
+            const TilapainenKansio& kansio) {
+  return aja_ohjelma(
+      kansio, {"env", "LC_ALL=C", "UNITS_ENGLISH=US", "units", "-f", "", "-t", "-o", muoto},
+      gnu_syote(pyynnot));
+}
+
+// The answers of GNU units from its run on pyyntoja requests, one line per
+// request. False when GNU units did not answer every request with one
+// number: then some expression is unknown to it, and its answers after that
+// do not line up with the requests.
+bool gnu_vastaukset(const Ajo& ajo, std::size_t pyyntoja, std::vector<std::string>& vastaukset) {
+  std::istringstream ulos(ajo.tuloste);
   vastaukset.clear();
   std::string rivi;
   while (std::getline(ulos, rivi)) vastaukset.push_back(rivi);
-  if (!onnistui || vastaukset.size() != pyynnot.size()) return false;
+  if (!onnistui(ajo) || vastaukset.size() != pyyntoja) return false;
   for (const std::string& vastaus : vastaukset) {
     if (!onko_luku(vastaus)) return false;
   }
-  return lue(hakemisto / "virhe").empty();
+  return ajo.virheet.empty();
 }
 
 // ---------------------------------------------------------------------------
@@ -312,13 +291,14 @@ int tarkista_vastineet(const std::vector<Ryhma>& ryhmat) {
 
 // Runs each base conversion of the requests alone and reports those that GNU
 // units cannot answer with a number.
-void etsi_tuntemattomat(const std::vector<Pyynto>& pyynnot, const fs::path& hakemisto) {
+void etsi_tuntemattomat(const std::vector<Pyynto>& pyynnot, const TilapainenKansio& kansio) {
   std::vector<std::string> vastaukset;
   for (const Pyynto& pyynto : pyynnot) {
-    if (pyynto.arvo != "1" || gnu_vastaukset({pyynto}, "%g", hakemisto, vastaukset)) continue;
+    if (pyynto.arvo != "1") continue;
+    const Ajo ajo = gnu_ajo({pyynto}, "%g", kansio);
+    if (gnu_vastaukset(ajo, 1, vastaukset)) continue;
     std::cerr << "GNU units cannot convert " << gnu_lahto(pyynto) << " to "
-              << lauseke(pyynto.tulos) << ": " << lue(hakemisto / "ulos")
-              << lue(hakemisto / "virhe");
+              << lauseke(pyynto.tulos) << ": " << ajo.tuloste << ajo.virheet;
   }
 }
 
@@ -339,13 +319,13 @@ std::vector<std::size_t> eri_tekstit(const std::vector<std::string>& omat,
 // Judges the answers that differ as text against GNU's precise values and
 // returns how many of them are not rounding ties.
 int tuomitse_erot(const std::vector<Pyynto>& pyynnot, const std::vector<std::string>& omat,
-                  const std::vector<std::string>& gnu, const fs::path& hakemisto) {
+                  const std::vector<std::string>& gnu, const TilapainenKansio& kansio) {
   const std::vector<std::size_t> erot = eri_tekstit(omat, gnu);
   if (erot.empty()) return 0;
   std::vector<Pyynto> eroavat;
   for (const std::size_t i : erot) eroavat.push_back(pyynnot[i]);
   std::vector<std::string> tarkat;
-  if (!gnu_vastaukset(eroavat, "%.17g", hakemisto, tarkat)) {
+  if (!gnu_vastaukset(gnu_ajo(eroavat, "%.17g", kansio), eroavat.size(), tarkat)) {
     std::cerr << "GNU units gave no precise values for the " << erot.size()
               << " answers that differ\n";
     return static_cast<int>(erot.size());
@@ -375,7 +355,8 @@ void raportoi_ryhmittain(const std::vector<Pyynto>& pyynnot) {
 
 bool onko_gnu_units() { return std::system("command -v units > /dev/null 2>&1") == 0; }
 
-int tarkista(const std::string& ohjelma, const std::string& kanta, const fs::path& hakemisto) {
+int tarkista(const std::string& ohjelma, const std::string& kanta,
+             const TilapainenKansio& kansio) {
   std::ifstream virta(kanta);
   if (!virta) {
     std::cerr << "cannot read " << kanta << "\n";
@@ -384,14 +365,14 @@ int tarkista(const std::string& ohjelma, const std::string& kanta, const fs::pat
   const std::vector<Ryhma> ryhmat = lue_ryhmat(virta);
   if (tarkista_vastineet(ryhmat) != 0) return 1;
   const std::vector<Pyynto> pyynnot = muodosta_pyynnot(ryhmat);
-  const std::vector<std::string> omat = omat_vastaukset(ohjelma, kanta, pyynnot, hakemisto);
+  const std::vector<std::string> omat = omat_vastaukset(ohjelma, kanta, pyynnot, kansio);
   std::vector<std::string> gnu;
-  if (!gnu_vastaukset(pyynnot, "%g", hakemisto, gnu)) {
+  if (!gnu_vastaukset(gnu_ajo(pyynnot, "%g", kansio), pyynnot.size(), gnu)) {
     std::cerr << "GNU units did not answer every request with a number\n";
-    etsi_tuntemattomat(pyynnot, hakemisto);
+    etsi_tuntemattomat(pyynnot, kansio);
     return 1;
   }
-  const int ristiriidat = tuomitse_erot(pyynnot, omat, gnu, hakemisto);
+  const int ristiriidat = tuomitse_erot(pyynnot, omat, gnu, kansio);
   raportoi_ryhmittain(pyynnot);
   std::cout << "agreement with GNU units: " << pyynnot.size() - ristiriidat << " of "
             << pyynnot.size() << " answers\n";
@@ -409,12 +390,10 @@ int main(int argc, char** argv) {
     std::cout << "GNU units is not installed; skipped\n";
     return OHITETTU;
   }
-  std::string malli = (fs::temp_directory_path() / "muunnos-oraakkeli-XXXXXX").string();
-  if (mkdtemp(malli.data()) == nullptr) {
+  const TilapainenKansio kansio("muunnos-oraakkeli");
+  if (!kansio.kunnossa()) {
     std::cerr << "cannot make a temporary folder\n";
     return 1;
   }
-  const int tila = tarkista(argv[1], argv[2], malli);
-  fs::remove_all(malli);
-  return tila;
+  return tarkista(argv[1], argv[2], kansio);
 }
