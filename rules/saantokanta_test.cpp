@@ -1,6 +1,5 @@
 #include "rules/saantokanta.h"
 
-#include <charconv>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -11,30 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/tuki/saannot_tekstina.h"
+
 namespace {
 
 using Reitti = std::deque<std::string>;
 using Kaydyt = std::set<std::string>;
-
-std::string luku(double x) {
-  char puskuri[64];
-  const auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, x);
-  return std::string(puskuri, tulos.ptr);
-}
-
-// Every stored rule as "source>target factor addend", in map order, with the
-// shortest text that reads back to the same double ("-0" keeps its sign).
-std::string kuvaa(const Saantokanta& kanta) {
-  std::string teksti;
-  for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
-    for (const auto& [tulos, saanto] : kartta) {
-      if (!teksti.empty()) teksti += ", ";
-      teksti += lahto + ">" + tulos + " " + luku(saanto.hae_kerroin()) + " " +
-                luku(saanto.hae_lisays());
-    }
-  }
-  return teksti;
-}
 
 Saantokanta kanta_riveista(const std::vector<std::string>& rivit) {
   Saantokanta kanta;
@@ -47,7 +28,7 @@ Saantokanta kanta_riveista(const std::vector<std::string>& rivit) {
 TEST(LisaaSaanto, TallentaaSaannonJaKaanteisen) {
   Saantokanta kanta;
   EXPECT_TRUE(kanta.lisaa_saanto("C", "F", 1.8, 32));
-  EXPECT_EQ(kuvaa(kanta), "C>F 1.8 32, F>C 0.5555555555555556 -17.77777777777778");
+  EXPECT_EQ(saannot_tekstina(kanta), "C>F 1.8 32, F>C 0.5555555555555556 -17.77777777777778");
 }
 
 TEST(LisaaSaanto, KorvaussaannotRiippuvatJarjestyksesta) {
@@ -80,7 +61,7 @@ TEST(LisaaSaanto, KorvaussaannotRiippuvatJarjestyksesta) {
     for (const auto& l : t.lisaykset) {
       EXPECT_TRUE(kanta.lisaa_saanto(l.lahto, l.tulos, l.kerroin, l.lisays)) << t.nimi;
     }
-    EXPECT_EQ(kuvaa(kanta), t.odotettu) << t.nimi;
+    EXPECT_EQ(saannot_tekstina(kanta), t.odotettu) << t.nimi;
   }
 }
 
@@ -101,9 +82,9 @@ TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
   for (const auto& t : tapaukset) {
     Saantokanta kanta;
     ASSERT_TRUE(kanta.lisaa_saanto("x", "y", 3, 0));
-    const std::string ennen = kuvaa(kanta);
+    const std::string ennen = saannot_tekstina(kanta);
     EXPECT_FALSE(kanta.lisaa_saanto(t.lahto, t.tulos, t.kerroin, 1)) << t.kerroin;
-    EXPECT_EQ(kuvaa(kanta), ennen) << t.kerroin;
+    EXPECT_EQ(saannot_tekstina(kanta), ennen) << t.kerroin;
     EXPECT_EQ(kanta.hae_saannot().count(t.lahto), 0u);
   }
   Saantokanta kanta;
@@ -136,7 +117,8 @@ TEST(LisaaSaanto, InvarianssitSatunnaisellaSarjalla) {
         const auto vastakkainen = kanta.hae_saannot().find(tulos);
         const bool on_vastakkainen = vastakkainen != kanta.hae_saannot().end() &&
                                      vastakkainen->second.count(lahto) == 1;
-        ASSERT_TRUE(on_vastakkainen || std::isinf(saanto.hae_kerroin())) << kuvaa(kanta);
+        ASSERT_TRUE(on_vastakkainen || std::isinf(saanto.hae_kerroin()))
+            << saannot_tekstina(kanta);
       }
     }
   }
@@ -215,7 +197,7 @@ TEST(JasenteleSaanto, RivitJaTallentuvatSaannot) {
   for (const auto& t : tapaukset) {
     Saantokanta kanta;
     EXPECT_EQ(kanta.jasentele_saanto(t.rivi), t.kelpaa) << "'" << t.rivi << "'";
-    EXPECT_EQ(kuvaa(kanta), t.saannot) << "'" << t.rivi << "'";
+    EXPECT_EQ(saannot_tekstina(kanta), t.saannot) << "'" << t.rivi << "'";
   }
 }
 
@@ -223,12 +205,12 @@ TEST(JasenteleSaanto, HylattyRiviEiMuutaKantaa) {
   Saantokanta kanta = kanta_riveista({"m = 1000 * km"});
   EXPECT_FALSE(kanta.jasentele_saanto("km = 0 * m"));
   EXPECT_FALSE(kanta.jasentele_saanto("mm = 1000 * m x"));
-  EXPECT_EQ(kuvaa(kanta), "km>m 1000 0, m>km 0.001 -0");
+  EXPECT_EQ(saannot_tekstina(kanta), "km>m 1000 0, m>km 0.001 -0");
 }
 
 TEST(JasenteleSaanto, ToistoJaVastasuuntaKuinSuoraLisays) {
   Saantokanta kanta = kanta_riveista({"a = 2 * b", "a = 4 * b", "b = 3 * a"});
-  EXPECT_EQ(kuvaa(kanta), "a>b 3 0, b>a 4 0");
+  EXPECT_EQ(saannot_tekstina(kanta), "a>b 3 0, b>a 4 0");
 }
 
 // ---------------------------------------------------------------- route search

@@ -1,6 +1,5 @@
 #include "tarkistus/kirjanpito.h"
 
-#include <charconv>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,25 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "rules/saantokanta.h"
+#include "tests/tuki/saannot_tekstina.h"
 
 namespace {
-
-std::string luku(double x) {
-  char puskuri[64];
-  const auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, x);
-  return std::string(puskuri, tulos.ptr);
-}
-
-std::string kuvaa(const Saantokanta& kanta) {
-  std::string teksti;
-  for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
-    for (const auto& [tulos, saanto] : kartta) {
-      teksti += lahto + ">" + tulos + " " + luku(saanto.hae_kerroin()) + " " +
-                luku(saanto.hae_lisays()) + "; ";
-    }
-  }
-  return teksti;
-}
 
 // Lines made of pieces of the grammar, of near misses and of raw bytes,
 // and valid lines with a byte inserted or removed.
@@ -100,8 +83,8 @@ void tarkista_alkuperat(const Kirjanpito& kirjanpito) {
       if (alkupera->kaanteinen) odotettu = odotettu.kaanteissaanto();
       EXPECT_EQ(nimet[rivin->lahto], alkupera->kaanteinen ? tulos : lahto);
       EXPECT_EQ(nimet[rivin->tulos], alkupera->kaanteinen ? lahto : tulos);
-      EXPECT_EQ(luku(saanto.hae_kerroin()), luku(odotettu.hae_kerroin()));
-      EXPECT_EQ(luku(saanto.hae_lisays()), luku(odotettu.hae_lisays()));
+      EXPECT_EQ(luku_tekstina(saanto.hae_kerroin()), luku_tekstina(odotettu.hae_kerroin()));
+      EXPECT_EQ(luku_tekstina(saanto.hae_lisays()), luku_tekstina(odotettu.hae_lisays()));
     }
   }
 }
@@ -131,7 +114,7 @@ TEST(Kirjanpito, TuomioJaKantaKuinPaaohjelmalla) {
       hylattyja += !odotettu;
       ++riveja;
     }
-    ASSERT_EQ(kuvaa(kirjanpito.hae_kanta()), kuvaa(kanta));
+    ASSERT_EQ(saannot_tekstina(kirjanpito.hae_kanta()), saannot_tekstina(kanta));
     ASSERT_EQ(virheita(kirjanpito), hylattyja);
     tarkista_alkuperat(kirjanpito);
   }

@@ -1,0 +1,23 @@
+#include "tests/tuki/saannot_tekstina.h"
+
+#include <charconv>
+
+#include "rules/saantokanta.h"
+
+std::string luku_tekstina(double x) {
+  char puskuri[64];
+  const auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, x);
+  return std::string(puskuri, tulos.ptr);
+}
+
+std::string saannot_tekstina(const Saantokanta& kanta) {
+  std::string teksti;
+  for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
+    for (const auto& [tulos, saanto] : kartta) {
+      if (!teksti.empty()) teksti += ", ";
+      teksti += lahto + ">" + tulos + " " + luku_tekstina(saanto.hae_kerroin()) + " " +
+                luku_tekstina(saanto.hae_lisays());
+    }
+  }
+  return teksti;
+}
