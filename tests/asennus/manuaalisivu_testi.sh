@@ -9,17 +9,9 @@ set -euo pipefail
 
 sivu=$1
 
-for tyokalu in groff man; do
-  if ! command -v "$tyokalu" >/dev/null 2>&1; then
-    echo "$tyokalu is not installed; skipped"
-    exit 77
-  fi
-done
-
-tyo=$(mktemp -d)
-trap 'rm -rf "$tyo"' EXIT
-
-virhe() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source-path=SCRIPTDIR source=yhteinen.sh
+. "$(dirname "${BASH_SOURCE[0]}")/yhteinen.sh"
+aloita groff man
 
 groff -man -Tutf8 -ww "$sivu" >/dev/null 2>"$tyo/groff"
 [ ! -s "$tyo/groff" ] || virhe "groff warns: $(cat "$tyo/groff")"

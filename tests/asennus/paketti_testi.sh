@@ -10,17 +10,9 @@ set -euo pipefail
 
 cpack=$1 rakennus=$2 versio=$3 yllapitaja=$4
 
-for tyokalu in dpkg-deb dpkg-shlibdeps file; do
-  if ! command -v "$tyokalu" >/dev/null 2>&1; then
-    echo "$tyokalu is not installed; skipped"
-    exit 77
-  fi
-done
-
-tyo=$(mktemp -d)
-trap 'rm -rf "$tyo"' EXIT
-
-virhe() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source-path=SCRIPTDIR source=yhteinen.sh
+. "$(dirname "${BASH_SOURCE[0]}")/yhteinen.sh"
+aloita dpkg-deb dpkg-shlibdeps file
 
 "$cpack" -G DEB --config "$rakennus/CPackConfig.cmake" -B "$tyo/paketti" >"$tyo/cpack.log" 2>&1 ||
   { cat "$tyo/cpack.log" >&2; virhe "cpack failed"; }
