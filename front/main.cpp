@@ -11,6 +11,11 @@
 #include "util/konsoli.h"
 
 int main(int argc, char** argv) {
+  // The program uses no C stdio, so the standard streams may keep buffers of
+  // their own: lines are then read a buffer at a time instead of a character
+  // at a time. The ties stay, so output is still flushed before every read
+  // and before every error line.
+  std::ios::sync_with_stdio(false);
   Saantokanta kanta;
   std::string rivi;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
