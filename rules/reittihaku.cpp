@@ -4,20 +4,21 @@
 
 namespace {
 
-// FNV-1a over the bytes, then a multiplication whose top bits pick the slot:
-// unit names are short, so a byte loop beats a general-purpose string hash.
-std::uint64_t hajautus(std::string_view nimi) {
-  std::uint64_t arvo = 14695981039346656037ULL;
-  for (const char merkki : nimi) {
-    arvo ^= static_cast<unsigned char>(merkki);
-    arvo *= 1099511628211ULL;
+// The first four bytes as one number (read in one load, as the name order
+// reads them), the length, and any further bytes FNV-style, then a
+// multiplication whose top bits pick the slot: unit names are short, so most
+// need no loop at all.
+std::uint64_t hajautus(const std::string& nimi) {
+  std::uint64_t arvo = Nimijarjestys::etuosa_merkkijonosta(nimi) ^ std::uint64_t{nimi.size()} << 32;
+  for (std::size_t i = 4; i < nimi.size(); ++i) {
+    arvo = (arvo ^ static_cast<unsigned char>(nimi[i])) * 1099511628211ULL;
   }
   return arvo * 11400714819323198485ULL;
 }
 
 // Byte equality written out: the names are short, and a library call per
 // comparison would cost more than the comparison.
-bool samat(const std::string& eka, const std::string& toka) {
+bool samat(std::string_view eka, std::string_view toka) {
   if (eka.size() != toka.size()) return false;
   for (std::size_t i = 0; i < eka.size(); ++i) {
     if (eka[i] != toka[i]) return false;
@@ -25,9 +26,9 @@ bool samat(const std::string& eka, const std::string& toka) {
   return true;
 }
 
-// 256 slots: most searches in a database of real units mark fewer than 128
-// units, so the table seldom grows.
-constexpr int kAlkubitit = 8;
+// 1024 slots, 8 KiB: clearing them costs less than growing twice, and most
+// searches in a database of real units mark fewer than 512 units.
+constexpr int kAlkubitit = 10;
 
 }  // namespace
 
@@ -81,6 +82,7 @@ std::vector<std::string> Reittihaku::hae_kaydyt() const { return kaydyt.nimet();
 
 bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   reitti.clear();
+  reitti.reserve(64);
   kaydyt.tyhjenna();
   const auto alku = saannot.find(lahto);
   if (alku == saannot.end()) return false;
@@ -123,7 +125,7 @@ bool Reittihaku::seuraa(std::string_view tulos) {
       ++nykyinen.seuraava;
       continue;
     }
-    const bool perilla = naapuri == tulos;
+    const bool perilla = samat(naapuri, tulos);
     reitti.push_back({&*naapurin, perilla ? naapurin->second.end() : naapurin->second.begin()});
     if (perilla) return true;
   }

@@ -46,12 +46,16 @@ bool Saantokanta::tallenna_saanto(const std::string& lahto, const std::string& t
   if (kerroin == 0) return false;
   if (lahto == tulos) return false;
   const Saanto saanto(kerroin, lisays);
-  saannot.try_emplace(lahto).first->second.insert_or_assign(tulos, saanto);
-  // One lookup of the target unit decides whether the opposite direction is
-  // missing and, if so, where it goes; storing the inverse directly is what
+  // One lookup per unit: the position found is the hint for an insertion,
+  // which then costs no second search. Storing the inverse directly is what
   // the call for the swapped units would do, since that call would find this
   // direction in place and stop.
-  auto vastakkainen = saannot.lower_bound(tulos);
+  auto lahdon = saannot.lower_bound(Nimijarjestys::Avain(lahto));
+  if (lahdon == saannot.end() || lahdon->first != lahto) {
+    lahdon = saannot.emplace_hint(lahdon, lahto, Saantokartta());
+  }
+  lahdon->second.insert_or_assign(tulos, saanto);
+  auto vastakkainen = saannot.lower_bound(Nimijarjestys::Avain(tulos));
   const bool uusi_yksikko = vastakkainen == saannot.end() || vastakkainen->first != tulos;
   Saantokartta::iterator paikka;
   if (!uusi_yksikko) {

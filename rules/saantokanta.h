@@ -20,76 +20,69 @@
 #include "rules/solmuvaraaja.h"
 
 // Byte order of names as unsigned bytes, a proper prefix first: the order of
-// std::string's own comparison. Most names differ within their first eight
-// bytes, so those are compared as one big-endian number, without a branch per
-// byte; a map lookup then mispredicts about one branch per tree level instead
-// of several. It also takes string views, so a lookup needs no string built.
+// std::string's own comparison, written out so that the short names of a
+// rule base compare without a library call per tree level. Lookups may pass
+// an Avain, a name whose first four bytes are read once as a big-endian
+// number; a stored name's first four bytes are read the same way in one load
+// (its terminating NUL makes the fourth byte of a three-byte name readable),
+// and where the two numbers differ they order the names, with no branch per
+// byte to mispredict. Only names that share those four bytes are compared
+// byte by byte.
 struct Nimijarjestys {
   using is_transparent = void;
 
-  // A name to look up with its first bytes computed once for the whole
-  // lookup instead of once per tree level.
   struct Avain {
-    explicit Avain(std::string_view nimi) : nimi(nimi), etuosa(alku(nimi)) {}
+    explicit Avain(std::string_view nimi) : nimi(nimi), etuosa(etuosa_nakymasta(nimi)) {}
+    explicit Avain(const std::string& nimi) : nimi(nimi), etuosa(etuosa_merkkijonosta(nimi)) {}
     std::string_view nimi;
-    std::uint64_t etuosa;
+    std::uint32_t etuosa;
   };
 
-  // Inlined into the map's lookup loops, where it runs once per tree level.
-  [[gnu::always_inline]] bool operator()(std::string_view eka,
-                                         std::string_view toka) const noexcept {
-    return ennen(eka, alku(eka), toka, alku(toka));
+  bool operator()(std::string_view eka, std::string_view toka) const noexcept {
+    return tavuittain_ennen(eka, toka);
   }
-  [[gnu::always_inline]] bool operator()(std::string_view eka, const Avain& toka) const noexcept {
-    return ennen(eka, alku(eka), toka.nimi, toka.etuosa);
+  [[gnu::always_inline]] bool operator()(const std::string& eka, const Avain& toka) const noexcept {
+    const std::uint32_t a = etuosa_merkkijonosta(eka);
+    if (a != toka.etuosa) return a < toka.etuosa;
+    return tavuittain_ennen(eka, toka.nimi, 4);
   }
-  [[gnu::always_inline]] bool operator()(const Avain& eka, std::string_view toka) const noexcept {
-    return ennen(eka.nimi, eka.etuosa, toka, alku(toka));
+  [[gnu::always_inline]] bool operator()(const Avain& eka, const std::string& toka) const noexcept {
+    const std::uint32_t b = etuosa_merkkijonosta(toka);
+    if (eka.etuosa != b) return eka.etuosa < b;
+    return tavuittain_ennen(eka.nimi, toka, 4);
   }
 
-  // The first eight bytes (fewer for a shorter name, zeros after them) as a
-  // big-endian number. Where two names first differ within these bytes, the
-  // numbers order them as their bytes do, a zero standing for a name that
-  // has ended. Reads only bytes of the name.
-  [[gnu::always_inline]] static std::uint64_t alku(std::string_view nimi) noexcept {
+  // The first four bytes of the name, zeros after its end, as a big-endian
+  // number. Where two such numbers differ, the first difference lies within
+  // both names, or one name has ended there (a zero against a byte that is
+  // not zero), so the numbers order the names as their bytes do.
+  static std::uint32_t etuosa_nakymasta(std::string_view nimi) noexcept {
+    std::uint32_t arvo = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      arvo = arvo << 8 | (i < nimi.size() ? static_cast<unsigned char>(nimi[i]) : 0u);
+    }
+    return arvo;
+  }
+
+  // The same for a stored string, whose bytes up to and including the
+  // terminating NUL at size() may all be read.
+  [[gnu::always_inline]] static std::uint32_t etuosa_merkkijonosta(const std::string& nimi) noexcept {
     const auto* tavut = reinterpret_cast<const unsigned char*>(nimi.data());
-    const std::size_t pituus = nimi.size();
-    if (pituus >= 8) return isopaa(tavut, 8, 0);
-    if (pituus >= 4) {
-      // Two overlapping four-byte reads cover the name.
-      return isopaa(tavut, 4, 32) | isopaa(tavut + pituus - 4, 4, 8 * (8 - pituus));
+    if (nimi.size() >= 3) {
+      std::uint32_t arvo;
+      std::memcpy(&arvo, tavut, 4);
+      return __builtin_bswap32(arvo);
     }
-    if (pituus == 0) return 0;
-    return std::uint64_t{tavut[0]} << 56 | std::uint64_t{tavut[pituus / 2]} << (56 - 4 * (pituus & 2)) |
-           std::uint64_t{tavut[pituus - 1]} << (64 - 8 * pituus);
+    if (nimi.empty()) return 0;
+    return std::uint32_t{tavut[0]} << 24 | std::uint32_t{tavut[1]} << 16;
   }
 
- private:
-  // Eight or four bytes read as one big-endian number, shifted left by siirto
-  // bits; a fixed-size copy compiles to one load.
-  [[gnu::always_inline]] static std::uint64_t isopaa(const unsigned char* tavut,
-                                                     std::size_t maara,
-                                                     unsigned siirto) noexcept {
-    if (maara == 8) {
-      std::uint64_t arvo;
-      std::memcpy(&arvo, tavut, 8);
-      return __builtin_bswap64(arvo) << siirto;
-    }
-    std::uint32_t arvo;
-    std::memcpy(&arvo, tavut, 4);
-    return std::uint64_t{__builtin_bswap32(arvo)} << siirto;
-  }
-
-  [[gnu::always_inline]] static bool ennen(std::string_view eka, std::uint64_t a,
-                                           std::string_view toka, std::uint64_t b) noexcept {
-    if (a != b) return a < b;
-    return loput_ennen(eka, toka);
-  }
-
-  // The order of two names whose first eight bytes, padded, are equal.
-  static bool loput_ennen(std::string_view eka, std::string_view toka) noexcept {
+  // The byte order, the bytes before alku being known to be equal (names
+  // with equal four-byte numbers agree in their common first four bytes).
+  static bool tavuittain_ennen(std::string_view eka, std::string_view toka,
+                               std::size_t alku = 0) noexcept {
     const std::size_t yhteinen = eka.size() < toka.size() ? eka.size() : toka.size();
-    for (std::size_t i = 0; i < yhteinen; ++i) {
+    for (std::size_t i = alku; i < yhteinen; ++i) {
       const auto a = static_cast<unsigned char>(eka[i]);
       const auto b = static_cast<unsigned char>(toka[i]);
       if (a != b) return a < b;
