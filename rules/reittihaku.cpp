@@ -1,6 +1,7 @@
 #include "rules/reittihaku.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -88,13 +89,27 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   if (alku == saannot.end()) return false;
   kaydyt.lisaa(&alku->first);
   if (alku->first == tulos) {
-    reitti.push_back({&*alku, alku->second.end()});
+    reitti.push_back({&*alku, alku->second.end(), 0});
     return true;
   }
-  reitti.push_back({&*alku, alku->second.begin()});
+  reitti.push_back({&*alku, alku->second.begin(), alku->second.size()});
   if (seuraa(tulos)) return true;
   reitti.clear();
   return false;
+}
+
+// Moves the top of the route to its next entry, or takes the top off the
+// route when it has none left; then the unit below continues with its next
+// entry.
+void Reittihaku::ohita() {
+  while (!reitti.empty()) {
+    Askel& nykyinen = reitti.back();
+    if (--nykyinen.jaljella != 0) {
+      ++nykyinen.seuraava;
+      return;
+    }
+    reitti.pop_back();
+  }
 }
 
 // The loop of the depth-first search over an explicit stack: a route can be
@@ -105,29 +120,30 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
 bool Reittihaku::seuraa(std::string_view tulos) {
   while (!reitti.empty()) {
     Askel& nykyinen = reitti.back();
-    if (nykyinen.seuraava == nykyinen.yksikko->second.end()) {
-      reitti.pop_back();
-      if (!reitti.empty()) ++reitti.back().seuraava;
-      continue;
-    }
     const std::string& naapuri = nykyinen.seuraava->first;
     // The unit just before on the route is marked; in a tree it is the only
     // marked neighbour, and recognising it spares a lookup in the table.
-    const bool edellinen = reitti.size() >= 2 && samat(naapuri, reitti[reitti.size() - 2].yksikko->first);
+    const bool edellinen =
+        reitti.size() >= 2 && samat(naapuri, reitti[reitti.size() - 2].yksikko->first);
     if (edellinen || !kaydyt.lisaa(&naapuri)) {
-      ++nykyinen.seuraava;
+      ohita();
       continue;
     }
     const auto naapurin = saannot.find(Nimijarjestys::Avain(naapuri));
     if (naapurin == saannot.end()) {
       // Reached only through a rule stored one way; a dead end that stays
       // marked.
-      ++nykyinen.seuraava;
+      ohita();
       continue;
     }
-    const bool perilla = samat(naapuri, tulos);
-    reitti.push_back({&*naapurin, perilla ? naapurin->second.end() : naapurin->second.begin()});
-    if (perilla) return true;
+    if (samat(naapuri, tulos)) {
+      reitti.push_back({&*naapurin, naapurin->second.end(), 0});
+      return true;
+    }
+    // Every unit that is a key has at least one rule, so the new top has an
+    // entry to try.
+    assert(!naapurin->second.empty());
+    reitti.push_back({&*naapurin, naapurin->second.begin(), naapurin->second.size()});
   }
   return false;
 }

@@ -26,6 +26,9 @@ class Reittihaku {
   struct Askel {
     const Saantokanta::Saannot::value_type* yksikko;
     Saantokanta::Saantokartta::const_iterator seuraava;
+    // Entries of the rule map from seuraava on: the last one is recognised
+    // without stepping the iterator past it, a climb to the map's root.
+    std::size_t jaljella;
   };
 
   explicit Reittihaku(const Saantokanta::Saannot& saannot) : saannot(saannot) {}
@@ -57,6 +60,7 @@ class Reittihaku {
   };
 
   bool seuraa(std::string_view tulos);
+  void ohita();
 
   const Saantokanta::Saannot& saannot;
   std::vector<Askel> reitti;

@@ -57,14 +57,14 @@ class Varasto {
   };
 
   static constexpr std::size_t kTasaus = Tasaus < alignof(Vapaa) ? alignof(Vapaa) : Tasaus;
-  static_assert(kTasaus <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "operator new must align the blocks");
   static constexpr std::size_t kKoko = Koko < sizeof(Vapaa) ? sizeof(Vapaa) : Koko;
   static constexpr std::size_t kPaikka = (kKoko + kTasaus - 1) / kTasaus * kTasaus;
   static constexpr std::size_t kAlku = (sizeof(Lohko) + kTasaus - 1) / kTasaus * kTasaus;
+  static constexpr std::size_t kLohkonTasaus = kTasaus < alignof(Lohko) ? alignof(Lohko) : kTasaus;
   static constexpr std::size_t kPaikkoja = 1024;
 
   static void uusi_lohko() {
-    void* muisti = ::operator new(kAlku + kPaikkoja * kPaikka);
+    void* muisti = ::operator new(kAlku + kPaikkoja * kPaikka, std::align_val_t(kLohkonTasaus));
     Lohko* lohko = static_cast<Lohko*>(muisti);
     lohko->edellinen = lohkot;
     lohkot = lohko;
@@ -86,14 +86,22 @@ constexpr bool kOmaVarasto = true;
 
 }  // namespace solmuvaraaja_sisainen
 
-template <class T>
+// Rivitetty: each node starts on a 64-byte cache line and takes whole lines.
+// For the outer map, whose lookup reads a node's links and its name (the
+// first 64 bytes of the node, short names stored inline), every tree level
+// is then one cache line.
+template <class T, bool Rivitetty = false>
 class Solmuvaraaja {
  public:
   using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = Solmuvaraaja<U, Rivitetty>;
+  };
 
   Solmuvaraaja() noexcept = default;
   template <class U>
-  Solmuvaraaja(const Solmuvaraaja<U>&) noexcept {}
+  Solmuvaraaja(const Solmuvaraaja<U, Rivitetty>&) noexcept {}
 
   T* allocate(std::size_t maara) {
     if (!solmuvaraaja_sisainen::kOmaVarasto || maara != 1) {
@@ -111,16 +119,19 @@ class Solmuvaraaja {
   }
 
   template <class U>
-  bool operator==(const Solmuvaraaja<U>&) const noexcept {
+  bool operator==(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
     return true;
   }
   template <class U>
-  bool operator!=(const Solmuvaraaja<U>&) const noexcept {
+  bool operator!=(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
     return false;
   }
 
  private:
-  using Varasto = solmuvaraaja_sisainen::Varasto<sizeof(T), alignof(T)>;
+  static constexpr std::size_t kRivi = 64;
+  using Varasto = solmuvaraaja_sisainen::Varasto<
+      Rivitetty ? (sizeof(T) + kRivi - 1) / kRivi * kRivi : sizeof(T),
+      Rivitetty ? kRivi : alignof(T)>;
 };
 
 #endif
