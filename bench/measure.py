@@ -10,6 +10,7 @@ this build against GNU units number by number.
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -30,11 +31,15 @@ PROMPT = b'muunnos> '
 
 
 def requests_for(n):
-    return 1000 if n <= 10000 else (200 if n <= 100000 else 20)
+    return {1000: 1000, 10000: 200, 100000: 50}.get(n, 5)
 
 
 def runs_for(n):
-    return 5 if n <= 10000 else (3 if n <= 100000 else 2)
+    return 5 if n <= 1000 else (3 if n <= 100000 else 2)
+
+
+def warmups_for(n):
+    return 1 if n <= 100000 else 0
 
 
 def run(cmd, stdin_path):
@@ -88,17 +93,20 @@ def check(progs, prefix, req, ureq, log):
     return note
 
 
-def hyperfine(commands, runs, work, tag):
-    """commands: list of (name, shell command). Returns name -> mean seconds."""
+def hyperfine(commands, runs, work, tag, warmup=1):
+    """commands: list of (name, shell command). Returns name -> median
+    seconds: the machines this runs on are shared, and the median is less
+    moved than the mean by a run that another job slowed down."""
     out = os.path.join(work, tag + '.json')
-    args = ['hyperfine', '--style', 'none', '--warmup', '1', '--runs', str(runs),
+    args = ['hyperfine', '--style', 'none', '--warmup', str(warmup), '--runs', str(runs),
             '--export-json', out]
     for name, cmd in commands:
         args += ['-n', name, cmd]
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
+    with open(os.path.join(work, 'hyperfine.log'), 'a') as log:
+        subprocess.run(args, check=True, stdout=log, stderr=log)
     with open(out) as f:
         data = json.load(f)
-    return {r['command']: r['mean'] for r in data['results']}
+    return {r['command']: r['median'] for r in data['results']}
 
 
 def peak_kb(cmd, stdin_path):
@@ -132,7 +140,7 @@ def grid(progs, work, log):
                 u = ' '.join(units_cmd(prefix))
                 cmds += [('units-load', '%s < %s' % (u, empty)),
                          ('units-batch', '%s < %s.ureq' % (u, prefix))]
-            t = hyperfine(cmds, runs_for(n), work, '%s-%d' % (shape, n))
+            t = hyperfine(cmds, runs_for(n), work, '%s-%d' % (shape, n), warmups_for(n))
             rss = peak_kb([progs['new'], prefix + '.db'], prefix + '.req')
             rows.append(dict(shape=shape, n=n, requests=r, times=t, rss=rss, note=note,
                              lines=sum(1 for _ in open(prefix + '.db')) - 1))
@@ -168,7 +176,7 @@ def chain_target(progs, work, log):
             ('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
             ('new-end', '%s %s.db < %s.end' % (progs['new'], prefix, prefix)),
             ('base-end', '%s %s.db < %s.end' % (progs['base'], prefix, prefix))]
-    t = hyperfine(cmds, 2, work, 'target-chain')
+    t = hyperfine(cmds, 3, work, 'target-chain', 0)
     rss = {k: peak_kb([progs[k], prefix + '.db'], prefix + '.end') for k in ('new', 'base')}
     return dict(n=n, times=t, rss=rss)
 
@@ -179,22 +187,61 @@ def top_functions(outfile, limit=8):
                        capture_output=True, text=True)
     total = None
     rows = []
-    started = False
+    line_re = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
     for line in p.stdout.splitlines():
-        if 'PROGRAM TOTALS' in line:
-            total = int(line.split()[0].replace(',', ''))
-        if line.strip().startswith('Ir') and 'file:function' in line:
-            started = True
+        m = line_re.match(line)
+        if not m:
             continue
-        if started and line.strip() and line.strip()[0].isdigit():
-            count = int(line.split()[0].replace(',', ''))
-            name = line.split(None, 2)[2] if '%)' in line else line.split(None, 1)[1]
-            name = name.split(' [')[0]
-            for junk in ('std::__cxx11::basic_string<char, std::char_traits<char>, '
-                         'std::allocator<char> >', 'std::'):
-                name = name.replace(junk, 'string' if 'basic' in junk else '')
-            rows.append((count, name[:110]))
+        count = int(m.group(1).replace(',', ''))
+        name = m.group(2)
+        if 'PROGRAM TOTALS' in name:
+            total = count
+            continue
+        name = name.split(' [')[0]
+        name = name.replace('std::__cxx11::basic_string<char, std::char_traits<char>, '
+                            'std::allocator<char> >', 'string').replace('std::', '')
+        rows.append((count, name[:110]))
     return total, rows[:limit]
+
+
+# Parts of a run, matched against callgrind's function names (inclusive cost:
+# a function with everything it calls).
+PARTS = [
+    ('whole run', 'PROGRAM TOTALS'),
+    ('loading the file (lue_kanta)', 'lue_kanta('),
+    ('rule parser, storing included (jasentele_saanto)', 'Saantokanta::jasentele_saanto('),
+    ('storing rules (lisaa_saanto, tallenna_saanto)',
+     ('Saantokanta::lisaa_saanto(', 'Saantokanta::tallenna_saanto(')),
+    ('answering requests (prosessoi_muunnos)', 'prosessoi_muunnos('),
+    ('parsing requests (jasentele_muunnos)', 'jasentele_muunnos('),
+    ('conversion: search and rules (muunna)', 'Saantokanta::muunna('),
+    # The outer map's node eraser: its nodes hold the rule maps.
+    ('destroying the rule base at exit', 'const, std::map<&&>::_M_erase('),
+]
+
+
+def inclusive_parts(outfile):
+    p = subprocess.run(['callgrind_annotate', '--inclusive=yes', '--threshold=100', outfile],
+                       capture_output=True, text=True)
+    found = {}
+    line_re = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
+    for line in p.stdout.splitlines():
+        m = line_re.match(line)
+        if not m:
+            continue
+        count = int(m.group(1).replace(',', ''))
+        for label, patterns in PARTS:
+            if isinstance(patterns, str):
+                patterns = (patterns,)
+            # The first (largest) match; recursive calls show up again below.
+            if label not in found and any(
+                    all(part in m.group(2) for part in x.split('&&')) for x in patterns):
+                found[label] = count
+    parser = 'rule parser, storing included (jasentele_saanto)'
+    store = 'storing rules (lisaa_saanto, tallenna_saanto)'
+    if parser in found and store in found:
+        found['rule parser alone (the difference)'] = found[parser] - found[store]
+    return found
 
 
 def profile(progs, work, log):
@@ -207,9 +254,13 @@ def profile(progs, work, log):
             subprocess.run(['valgrind', '--tool=callgrind', '--callgrind-out-file=' + out,
                             progs[k], prefix + '.db'], stdin=inp,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-        result[k] = top_functions(out)
+        result[k] = top_functions(out) + (inclusive_parts(out),)
     log.write('profiled\n')
     return result
+
+
+def verdict(ratio, goal, other):
+    return ('met (≤ %.1f × %s)' if ratio <= goal else 'missed (goal ≤ %.1f × %s)') % (goal, other)
 
 
 def ms(x):
@@ -251,8 +302,8 @@ def plot(rows, outdir, work):
 def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L = []
     L.append('# Benchmark results\n')
-    L.append('Written by `bench/run.sh` (%.0f s on this machine, %d cores). Times are '
-             'hyperfine means in milliseconds of whole runs of the program (start-up, load, '
+    L.append('Written by `bench/run.sh` (%.0f s on this machine, %d cores, shared with other '
+             'jobs). Times are hyperfine medians in milliseconds of whole runs of the program (start-up, load, '
              'requests, exit); memory is the peak resident set in MiB. "new" is this tree, '
              '"base" the first version (commit %s), "units" GNU units %s reading the same '
              'database as a definitions file (`units -t -o %%.6g -f FILE`, have and want '
@@ -264,33 +315,37 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L.append('## Targets\n')
     L.append('Forest of %d units (trees of 5 to 500), %d requests between random pairs of '
              'one tree; answers %s with GNU units.\n' % (forest['units'], 3000, forest['note']))
-    L.append('| | new | GNU units | base | new / units | new / base |')
-    L.append('|---|---:|---:|---:|---:|---:|')
-    for k, label in (('batch', 'batch of 3000 requests'), ('load', 'start-up, empty input')):
-        L.append('| %s | %s | %s | %s | %.2f | %.2f |' % (
+    L.append('| | new | GNU units | base | new / units | new / base | target |')
+    L.append('|---|---:|---:|---:|---:|---:|---|')
+    for k, label, goal in (('batch', 'batch of 3000 requests', 1.0),
+                           ('load', 'start-up, empty input', 0.5)):
+        ratio = t['new-' + k] / t['units-' + k]
+        L.append('| %s | %s | %s | %s | %.2f | %.2f | %s |' % (
             label, ms(t['new-' + k]), ms(t['units-' + k]), ms(t['base-' + k]),
-            t['new-' + k] / t['units-' + k], t['new-' + k] / t['base-' + k]))
+            ratio, t['new-' + k] / t['base-' + k], verdict(ratio, goal, 'units')))
     L.append('')
     c = chain['times']
     L.append('Chain of %d units: load with empty input, and load plus one conversion from '
              'one end to the other (the route holds every unit); the conversion alone is '
              'the difference.\n' % chain['n'])
-    L.append('| | new | base | new / base |')
-    L.append('|---|---:|---:|---:|')
-    L.append('| load (ms) | %s | %s | %.2f |' % (ms(c['new-load']), ms(c['base-load']),
-                                                 c['new-load'] / c['base-load']))
+    L.append('| | new | base | new / base | target |')
+    L.append('|---|---:|---:|---:|---|')
+    r = c['new-load'] / c['base-load']
+    L.append('| load (ms) | %s | %s | %.2f | %s |' % (ms(c['new-load']), ms(c['base-load']),
+                                                      r, verdict(r, 0.5, 'base')))
     conv_new = c['new-end'] - c['new-load']
     conv_base = c['base-end'] - c['base-load']
-    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f |' % (
-        ms(conv_new), ms(conv_base), conv_new / conv_base))
-    L.append('| load + conversion (ms) | %s | %s | %.2f |' % (
+    r = conv_new / conv_base
+    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | %s |' % (
+        ms(conv_new), ms(conv_base), r, verdict(r, 0.5, 'base')))
+    L.append('| load + conversion (ms) | %s | %s | %.2f | |' % (
         ms(c['new-end']), ms(c['base-end']), c['new-end'] / c['base-end']))
-    L.append('| peak memory (MiB) | %.0f | %.0f | %.2f |' % (
-        chain['rss']['new'] / 1024, chain['rss']['base'] / 1024,
-        chain['rss']['new'] / chain['rss']['base']))
+    r = chain['rss']['new'] / chain['rss']['base']
+    L.append('| peak memory (MiB) | %.0f | %.0f | %.2f | %s |' % (
+        chain['rss']['new'] / 1024, chain['rss']['base'] / 1024, r, verdict(r, 0.5, 'base')))
     L.append('')
     L.append('## By shape and size\n')
-    L.append('Requests per batch: 1000 up to 1e4 rules, 200 at 1e5, 20 at 1e6. "per request" '
+    L.append('Requests per batch: 1000 at 1e3 rules, 200 at 1e4, 50 at 1e5, 5 at 1e6. "per request" '
              'is (batch − load) / requests for the new build. GNU units only up to %d units '
              '(its load grows with the square of the size: 1e5 definitions take it over ten '
              'seconds), the baseline only up to %d (a request on a star of 1e5 units takes it '
@@ -327,8 +382,19 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L.append('## Where the instructions go\n')
     L.append('callgrind, forest target batch (load and 3000 requests), self cost of the '
              'largest functions.\n')
+    L.append('Inclusive (each with all it calls):\n')
+    L.append('| part | base | new | new / base |')
+    L.append('|---|---:|---:|---:|')
+    for label in [x for x, _ in PARTS] + ['rule parser alone (the difference)']:
+        b = prof['base'][2].get(label)
+        n = prof['new'][2].get(label)
+        L.append('| %s | %s | %s | %s |' % (
+            label, format(b, ',') if b else '–', format(n, ',') if n else '–',
+            '%.2f' % (n / b) if b and n else '–'))
+    L.append('')
+    L.append('Self cost of the largest functions:\n')
     for k, label in (('base', 'base'), ('new', 'new')):
-        total, top = prof[k]
+        total, top, _ = prof[k]
         L.append('%s: %s instructions in total\n' % (label, format(total, ',')))
         L.append('| instructions | share | function |')
         L.append('|---:|---:|---|')

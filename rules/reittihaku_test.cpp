@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -137,12 +138,17 @@ TEST(Nimijarjestys, SamaKuinMerkkijononVertailu) {
   for (int i = 0; i < 200000; ++i) {
     const std::string a = arvo_tavut(arpa);
     const std::string b = arpa() % 4 == 0 ? a + arvo_tavut(arpa) : arvo_tavut(arpa);
+    // An Avain made from a stored string reads its first bytes in one load,
+    // one made from a view byte by byte; both must order alike.
     const Nimijarjestys::Avain avain_a(a);
     const Nimijarjestys::Avain avain_b(b);
+    const Nimijarjestys::Avain nakyma_b{std::string_view(b)};
+    ASSERT_EQ(avain_b.etuosa, nakyma_b.etuosa) << i;
     ASSERT_EQ(ennen(a, b), a < b) << i;
     ASSERT_EQ(ennen(b, a), b < a) << i;
     ASSERT_EQ(ennen(a, avain_b), a < b) << i;
     ASSERT_EQ(ennen(avain_a, b), a < b) << i;
+    ASSERT_EQ(ennen(a, nakyma_b), a < b) << i;
   }
 }
 
