@@ -30,8 +30,13 @@ BASE_MAX = 10000
 PROMPT = b'muunnos> '
 
 
-def requests_for(n):
-    return {1000: 1000, 10000: 200, 100000: 50}.get(n, 5)
+def requests_for(shape, n):
+    """Enough requests that their time stands out of the load's noise, few
+    enough that a run takes minutes: a request in a forest reaches one small
+    tree, elsewhere it reaches a fixed part of the whole database."""
+    if shape == 'forest':
+        return {1000: 1000, 10000: 1000, 100000: 2000}.get(n, 3000)
+    return {1000: 1000, 10000: 200, 100000: 20}.get(n, 2)
 
 
 def runs_for(n):
@@ -69,9 +74,12 @@ def same_number(a, b):
     return abs(x - y) <= 1e-5 * max(abs(x), abs(y))
 
 
-def check(progs, prefix, req, ureq, log):
-    """Checks the answers; returns a short note for the tables."""
-    new_out = run([progs['new'], prefix + '.db'], req)
+def check(progs, prefix, req, ureq, log, peak=None):
+    """Checks the answers; returns a short note for the tables. With peak (a
+    file name), the run of the new build also records its peak memory
+    there."""
+    timed = ['/usr/bin/time', '-f', '%M', '-o', peak] if peak else []
+    new_out = run(timed + [progs['new'], prefix + '.db'], req)
     if progs.get('base'):
         base_out = run([progs['base'], prefix + '.db'], req)
         if base_out != new_out:
@@ -121,7 +129,7 @@ def grid(progs, work, log):
     for shape in SHAPES:
         for n in SIZES:
             prefix = os.path.join(work, '%s-%d' % (shape, n))
-            r = requests_for(n)
+            r = requests_for(shape, n)
             t0 = time.time()
             gen.generate(shape, n, prefix, 1, r)
             with_units = n <= UNITS_MAX
@@ -129,7 +137,9 @@ def grid(progs, work, log):
             p = dict(progs)
             if not with_base:
                 p['base'] = None
-            note = check(p, prefix, prefix + '.req', prefix + '.ureq' if with_units else None, log)
+            peak = prefix + '.peak'
+            note = check(p, prefix, prefix + '.req', prefix + '.ureq' if with_units else None, log,
+                         peak)
             empty = os.path.join(work, 'empty')
             cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
                     ('new-batch', '%s %s.db < %s.req' % (progs['new'], prefix, prefix))]
@@ -141,7 +151,8 @@ def grid(progs, work, log):
                 cmds += [('units-load', '%s < %s' % (u, empty)),
                          ('units-batch', '%s < %s.ureq' % (u, prefix))]
             t = hyperfine(cmds, runs_for(n), work, '%s-%d' % (shape, n), warmups_for(n))
-            rss = peak_kb([progs['new'], prefix + '.db'], prefix + '.req')
+            with open(peak) as f:
+                rss = int(f.read().split()[-1])
             rows.append(dict(shape=shape, n=n, requests=r, times=t, rss=rss, note=note,
                              lines=sum(1 for _ in open(prefix + '.db')) - 1))
             log.write('%s %d done in %.1f s\n' % (shape, n, time.time() - t0))
@@ -176,7 +187,7 @@ def chain_target(progs, work, log):
             ('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
             ('new-end', '%s %s.db < %s.end' % (progs['new'], prefix, prefix)),
             ('base-end', '%s %s.db < %s.end' % (progs['base'], prefix, prefix))]
-    t = hyperfine(cmds, 3, work, 'target-chain', 0)
+    t = hyperfine(cmds, 2, work, 'target-chain', 0)
     rss = {k: peak_kb([progs[k], prefix + '.db'], prefix + '.end') for k in ('new', 'base')}
     return dict(n=n, times=t, rss=rss)
 
@@ -345,7 +356,9 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
         chain['rss']['new'] / 1024, chain['rss']['base'] / 1024, r, verdict(r, 0.5, 'base')))
     L.append('')
     L.append('## By shape and size\n')
-    L.append('Requests per batch: 1000 at 1e3 rules, 200 at 1e4, 50 at 1e5, 5 at 1e6. "per request" '
+    L.append('Requests per batch: for the forest 1000, 1000, 2000 and 3000 at 1e3 to 1e6 rules; '
+             'for the other shapes, whose requests reach a fixed part of the whole database, '
+             '1000, 200, 20 and 2. "per request" '
              'is (batch − load) / requests for the new build. GNU units only up to %d units '
              '(its load grows with the square of the size: 1e5 definitions take it over ten '
              'seconds), the baseline only up to %d (a request on a star of 1e5 units takes it '
