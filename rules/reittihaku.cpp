@@ -9,7 +9,7 @@ namespace {
 // reads them), the length, and any further bytes FNV-style, then a
 // multiplication whose top bits pick the slot: unit names are short, so most
 // need no loop at all.
-std::uint64_t hajautus(const std::string& nimi) {
+[[gnu::always_inline]] inline std::uint64_t hajautus(const std::string& nimi) {
   std::uint64_t arvo = Nimijarjestys::etuosa_merkkijonosta(nimi) ^ std::uint64_t{nimi.size()} << 32;
   for (std::size_t i = 4; i < nimi.size(); ++i) {
     arvo = (arvo ^ static_cast<unsigned char>(nimi[i])) * 1099511628211ULL;
