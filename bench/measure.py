@@ -11,6 +11,7 @@ import argparse
 import json
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
@@ -101,20 +102,33 @@ def check(progs, prefix, req, ureq, log, peak=None):
     return note
 
 
-def hyperfine(commands, runs, work, tag, warmup=1):
+def hyperfine(commands, runs, work, tag, warmup=1, rounds=1):
     """commands: list of (name, shell command). Returns name -> median
-    seconds: the machines this runs on are shared, and the median is less
-    moved than the mean by a run that another job slowed down."""
-    out = os.path.join(work, tag + '.json')
-    args = ['hyperfine', '--style', 'none', '--warmup', str(warmup), '--runs', str(runs),
-            '--export-json', out]
-    for name, cmd in commands:
-        args += ['-n', name, cmd]
-    with open(os.path.join(work, 'hyperfine.log'), 'a') as log:
-        subprocess.run(args, check=True, stdout=log, stderr=log)
-    with open(out) as f:
-        data = json.load(f)
-    return {r['command']: r['median'] for r in data['results']}
+    seconds over every run. With several rounds, hyperfine is started once
+    per round with all commands, so the commands take turns: on a machine
+    shared with other jobs a slow spell then hits all of them instead of
+    whichever happened to run in it. The median is less moved than the mean
+    by a run that another job slowed down."""
+    times = {name: [] for name, _ in commands}
+    for k in range(rounds):
+        out = os.path.join(work, '%s-%d.json' % (tag, k))
+        args = ['hyperfine', '--style', 'none', '--warmup', str(warmup), '--runs', str(runs),
+                '--export-json', out]
+        for name, cmd in commands:
+            args += ['-n', name, cmd]
+        with open(os.path.join(work, 'hyperfine.log'), 'a') as log:
+            subprocess.run(args, check=True, stdout=log, stderr=log)
+        with open(out) as f:
+            for r in json.load(f)['results']:
+                times[r['command']] += r['times']
+    return {name: statistics.median(t) for name, t in times.items()}
+
+
+def request_time(timer, db, req, rounds):
+    """Microseconds per request inside the process (bench/pyyntoaika.cpp)."""
+    p = subprocess.run([timer, db, req, str(rounds)], capture_output=True, text=True,
+                       check=True)
+    return float(p.stdout.split()[-1])
 
 
 def peak_kb(cmd, stdin_path):
@@ -151,9 +165,20 @@ def grid(progs, work, log):
                 cmds += [('units-load', '%s < %s' % (u, empty)),
                          ('units-batch', '%s < %s.ureq' % (u, prefix))]
             t = hyperfine(cmds, runs_for(n), work, '%s-%d' % (shape, n), warmups_for(n))
+            # Where a request costs seconds the batch shows it plainly; where
+            # it costs microseconds, only a clock inside the process does.
+            inside = {}
+            if n <= 100000 or shape == 'forest':
+                rounds = 3 if n <= 100000 else 1
+                inside['new'] = request_time(progs['new-timer'], prefix + '.db',
+                                             prefix + '.req', rounds)
+                if with_base:
+                    inside['base'] = request_time(progs['base-timer'], prefix + '.db',
+                                                  prefix + '.req', rounds)
             with open(peak) as f:
                 rss = int(f.read().split()[-1])
             rows.append(dict(shape=shape, n=n, requests=r, times=t, rss=rss, note=note,
+                             inside=inside,
                              lines=sum(1 for _ in open(prefix + '.db')) - 1))
             log.write('%s %d done in %.1f s\n' % (shape, n, time.time() - t0))
             log.flush()
@@ -172,9 +197,11 @@ def forest_target(progs, work, log):
             ('new-batch', '%s %s.db < %s.req' % (progs['new'], prefix, prefix)),
             ('units-batch', '%s < %s.ureq' % (u, prefix)),
             ('base-batch', '%s %s.db < %s.req' % (progs['base'], prefix, prefix))]
-    t = hyperfine(cmds, 20, work, 'target-forest')
+    t = hyperfine(cmds, 4, work, 'target-forest', 1, 5)
     units = sum(1 for _ in open(prefix + '.units'))
-    return dict(times=t, note=note, units=units)
+    inside = {k: request_time(progs[k + '-timer'], prefix + '.db', prefix + '.req', 5)
+              for k in ('new', 'base')}
+    return dict(times=t, note=note, units=units, inside=inside)
 
 
 def chain_target(progs, work, log):
@@ -278,6 +305,15 @@ def ms(x):
     return '%.1f' % (x * 1000) if x >= 0.0095 else '%.2f' % (x * 1000)
 
 
+def per_request(r):
+    """Microseconds per request of the new build: the in-process clock where
+    it ran, else what the batch adds to the load."""
+    if 'new' in r['inside']:
+        return r['inside']['new']
+    t = r['times']
+    return max(t['new-batch'] - t['new-load'], 1e-7) / r['requests'] * 1e6
+
+
 def plot(rows, outdir, work):
     dat = os.path.join(work, 'cost.dat')
     with open(dat, 'w') as f:
@@ -286,9 +322,7 @@ def plot(rows, outdir, work):
             for r in rows:
                 if r['shape'] != shape:
                     continue
-                t = r['times']
-                per = max(t['new-batch'] - t['new-load'], 1e-7) / r['requests']
-                f.write('%d %g %g\n' % (r['n'], t['new-load'], per))
+                f.write('%d %g %g\n' % (r['n'], r['times']['new-load'], per_request(r) / 1e6))
             f.write('\n\n')
     script = os.path.join(work, 'cost.gp')
     png = os.path.join(outdir, 'cost.png')
@@ -314,7 +348,8 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L = []
     L.append('# Benchmark results\n')
     L.append('Written by `bench/run.sh` (%.0f s on this machine, %d cores, shared with other '
-             'jobs). Times are hyperfine medians in milliseconds of whole runs of the program (start-up, load, '
+             'jobs). Times are hyperfine medians in milliseconds (the forest target: five '
+             'rounds in which all its commands take turns, four runs each) of whole runs of the program (start-up, load, '
              'requests, exit); memory is the peak resident set in MiB. "new" is this tree, '
              '"base" the first version (commit %s), "units" GNU units %s reading the same '
              'database as a definitions file (`units -t -o %%.6g -f FILE`, have and want '
@@ -335,6 +370,10 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
             label, ms(t['new-' + k]), ms(t['units-' + k]), ms(t['base-' + k]),
             ratio, t['new-' + k] / t['base-' + k], verdict(ratio, goal, 'units')))
     L.append('')
+    L.append('One request of that batch measured inside the process (load, start and exit '
+             'left out): new %.1f µs, base %.1f µs (%.2f).\n' % (
+                 forest['inside']['new'], forest['inside']['base'],
+                 forest['inside']['new'] / forest['inside']['base']))
     c = chain['times']
     L.append('Chain of %d units: load with empty input, and load plus one conversion from '
              'one end to the other (the route holds every unit); the conversion alone is '
@@ -358,30 +397,35 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L.append('## By shape and size\n')
     L.append('Requests per batch: for the forest 1000, 1000, 2000 and 3000 at 1e3 to 1e6 rules; '
              'for the other shapes, whose requests reach a fixed part of the whole database, '
-             '1000, 200, 20 and 2. "per request" '
-             'is (batch − load) / requests for the new build. GNU units only up to %d units '
+             '1000, 200, 20 and 2. "per request" is the time of one request measured inside '
+             'the process (bench/pyyntoaika.cpp: the database loaded once, the batch answered '
+             'with the program\'s own request handler, fastest of three rounds), for the new '
+             'build and the base; where that was not run (1e6 rules, shapes whose requests '
+             'take seconds) it is (batch − load) / requests of the new build. GNU units only up '
+             'to %d units '
              '(its load grows with the square of the size: 1e5 definitions take it over ten '
              'seconds), the baseline only up to %d (a request on a star of 1e5 units takes it '
              'a tenth of a second).\n' % (UNITS_MAX, BASE_MAX))
     for shape in SHAPES:
         L.append('### %s\n' % shape)
-        L.append('| rules | new load | new batch | per request (µs) | new MiB | base load | '
-                 'base batch | units load | units batch | batch new/units | batch new/base '
-                 '| answers vs units |')
-        L.append('|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|')
+        L.append('| rules | new load | new batch | new per request (µs) | base per request (µs) '
+                 '| new MiB | base load | base batch | units load | units batch | '
+                 'batch new/units | batch new/base | answers vs units |')
+        L.append('|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|')
         for r in rows:
             if r['shape'] != shape:
                 continue
             t = r['times']
-            per = (t['new-batch'] - t['new-load']) / r['requests'] * 1e6
+            base_per = '%.1f' % r['inside']['base'] if 'base' in r['inside'] else '–'
 
             def g(k):
                 return ms(t[k]) if k in t else '–'
 
             ru = '%.2f' % (t['new-batch'] / t['units-batch']) if 'units-batch' in t else '–'
             rb = '%.2f' % (t['new-batch'] / t['base-batch']) if 'base-batch' in t else '–'
-            L.append('| %d | %s | %s | %.1f | %.0f | %s | %s | %s | %s | %s | %s | %s |' % (
-                r['lines'], g('new-load'), g('new-batch'), per, r['rss'] / 1024,
+            L.append('| %d | %s | %s | %.1f | %s | %.0f | %s | %s | %s | %s | %s | %s | %s |' % (
+                r['lines'], g('new-load'), g('new-batch'), per_request(r), base_per,
+                r['rss'] / 1024,
                 g('base-load'), g('base-batch'), g('units-load'), g('units-batch'), ru, rb,
                 r['note'] or '–'))
         L.append('')
@@ -429,13 +473,16 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--new', required=True)
     ap.add_argument('--base', required=True)
+    ap.add_argument('--new-timer', required=True)
+    ap.add_argument('--base-timer', required=True)
     ap.add_argument('--baseline-commit', required=True)
     ap.add_argument('--work', required=True)
     ap.add_argument('--out', required=True)
     a = ap.parse_args()
     os.makedirs(a.work, exist_ok=True)
     open(os.path.join(a.work, 'empty'), 'w').close()
-    progs = {'new': a.new, 'base': a.base}
+    progs = {'new': a.new, 'base': a.base, 'new-timer': a.new_timer,
+             'base-timer': a.base_timer}
     start = time.time()
     log = sys.stderr
     forest = forest_target(progs, a.work, log)

@@ -45,7 +45,15 @@ if [ ! -x "$WORK/build-base/muunnos" ]; then
   cmake --build "$WORK/build-base" -j "$jobs" >/dev/null
 fi
 
+# The in-process request timer, against each build's library.
+g++ -O2 -ffp-contract=off -std=c++17 -I"$ROOT" "$ROOT/bench/pyyntoaika.cpp" \
+  "$WORK/build-new/libmuunnos_kirjasto.a" -o "$WORK/pyyntoaika-new"
+g++ -O2 -ffp-contract=off -std=c++17 -I"$WORK/base-src" "$ROOT/bench/pyyntoaika.cpp" \
+  "$WORK/build-base/libmuunnos_kirjasto.a" -o "$WORK/pyyntoaika-base"
+
 python3 "$ROOT/bench/measure.py" \
+  --new-timer "$WORK/pyyntoaika-new" \
+  --base-timer "$WORK/pyyntoaika-base" \
   --new "$WORK/build-new/muunnos" \
   --base "$WORK/build-base/muunnos" \
   --baseline-commit "$(git -C "$ROOT" rev-parse --short "$BASELINE")" \

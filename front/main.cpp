@@ -8,14 +8,17 @@
 #include "front/pyynto.h"
 #include "front/virhe.h"
 #include "rules/saantokanta.h"
-#include "util/konsoli.h"
+#include "util/rivinlukija.h"
 
 int main(int argc, char** argv) {
   // The program uses no C stdio, so the standard streams may keep buffers of
   // their own: lines are then read a buffer at a time instead of a character
-  // at a time. The ties stay, so output is still flushed before every read
-  // and before every error line.
+  // at a time. Standard error stays tied to standard output, so answers are
+  // flushed before every error line; standard input is untied, because the
+  // line reader flushes standard output itself before it waits for input,
+  // and the tie would flush it again for every line.
   std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   Saantokanta kanta;
   std::string rivi;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
@@ -26,7 +29,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (!lue_kanta(kanta, argv[1])) return 1;
-  while (kysy(kehote, rivi)) prosessoi_muunnos(kanta, rivi);
+  Rivinlukija lukija(std::cin, std::cout);
+  for (;;) {
+    std::cout << kehote;
+    if (!lukija.lue(rivi)) break;
+    prosessoi_muunnos(kanta, rivi);
+  }
   std::cout << std::endl;
   return 0;
 }
