@@ -3,13 +3,14 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "front/virhe.h"
 #include "util/teksti.h"
 
 namespace {
 
-bool onko_kommentti(const std::string& rivi) {
+bool onko_kommentti(std::string_view rivi) {
   return rivi.size() >= 2 && rivi.compare(0, 2, "//") == 0;
 }
 
@@ -28,10 +29,14 @@ bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele,
     return false;
   }
   std::string rivi;
+  // The trimmed line is copied into one string kept for the whole file, so a
+  // line longer than the short-string buffer does not cost an allocation.
+  std::string siistitty;
   while (std::getline(tiedosto, rivi)) {
     ++riveja;
-    const std::string siistitty = trim(rivi);
-    if (siistitty.empty() || onko_kommentti(siistitty)) continue;
+    const std::string_view rajattu = karsi_valit(rivi);
+    if (rajattu.empty() || onko_kommentti(rajattu)) continue;
+    siistitty.assign(rajattu);
     kasittele(riveja, rivi, siistitty);
   }
   // A file that opens but cannot be read, such as a directory, must not pass

@@ -10,6 +10,14 @@
 #include "rules/saantokanta.h"
 
 int main(int argc, char** argv) {
+  // The program uses no C stdio, so the standard streams may keep buffers of
+  // their own: lines are then read a buffer at a time instead of a character
+  // at a time. Standard error stays tied to standard output, so answers are
+  // flushed before every error line; standard input is untied, because the
+  // line reader flushes standard output itself before it waits for input,
+  // and the tie would flush it again for every line.
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
   Saantokanta kanta;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";

@@ -1,19 +1,25 @@
 #include "front/pyynto.h"
 
 #include <iostream>
-#include <sstream>
+#include <string_view>
 
 #include "front/virhe.h"
+#include "util/luku.h"
 #include "util/teksti.h"
 
 bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
                        std::string& tulos) {
-  std::istringstream virta(trim(rivi));
-  virta >> arvo;
-  if (virta.fail()) return false;
-  std::string loput;
-  std::getline(virta, loput);
-  if (!paloittele_valeista(loput, lahto, tulos)) return false;
+  const std::string_view siistitty = karsi_valit(rivi);
+  std::size_t kaytetty = 0;
+  if (!lue_luku(siistitty, arvo, kaytetty)) return false;
+  // The rest of the line is read up to a line feed, as getline() would.
+  std::string_view loput = siistitty.substr(kaytetty);
+  loput = loput.substr(0, loput.find('\n'));
+  std::string_view eka;
+  std::string_view toka;
+  if (!kaksi_sanaa(loput, eka, toka)) return false;
+  lahto.assign(eka);
+  tulos.assign(toka);
   return Saantokanta::onko_yksikko(lahto) && Saantokanta::onko_yksikko(tulos);
 }
 
@@ -27,7 +33,14 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
   }
   try {
     const double vastaus = kanta.muunna(lahto, tulos, arvo);
-    std::cout << vastaus << std::endl;
+    // A line feed without a flush: standard input is tied to standard
+    // output, and standard error too, so the answer is written out before
+    // the next read or error line, as it would be after a flush here, but
+    // together with the next prompt in one write.
+    char teksti[kLuvunPituus + 1];
+    const std::size_t pituus = kirjoita_luku(teksti, vastaus);
+    teksti[pituus] = '\n';
+    std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
   } catch (const Saantokanta::EEiReittia&) {
     std::cerr << ERR << "tuntematon muunnos '" << rivi << "'\n";
   }

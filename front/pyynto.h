@@ -16,7 +16,9 @@
 bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
                        std::string& tulos);
 
-// Answers one request line against kanta.
+// Answers one request line against kanta. The answer ends with a line feed
+// but is not flushed: the streams tied to standard output (standard input
+// and standard error) flush it before the next read or error line.
 void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi);
 
 #endif

@@ -1,5 +1,7 @@
 #include "rules/saantokanta.h"
 
+#include "rules/reittihaku.h"
+
 #include <cassert>
 #include <cctype>
 #include <cmath>
@@ -34,12 +36,30 @@ bool Saantokanta::tallenna_saanto(const std::string& lahto, const std::string& t
   if (kerroin == 0) return false;
   if (lahto == tulos) return false;
   const Saanto saanto(kerroin, lisays);
-  saannot[lahto][tulos] = saanto;
-  const auto vastakkainen = saannot.find(tulos);
-  if (vastakkainen == saannot.end() || vastakkainen->second.count(lahto) == 0) {
-    const Saanto kaanteinen = saanto.kaanteissaanto();
-    tallenna_saanto(tulos, lahto, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays());
+  // One lookup per unit: the position found is the hint for an insertion,
+  // which then costs no second search. Storing the inverse directly is what
+  // the call for the swapped units would do, since that call would find this
+  // direction in place and stop.
+  auto lahdon = saannot.lower_bound(Nimijarjestys::Avain(lahto));
+  if (lahdon == saannot.end() || lahdon->first != lahto) {
+    lahdon = saannot.emplace_hint(lahdon, lahto, Saantokartta());
   }
+  lahdon->second.insert_or_assign(tulos, saanto);
+  auto vastakkainen = saannot.lower_bound(Nimijarjestys::Avain(tulos));
+  const bool uusi_yksikko = vastakkainen == saannot.end() || vastakkainen->first != tulos;
+  Saantokartta::iterator paikka;
+  if (!uusi_yksikko) {
+    paikka = vastakkainen->second.lower_bound(lahto);
+    if (paikka != vastakkainen->second.end() && paikka->first == lahto) return true;
+  }
+  const Saanto kaanteinen = saanto.kaanteissaanto();
+  // The inverse of an infinite factor is zero, which is never stored.
+  if (kaanteinen.hae_kerroin() == 0) return true;
+  if (uusi_yksikko) {
+    vastakkainen = saannot.emplace_hint(vastakkainen, tulos, Saantokartta());
+    paikka = vastakkainen->second.end();
+  }
+  vastakkainen->second.emplace_hint(paikka, lahto, kaanteinen);
   return true;
 }
 
@@ -107,16 +127,20 @@ bool Saantokanta::etsi_reitti(const std::string& tulos,
 
 double Saantokanta::muunna(const std::string& lahto, const std::string& tulos,
                            double arvo) const {
-  std::set<std::string> kaydyt_yksikot;
-  std::deque<std::string> reitti;
-  kaydyt_yksikot.insert(lahto);
-  reitti.push_front(lahto);
-  if (!etsi_reitti(tulos, kaydyt_yksikot, reitti)) throw EEiReittia(lahto, tulos);
+  // The same search as etsi_reitti(), with a state that points into the rule
+  // base: no name is copied, and each step of the route already holds its
+  // rule, so the walk below needs no lookup.
+  Reittihaku haku(saannot);
+  if (!haku.etsi(lahto, tulos)) throw EEiReittia(lahto, tulos);
+  const std::vector<Reittihaku::Askel>& reitti = haku.hae_reitti();
   auto lahtoiter = reitti.cbegin();
   for (auto tulositer = lahtoiter + 1; tulositer != reitti.cend(); lahtoiter = tulositer++) {
-    assert(saannot.find(*lahtoiter)->second.find(*tulositer) !=
-           saannot.find(*lahtoiter)->second.end());
-    arvo = saannot.find(*lahtoiter)->second.find(*tulositer)->second.laske_arvo(arvo);
+    // The rule from the unit at lahtoiter to the unit at tulositer exists:
+    // the entry the search stepped through is in that unit's rule map and is
+    // keyed by the next unit's name.
+    assert(lahtoiter->seuraava != lahtoiter->yksikko->second.end() &&
+           lahtoiter->seuraava->first == tulositer->yksikko->first);
+    arvo = lahtoiter->seuraava->second.laske_arvo(arvo);
   }
   return arvo;
 }

@@ -10,13 +10,15 @@ bool onko_vali(char merkki) {
 
 }  // namespace
 
-std::string trim(const std::string& teksti) {
-  std::string::size_type alku = 0;
-  std::string::size_type loppu = teksti.size();
+std::string_view karsi_valit(std::string_view teksti) {
+  std::string_view::size_type alku = 0;
+  std::string_view::size_type loppu = teksti.size();
   while (alku < loppu && onko_vali(teksti[alku])) ++alku;
   while (loppu > alku && onko_vali(teksti[loppu - 1])) --loppu;
   return teksti.substr(alku, loppu - alku);
 }
+
+std::string trim(const std::string& teksti) { return std::string(karsi_valit(teksti)); }
 
 int paloittele_funktiolla(const std::string& teksti, int (*erotin)(int),
                           std::vector<std::string>& palat) {
@@ -42,5 +44,28 @@ bool paloittele_valeista(std::string teksti, std::string& eka, std::string& toka
   }
   eka = palat[0];
   toka = palat[1];
+  return true;
+}
+
+namespace {
+
+// Moves kohta past the bytes for which vali() is valitaan.
+std::string_view::size_type ohita(std::string_view teksti, std::string_view::size_type kohta,
+                                  bool valitaan) {
+  while (kohta < teksti.size() && onko_vali(teksti[kohta]) == valitaan) ++kohta;
+  return kohta;
+}
+
+}  // namespace
+
+bool kaksi_sanaa(std::string_view teksti, std::string_view& eka, std::string_view& toka) {
+  const auto eka_alku = ohita(teksti, 0, true);
+  const auto eka_loppu = ohita(teksti, eka_alku, false);
+  const auto toka_alku = ohita(teksti, eka_loppu, true);
+  const auto toka_loppu = ohita(teksti, toka_alku, false);
+  if (eka_alku == eka_loppu || toka_alku == toka_loppu) return false;
+  if (ohita(teksti, toka_loppu, true) != teksti.size()) return false;
+  eka = teksti.substr(eka_alku, eka_loppu - eka_alku);
+  toka = teksti.substr(toka_alku, toka_loppu - toka_alku);
   return true;
 }

@@ -7,7 +7,11 @@
 // inside a word.
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+// The part of the text without white space at either end, as a view into it.
+std::string_view karsi_valit(std::string_view teksti);
 
 // Returns the text without white space at either end. Inner white space and
 // bytes from 0x80 up are kept as they are.
@@ -23,5 +27,9 @@ int paloittele_funktiolla(const std::string& teksti, int (*erotin)(int),
 // them in eka and toka and returns true; otherwise returns false and leaves
 // both as they were.
 bool paloittele_valeista(std::string teksti, std::string& eka, std::string& toka);
+
+// The same split as paloittele_valeista() without copying: views into the
+// text, set only when it holds exactly two words.
+bool kaksi_sanaa(std::string_view teksti, std::string_view& eka, std::string_view& toka);
 
 #endif

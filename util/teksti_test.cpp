@@ -1,7 +1,9 @@
 #include "util/teksti.h"
 
 #include <cctype>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -82,6 +84,29 @@ TEST(PaloitteleValeista, TasanKaksiSanaa) {
     EXPECT_EQ(eka, t.eka) << t.teksti;
     EXPECT_EQ(toka, t.toka) << t.teksti;
   }
+}
+
+// The view-based split against paloittele_valeista() on random texts of
+// words, white space and bytes from 0x80 up.
+TEST(KaksiSanaa, SamaKuinPaloitteleValeista) {
+  const std::vector<std::string> palat = {" ", "\t", "\r", "\n", "\v", "km", "m", "\xc3\xa4", "x"};
+  std::mt19937 arpa(5);
+  int kahden = 0;
+  for (int i = 0; i < 50000; ++i) {
+    std::string teksti;
+    const int paloja = static_cast<int>(arpa() % 7);
+    for (int j = 0; j < paloja; ++j) teksti += palat[arpa() % palat.size()];
+    std::string eka = "E";
+    std::string toka = "T";
+    std::string_view eka_nakyma = "E";
+    std::string_view toka_nakyma = "T";
+    const bool odotettu = paloittele_valeista(teksti, eka, toka);
+    ASSERT_EQ(kaksi_sanaa(teksti, eka_nakyma, toka_nakyma), odotettu) << teksti;
+    ASSERT_EQ(eka_nakyma, eka) << teksti;
+    ASSERT_EQ(toka_nakyma, toka) << teksti;
+    if (odotettu) ++kahden;
+  }
+  EXPECT_GT(kahden, 5000);
 }
 
 }  // namespace

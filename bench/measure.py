@@ -1,0 +1,498 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks that bench/run.sh sets up and writes RESULTS.md and
+cost.png. Every timing is a hyperfine mean over several runs (small counts,
+so the whole run takes minutes); peak memory is /usr/bin/time's maximum
+resident set size. Before anything is timed, the answers are checked: this
+build against the baseline byte for byte (stdout, stderr, exit status), and
+this build against GNU units number by number.
+"""
+
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen  # noqa: E402
+
+SHAPES = ['chain', 'star', 'tree', 'forest', 'graph']
+QUICK = os.environ.get('QUICK') == '1'
+SIZES = [1000, 10000] if QUICK else [1000, 10000, 100000, 1000000]
+# GNU units keeps its definitions in a hash table of fixed size, so loading
+# grows with the square of the size: 1e5 definitions take over ten seconds.
+UNITS_MAX = 10000
+# The baseline's search copies every name it visits into an ordered set; a
+# request on a star of 1e5 units takes it a tenth of a second.
+BASE_MAX = 10000
+PROMPT = b'muunnos> '
+
+
+def requests_for(shape, n):
+    """Enough requests that their time stands out of the load's noise, few
+    enough that a run takes minutes: a request in a forest reaches one small
+    tree, elsewhere it reaches a fixed part of the whole database."""
+    if shape == 'forest':
+        return {1000: 1000, 10000: 1000, 100000: 2000}.get(n, 3000)
+    return {1000: 1000, 10000: 200, 100000: 20}.get(n, 2)
+
+
+def runs_for(n):
+    return 5 if n <= 1000 else (3 if n <= 100000 else 2)
+
+
+def warmups_for(n):
+    return 1 if n <= 100000 else 0
+
+
+def run(cmd, stdin_path):
+    with open(stdin_path, 'rb') as inp:
+        p = subprocess.run(cmd, stdin=inp, capture_output=True)
+    return p.stdout, p.stderr, p.returncode
+
+
+def units_cmd(prefix):
+    return ['units', '-t', '-o', '%.6g', '-f', prefix + '.units']
+
+
+def muunnos_answers(out):
+    parts = out.split(PROMPT)
+    return [p.strip().decode() for p in parts[1:-1]]
+
+
+def same_number(a, b):
+    if a == b:
+        return True
+    try:
+        x, y = float(a), float(b)
+    except ValueError:
+        return False
+    # Six significant digits printed: a last-bit difference between two
+    # routes can still move the last printed digit.
+    return abs(x - y) <= 1e-5 * max(abs(x), abs(y))
+
+
+def check(progs, prefix, req, ureq, log, peak=None):
+    """Checks the answers; returns a short note for the tables. With peak (a
+    file name), the run of the new build also records its peak memory
+    there."""
+    timed = ['/usr/bin/time', '-f', '%M', '-o', peak] if peak else []
+    new_out = run(timed + [progs['new'], prefix + '.db'], req)
+    if progs.get('base'):
+        base_out = run([progs['base'], prefix + '.db'], req)
+        if base_out != new_out:
+            raise SystemExit('answers differ from the baseline: %s %s' % (prefix, req))
+    note = ''
+    if ureq:
+        u_out, u_err, _ = run(units_cmd(prefix), ureq)
+        mine = muunnos_answers(new_out[0])
+        theirs = u_out.decode().split()
+        if len(mine) != len(theirs):
+            raise SystemExit('GNU units gave %d answers, muunnos %d: %s'
+                             % (len(theirs), len(mine), prefix))
+        bad = [(a, b) for a, b in zip(mine, theirs) if not same_number(a, b)]
+        if bad:
+            raise SystemExit('answers differ from GNU units: %s %s' % (prefix, bad[:5]))
+        exact = sum(1 for a, b in zip(mine, theirs) if a == b)
+        note = '%d/%d identical' % (exact, len(mine))
+    log.write('checked %s %s %s\n' % (prefix, os.path.basename(req), note))
+    return note
+
+
+def hyperfine(commands, runs, work, tag, warmup=1, rounds=1):
+    """commands: list of (name, shell command). Returns name -> median
+    seconds over every run. With several rounds, hyperfine is started once
+    per round with all commands, so the commands take turns: on a machine
+    shared with other jobs a slow spell then hits all of them instead of
+    whichever happened to run in it. The median is less moved than the mean
+    by a run that another job slowed down."""
+    times = {name: [] for name, _ in commands}
+    for k in range(rounds):
+        out = os.path.join(work, '%s-%d.json' % (tag, k))
+        args = ['hyperfine', '--style', 'none', '--warmup', str(warmup), '--runs', str(runs),
+                '--export-json', out]
+        for name, cmd in commands:
+            args += ['-n', name, cmd]
+        with open(os.path.join(work, 'hyperfine.log'), 'a') as log:
+            subprocess.run(args, check=True, stdout=log, stderr=log)
+        with open(out) as f:
+            for r in json.load(f)['results']:
+                times[r['command']] += r['times']
+    return {name: statistics.median(t) for name, t in times.items()}
+
+
+def request_time(timer, db, req, rounds):
+    """Microseconds per request inside the process (bench/pyyntoaika.cpp)."""
+    p = subprocess.run([timer, db, req, str(rounds)], capture_output=True, text=True,
+                       check=True)
+    return float(p.stdout.split()[-1])
+
+
+def peak_kb(cmd, stdin_path):
+    with open(stdin_path, 'rb') as inp:
+        p = subprocess.run(['/usr/bin/time', '-f', '%M'] + cmd, stdin=inp,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    return int(p.stderr.decode().strip().splitlines()[-1])
+
+
+def grid(progs, work, log):
+    rows = []
+    for shape in SHAPES:
+        for n in SIZES:
+            prefix = os.path.join(work, '%s-%d' % (shape, n))
+            r = requests_for(shape, n)
+            t0 = time.time()
+            gen.generate(shape, n, prefix, 1, r)
+            with_units = n <= UNITS_MAX
+            with_base = n <= BASE_MAX
+            p = dict(progs)
+            if not with_base:
+                p['base'] = None
+            peak = prefix + '.peak'
+            note = check(p, prefix, prefix + '.req', prefix + '.ureq' if with_units else None, log,
+                         peak)
+            empty = os.path.join(work, 'empty')
+            cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
+                    ('new-batch', '%s %s.db < %s.req' % (progs['new'], prefix, prefix))]
+            if with_base:
+                cmds += [('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
+                         ('base-batch', '%s %s.db < %s.req' % (progs['base'], prefix, prefix))]
+            if with_units:
+                u = ' '.join(units_cmd(prefix))
+                cmds += [('units-load', '%s < %s' % (u, empty)),
+                         ('units-batch', '%s < %s.ureq' % (u, prefix))]
+            t = hyperfine(cmds, runs_for(n), work, '%s-%d' % (shape, n), warmups_for(n))
+            # Where a request costs seconds the batch shows it plainly; where
+            # it costs microseconds, only a clock inside the process does.
+            inside = {}
+            if n <= 100000 or shape == 'forest':
+                rounds = 3 if n <= 100000 else 1
+                inside['new'] = request_time(progs['new-timer'], prefix + '.db',
+                                             prefix + '.req', rounds)
+                if with_base:
+                    inside['base'] = request_time(progs['base-timer'], prefix + '.db',
+                                                  prefix + '.req', rounds)
+            with open(peak) as f:
+                rss = int(f.read().split()[-1])
+            rows.append(dict(shape=shape, n=n, requests=r, times=t, rss=rss, note=note,
+                             inside=inside,
+                             lines=sum(1 for _ in open(prefix + '.db')) - 1))
+            log.write('%s %d done in %.1f s\n' % (shape, n, time.time() - t0))
+            log.flush()
+    return rows
+
+
+def forest_target(progs, work, log):
+    prefix = os.path.join(work, 'target-forest')
+    gen.generate('forest', 3000, prefix, 7, 3000)
+    note = check(progs, prefix, prefix + '.req', prefix + '.ureq', log)
+    empty = os.path.join(work, 'empty')
+    u = ' '.join(units_cmd(prefix))
+    cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
+            ('units-load', '%s < %s' % (u, empty)),
+            ('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
+            ('new-batch', '%s %s.db < %s.req' % (progs['new'], prefix, prefix)),
+            ('units-batch', '%s < %s.ureq' % (u, prefix)),
+            ('base-batch', '%s %s.db < %s.req' % (progs['base'], prefix, prefix))]
+    t = hyperfine(cmds, 4, work, 'target-forest', 1, 5)
+    units = sum(1 for _ in open(prefix + '.units'))
+    inside = {k: request_time(progs[k + '-timer'], prefix + '.db', prefix + '.req', 5)
+              for k in ('new', 'base')}
+    return dict(times=t, note=note, units=units, inside=inside)
+
+
+def chain_target(progs, work, log):
+    n = 100000 if QUICK else 1000000
+    prefix = os.path.join(work, 'target-chain')
+    gen.generate('chain', n, prefix, 3, 1)
+    check(progs, prefix, prefix + '.end', None, log)
+    empty = os.path.join(work, 'empty')
+    cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
+            ('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
+            ('new-end', '%s %s.db < %s.end' % (progs['new'], prefix, prefix)),
+            ('base-end', '%s %s.db < %s.end' % (progs['base'], prefix, prefix))]
+    t = hyperfine(cmds, 2, work, 'target-chain', 0)
+    rss = {k: peak_kb([progs[k], prefix + '.db'], prefix + '.end') for k in ('new', 'base')}
+    return dict(n=n, times=t, rss=rss)
+
+
+def top_functions(outfile, limit=8):
+    """Self cost per function from a callgrind output, largest first."""
+    p = subprocess.run(['callgrind_annotate', '--threshold=100', outfile],
+                       capture_output=True, text=True)
+    total = None
+    rows = []
+    line_re = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
+    for line in p.stdout.splitlines():
+        m = line_re.match(line)
+        if not m:
+            continue
+        count = int(m.group(1).replace(',', ''))
+        name = m.group(2)
+        if 'PROGRAM TOTALS' in name:
+            total = count
+            continue
+        name = name.split(' [')[0]
+        name = name.replace('std::__cxx11::basic_string<char, std::char_traits<char>, '
+                            'std::allocator<char> >', 'string').replace('std::', '')
+        rows.append((count, name[:110]))
+    return total, rows[:limit]
+
+
+# Parts of a run, matched against callgrind's function names (inclusive cost:
+# a function with everything it calls).
+PARTS = [
+    ('whole run', 'PROGRAM TOTALS'),
+    ('loading the file (lue_kanta)', 'lue_kanta('),
+    ('rule parser, storing included (jasentele_saanto)', 'Saantokanta::jasentele_saanto('),
+    ('storing rules (lisaa_saanto, tallenna_saanto)',
+     ('Saantokanta::lisaa_saanto(', 'Saantokanta::tallenna_saanto(')),
+    ('answering requests (prosessoi_muunnos)', 'prosessoi_muunnos('),
+    ('parsing requests (jasentele_muunnos)', 'jasentele_muunnos('),
+    ('conversion: search and rules (muunna)', 'Saantokanta::muunna('),
+    # The outer map's node eraser: its nodes hold the rule maps.
+    ('destroying the rule base at exit', 'const, std::map<&&>::_M_erase('),
+]
+
+
+def inclusive_parts(outfile):
+    p = subprocess.run(['callgrind_annotate', '--inclusive=yes', '--threshold=100', outfile],
+                       capture_output=True, text=True)
+    found = {}
+    line_re = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
+    for line in p.stdout.splitlines():
+        m = line_re.match(line)
+        if not m:
+            continue
+        count = int(m.group(1).replace(',', ''))
+        for label, patterns in PARTS:
+            if isinstance(patterns, str):
+                patterns = (patterns,)
+            # The first (largest) match; recursive calls show up again below.
+            if label not in found and any(
+                    all(part in m.group(2) for part in x.split('&&')) for x in patterns):
+                found[label] = count
+    parser = 'rule parser, storing included (jasentele_saanto)'
+    store = 'storing rules (lisaa_saanto, tallenna_saanto)'
+    if parser in found and store in found:
+        found['rule parser alone (the difference)'] = found[parser] - found[store]
+    return found
+
+
+def profile(progs, work, log):
+    """Instruction counts of the forest target batch, both builds."""
+    prefix = os.path.join(work, 'target-forest')
+    result = {}
+    for k in ('base', 'new'):
+        out = os.path.join(work, 'callgrind.%s' % k)
+        with open(prefix + '.req', 'rb') as inp:
+            subprocess.run(['valgrind', '--tool=callgrind', '--callgrind-out-file=' + out,
+                            progs[k], prefix + '.db'], stdin=inp,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        result[k] = top_functions(out) + (inclusive_parts(out),)
+    log.write('profiled\n')
+    return result
+
+
+def verdict(ratio, goal, other):
+    return ('met (≤ %.1f × %s)' if ratio <= goal else 'missed (goal ≤ %.1f × %s)') % (goal, other)
+
+
+def ms(x):
+    return '%.1f' % (x * 1000) if x >= 0.0095 else '%.2f' % (x * 1000)
+
+
+def per_request(r):
+    """Microseconds per request of the new build: the in-process clock where
+    it ran, else what the batch adds to the load."""
+    if 'new' in r['inside']:
+        return r['inside']['new']
+    t = r['times']
+    return max(t['new-batch'] - t['new-load'], 1e-7) / r['requests'] * 1e6
+
+
+def plot(rows, outdir, work):
+    dat = os.path.join(work, 'cost.dat')
+    with open(dat, 'w') as f:
+        for shape in SHAPES:
+            f.write('# %s\n' % shape)
+            for r in rows:
+                if r['shape'] != shape:
+                    continue
+                f.write('%d %g %g\n' % (r['n'], r['times']['new-load'], per_request(r) / 1e6))
+            f.write('\n\n')
+    script = os.path.join(work, 'cost.gp')
+    png = os.path.join(outdir, 'cost.png')
+    with open(script, 'w') as f:
+        f.write('set terminal png size 1100,480\n')
+        f.write('set output "%s"\n' % png)
+        f.write('set logscale xy\nset grid\nset key top left\n')
+        f.write('set xlabel "rules in the database"\n')
+        f.write('set multiplot layout 1,2\n')
+        f.write('set title "load time (s), empty input"\n')
+        f.write('plot ' + ', '.join('"%s" index %d using 1:2 with linespoints title "%s"'
+                                   % (dat, i, s) for i, s in enumerate(SHAPES))
+                + ', x*2e-6 with lines dashtype 2 title "linear reference"\n')
+        f.write('set title "time per request (s), random pairs in one component"\n')
+        f.write('plot ' + ', '.join('"%s" index %d using 1:3 with linespoints title "%s"'
+                                   % (dat, i, s) for i, s in enumerate(SHAPES))
+                + ', x*1e-7 with lines dashtype 2 title "linear reference"\n')
+        f.write('unset multiplot\n')
+    subprocess.run(['gnuplot', script], check=True)
+
+
+def write_results(outdir, commit, rows, forest, chain, prof, seconds):
+    L = []
+    L.append('# Benchmark results\n')
+    L.append('Written by `bench/run.sh` (%.0f s on this machine, %d cores, shared with other '
+             'jobs). Times are hyperfine medians in milliseconds (the forest target: five '
+             'rounds in which all its commands take turns, four runs each) of whole runs of the program (start-up, load, '
+             'requests, exit); memory is the peak resident set in MiB. "new" is this tree, '
+             '"base" the first version (commit %s), "units" GNU units %s reading the same '
+             'database as a definitions file (`units -t -o %%.6g -f FILE`, have and want '
+             'lines on its input). Before timing, the answers of new and base were '
+             'checked to be byte-identical, and new against GNU units number by number '
+             '(within the last printed digit; the "identical" count says how many printed '
+             'the same text).\n' % (seconds, os.cpu_count(), commit, units_version()))
+    t = forest['times']
+    L.append('## Targets\n')
+    L.append('Forest of %d units (trees of 5 to 500), %d requests between random pairs of '
+             'one tree; answers %s with GNU units.\n' % (forest['units'], 3000, forest['note']))
+    L.append('| | new | GNU units | base | new / units | new / base | target |')
+    L.append('|---|---:|---:|---:|---:|---:|---|')
+    for k, label, goal in (('batch', 'batch of 3000 requests', 1.0),
+                           ('load', 'start-up, empty input', 0.5)):
+        ratio = t['new-' + k] / t['units-' + k]
+        L.append('| %s | %s | %s | %s | %.2f | %.2f | %s |' % (
+            label, ms(t['new-' + k]), ms(t['units-' + k]), ms(t['base-' + k]),
+            ratio, t['new-' + k] / t['base-' + k], verdict(ratio, goal, 'units')))
+    L.append('')
+    L.append('One request of that batch measured inside the process (load, start and exit '
+             'left out): new %.1f µs, base %.1f µs (%.2f).\n' % (
+                 forest['inside']['new'], forest['inside']['base'],
+                 forest['inside']['new'] / forest['inside']['base']))
+    c = chain['times']
+    L.append('Chain of %d units: load with empty input, and load plus one conversion from '
+             'one end to the other (the route holds every unit); the conversion alone is '
+             'the difference.\n' % chain['n'])
+    L.append('| | new | base | new / base | target |')
+    L.append('|---|---:|---:|---:|---|')
+    r = c['new-load'] / c['base-load']
+    L.append('| load (ms) | %s | %s | %.2f | %s |' % (ms(c['new-load']), ms(c['base-load']),
+                                                      r, verdict(r, 0.5, 'base')))
+    conv_new = c['new-end'] - c['new-load']
+    conv_base = c['base-end'] - c['base-load']
+    r = conv_new / conv_base
+    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | %s |' % (
+        ms(conv_new), ms(conv_base), r, verdict(r, 0.5, 'base')))
+    L.append('| load + conversion (ms) | %s | %s | %.2f | |' % (
+        ms(c['new-end']), ms(c['base-end']), c['new-end'] / c['base-end']))
+    r = chain['rss']['new'] / chain['rss']['base']
+    L.append('| peak memory (MiB) | %.0f | %.0f | %.2f | %s |' % (
+        chain['rss']['new'] / 1024, chain['rss']['base'] / 1024, r, verdict(r, 0.5, 'base')))
+    L.append('')
+    L.append('## By shape and size\n')
+    L.append('Requests per batch: for the forest 1000, 1000, 2000 and 3000 at 1e3 to 1e6 rules; '
+             'for the other shapes, whose requests reach a fixed part of the whole database, '
+             '1000, 200, 20 and 2. "per request" is the time of one request measured inside '
+             'the process (bench/pyyntoaika.cpp: the database loaded once, the batch answered '
+             'with the program\'s own request handler, fastest of three rounds), for the new '
+             'build and the base; where that was not run (1e6 rules, shapes whose requests '
+             'take seconds) it is (batch − load) / requests of the new build. GNU units only up '
+             'to %d units '
+             '(its load grows with the square of the size: 1e5 definitions take it over ten '
+             'seconds), the baseline only up to %d (a request on a star of 1e5 units takes it '
+             'a tenth of a second).\n' % (UNITS_MAX, BASE_MAX))
+    for shape in SHAPES:
+        L.append('### %s\n' % shape)
+        L.append('| rules | new load | new batch | new per request (µs) | base per request (µs) '
+                 '| new MiB | base load | base batch | units load | units batch | '
+                 'batch new/units | batch new/base | answers vs units |')
+        L.append('|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|')
+        for r in rows:
+            if r['shape'] != shape:
+                continue
+            t = r['times']
+            base_per = '%.1f' % r['inside']['base'] if 'base' in r['inside'] else '–'
+
+            def g(k):
+                return ms(t[k]) if k in t else '–'
+
+            ru = '%.2f' % (t['new-batch'] / t['units-batch']) if 'units-batch' in t else '–'
+            rb = '%.2f' % (t['new-batch'] / t['base-batch']) if 'base-batch' in t else '–'
+            L.append('| %d | %s | %s | %.1f | %s | %.0f | %s | %s | %s | %s | %s | %s | %s |' % (
+                r['lines'], g('new-load'), g('new-batch'), per_request(r), base_per,
+                r['rss'] / 1024,
+                g('base-load'), g('base-batch'), g('units-load'), g('units-batch'), ru, rb,
+                r['note'] or '–'))
+        L.append('')
+    L.append('## Growth\n')
+    L.append('![cost against size](cost.png)\n')
+    L.append('Log-log: a slope of one is linear growth. Loading costs one parse and two '
+             'ordered-map lookups per rule (n log n); a request costs a search over the part '
+             'of its component it reaches, which for random pairs is a fixed fraction of the '
+             'component: linear in n for chain, star, tree and graph, flat for the forest, '
+             'whose trees keep their size as the database grows.\n')
+    L.append('## Where the instructions go\n')
+    L.append('callgrind, forest target batch (load and 3000 requests), self cost of the '
+             'largest functions.\n')
+    L.append('Inclusive (each with all it calls):\n')
+    L.append('| part | base | new | new / base |')
+    L.append('|---|---:|---:|---:|')
+    for label in [x for x, _ in PARTS] + ['rule parser alone (the difference)']:
+        b = prof['base'][2].get(label)
+        n = prof['new'][2].get(label)
+        L.append('| %s | %s | %s | %s |' % (
+            label, format(b, ',') if b else '–', format(n, ',') if n else '–',
+            '%.2f' % (n / b) if b and n else '–'))
+    L.append('')
+    L.append('Self cost of the largest functions:\n')
+    for k, label in (('base', 'base'), ('new', 'new')):
+        total, top, _ = prof[k]
+        L.append('%s: %s instructions in total\n' % (label, format(total, ',')))
+        L.append('| instructions | share | function |')
+        L.append('|---:|---:|---|')
+        for count, name in top:
+            L.append('| %s | %.1f%% | `%s` |' % (format(count, ','), 100.0 * count / total,
+                                                 name.replace('|', '\\|')))
+        L.append('')
+    with open(os.path.join(outdir, 'RESULTS.md'), 'w') as f:
+        f.write('\n'.join(L))
+
+
+def units_version():
+    p = subprocess.run(['units', '--version'], capture_output=True, text=True)
+    first = p.stdout.splitlines()[0] if p.stdout else ''
+    return first.replace('GNU Units version ', '')
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--new', required=True)
+    ap.add_argument('--base', required=True)
+    ap.add_argument('--new-timer', required=True)
+    ap.add_argument('--base-timer', required=True)
+    ap.add_argument('--baseline-commit', required=True)
+    ap.add_argument('--work', required=True)
+    ap.add_argument('--out', required=True)
+    a = ap.parse_args()
+    os.makedirs(a.work, exist_ok=True)
+    open(os.path.join(a.work, 'empty'), 'w').close()
+    progs = {'new': a.new, 'base': a.base, 'new-timer': a.new_timer,
+             'base-timer': a.base_timer}
+    start = time.time()
+    log = sys.stderr
+    forest = forest_target(progs, a.work, log)
+    chain = chain_target(progs, a.work, log)
+    prof = profile(progs, a.work, log)
+    rows = grid(progs, a.work, log)
+    plot(rows, a.out, a.work)
+    write_results(a.out, a.baseline_commit, rows, forest, chain, prof, time.time() - start)
+    log.write('wrote %s\n' % os.path.join(a.out, 'RESULTS.md'))
+
+
+if __name__ == '__main__':
+    main()

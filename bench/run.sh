@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Benchmarks muunnos against the first version of the project and against
+# GNU units, and writes bench/RESULTS.md and bench/cost.png.
+#
+#   bench/run.sh            full run: sizes 1e3..1e6, a few minutes
+#   QUICK=1 bench/run.sh    sizes 1e3 and 1e4 only, for a smoke test
+#
+# Installs what a fresh Debian machine lacks (apt-get), builds this tree and
+# the baseline commit (BASELINE, default d29e111) in release mode under
+# $BENCH_WORK (default /tmp/muunnos-bench), generates the databases, checks
+# that all programs give the same answers, then times them with hyperfine and
+# measures peak memory with /usr/bin/time. Not part of the tests: CI never
+# runs it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+WORK=${BENCH_WORK:-/tmp/muunnos-bench}
+BASELINE=${BASELINE:-d29e111}
+mkdir -p "$WORK"
+
+needed=()
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+for pkg in cmake make g++ git python3 hyperfine units gnuplot-nox time valgrind; do
+  have_pkg "$pkg" || needed+=("$pkg")
+done
+if [ ${#needed[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${needed[@]}" </dev/null
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+# This tree, release flags, without the tests.
+cmake -S "$ROOT" -B "$WORK/build-new" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF >/dev/null
+cmake --build "$WORK/build-new" -j "$jobs" >/dev/null
+
+# The baseline from the repository, exported so that no work tree is touched.
+if [ ! -x "$WORK/build-base/muunnos" ]; then
+  rm -rf "$WORK/base-src"
+  mkdir -p "$WORK/base-src"
+  git -C "$ROOT" archive "$BASELINE" | tar -x -C "$WORK/base-src"
+  cmake -S "$WORK/base-src" -B "$WORK/build-base" -DCMAKE_BUILD_TYPE=Release \
+    -DMUUNNOS_TESTS=OFF >/dev/null
+  cmake --build "$WORK/build-base" -j "$jobs" >/dev/null
+fi
+
+# The in-process request timer, against each build's library.
+g++ -O2 -ffp-contract=off -std=c++17 -I"$ROOT" "$ROOT/bench/pyyntoaika.cpp" \
+  "$WORK/build-new/libmuunnos_kirjasto.a" -o "$WORK/pyyntoaika-new"
+g++ -O2 -ffp-contract=off -std=c++17 -I"$WORK/base-src" "$ROOT/bench/pyyntoaika.cpp" \
+  "$WORK/build-base/libmuunnos_kirjasto.a" -o "$WORK/pyyntoaika-base"
+
+python3 "$ROOT/bench/measure.py" \
+  --new-timer "$WORK/pyyntoaika-new" \
+  --base-timer "$WORK/pyyntoaika-base" \
+  --new "$WORK/build-new/muunnos" \
+  --base "$WORK/build-base/muunnos" \
+  --baseline-commit "$(git -C "$ROOT" rev-parse --short "$BASELINE")" \
+  --work "$WORK/data" \
+  --out "$ROOT/bench"

@@ -1,0 +1,137 @@
+#ifndef MUUNNOS_RULES_SOLMUVARAAJA_H
+#define MUUNNOS_RULES_SOLMUVARAAJA_H
+
+// An allocator for the nodes of the rule base's maps. Nodes are cut from
+// large blocks, one store for each node size, and a freed node is kept on
+// that store's free list for the next node of its size. Compared with the
+// general-purpose heap this saves its bookkeeping word and rounding on every
+// node (the rule base of a million units is mostly nodes), makes adding a node
+// and freeing one a few instructions, and packs the nodes of one map level
+// close together, which keeps lookups in cache. Blocks are never returned:
+// the rule base only grows until the program ends.
+//
+// Stateless, so every instance is equal and maps using it copy, move and swap
+// as with the standard allocator. Not thread-safe; the program has one
+// thread. Under AddressSanitizer it hands every request to the standard
+// allocator so that misuse of a node is still caught.
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+namespace solmuvaraaja_sisainen {
+
+// The store for nodes of one size and alignment. All state is constant-
+// initialised, so it is usable during the construction and destruction of
+// static objects too.
+template <std::size_t Koko, std::size_t Tasaus>
+class Varasto {
+ public:
+  static void* ota() {
+    if (vapaat != nullptr) {
+      Vapaa* solmu = vapaat;
+      vapaat = solmu->seuraava;
+      return solmu;
+    }
+    if (kohta == loppu) uusi_lohko();
+    void* solmu = kohta;
+    kohta += kPaikka;
+    return solmu;
+  }
+
+  static void palauta(void* solmu) noexcept {
+    Vapaa* vapaa = static_cast<Vapaa*>(solmu);
+    vapaa->seuraava = vapaat;
+    vapaat = vapaa;
+  }
+
+ private:
+  struct Vapaa {
+    Vapaa* seuraava;
+  };
+  // A block begins with the address of the block before it, so that every
+  // block stays reachable from lohkot.
+  struct Lohko {
+    Lohko* edellinen;
+  };
+
+  static constexpr std::size_t kTasaus = Tasaus < alignof(Vapaa) ? alignof(Vapaa) : Tasaus;
+  static constexpr std::size_t kKoko = Koko < sizeof(Vapaa) ? sizeof(Vapaa) : Koko;
+  static constexpr std::size_t kPaikka = (kKoko + kTasaus - 1) / kTasaus * kTasaus;
+  static constexpr std::size_t kAlku = (sizeof(Lohko) + kTasaus - 1) / kTasaus * kTasaus;
+  static constexpr std::size_t kLohkonTasaus = kTasaus < alignof(Lohko) ? alignof(Lohko) : kTasaus;
+  static constexpr std::size_t kPaikkoja = 1024;
+
+  static void uusi_lohko() {
+    void* muisti = ::operator new(kAlku + kPaikkoja * kPaikka, std::align_val_t(kLohkonTasaus));
+    Lohko* lohko = static_cast<Lohko*>(muisti);
+    lohko->edellinen = lohkot;
+    lohkot = lohko;
+    kohta = static_cast<char*>(muisti) + kAlku;
+    loppu = kohta + kPaikkoja * kPaikka;
+  }
+
+  static inline Vapaa* vapaat = nullptr;
+  static inline char* kohta = nullptr;
+  static inline char* loppu = nullptr;
+  static inline Lohko* lohkot = nullptr;
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOmaVarasto = false;
+#else
+constexpr bool kOmaVarasto = true;
+#endif
+
+}  // namespace solmuvaraaja_sisainen
+
+// Rivitetty: each node starts on a 64-byte cache line and takes whole lines.
+// For the outer map, whose lookup reads a node's links and its name (the
+// first 64 bytes of the node, short names stored inline), every tree level
+// is then one cache line.
+template <class T, bool Rivitetty = false>
+class Solmuvaraaja {
+ public:
+  using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = Solmuvaraaja<U, Rivitetty>;
+  };
+
+  Solmuvaraaja() noexcept = default;
+  template <class U>
+  Solmuvaraaja(const Solmuvaraaja<U, Rivitetty>&) noexcept {}
+
+  T* allocate(std::size_t maara) {
+    if (!solmuvaraaja_sisainen::kOmaVarasto || maara != 1) {
+      return std::allocator<T>().allocate(maara);
+    }
+    return static_cast<T*>(Varasto::ota());
+  }
+
+  void deallocate(T* osoite, std::size_t maara) noexcept {
+    if (!solmuvaraaja_sisainen::kOmaVarasto || maara != 1) {
+      std::allocator<T>().deallocate(osoite, maara);
+      return;
+    }
+    Varasto::palauta(osoite);
+  }
+
+  template <class U>
+  bool operator==(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
+    return true;
+  }
+  template <class U>
+  bool operator!=(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
+    return false;
+  }
+
+ private:
+  static constexpr std::size_t kRivi = 64;
+  using Varasto = solmuvaraaja_sisainen::Varasto<
+      Rivitetty ? (sizeof(T) + kRivi - 1) / kRivi * kRivi : sizeof(T),
+      Rivitetty ? kRivi : alignof(T)>;
+};
+
+#endif

@@ -1,0 +1,57 @@
+#include "util/luku.h"
+
+#include <cassert>
+#include <cctype>
+#include <charconv>
+#include <ios>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+// The standard numeric parsing facet, instantiated for a plain character
+// range: the same template code that an input stream runs over its buffer,
+// without building a stream around every number.
+class Lukutulkki : public std::num_get<char, const char*> {
+ public:
+  Lukutulkki() : std::num_get<char, const char*>(1) {}
+};
+
+// The facet reads the formatting flags and the locale of a stream; one stream
+// with default settings serves every call, as a fresh stream per number would
+// have the same settings.
+std::ios_base& oletusasetukset() {
+  static std::istringstream virta;
+  return virta;
+}
+
+}  // namespace
+
+bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
+  std::size_t kohta = 0;
+  // The stream's sentry skips what the classic ctype calls space, the same
+  // bytes that isspace() accepts in the default locale.
+  while (kohta < teksti.size() && std::isspace(static_cast<unsigned char>(teksti[kohta]))) {
+    ++kohta;
+  }
+  if (kohta == teksti.size()) {
+    kaytetty = kohta;
+    return false;
+  }
+  static const Lukutulkki tulkki;
+  std::ios_base::iostate tila = std::ios_base::goodbit;
+  const char* alku = teksti.data() + kohta;
+  const char* loppu = tulkki.get(alku, teksti.data() + teksti.size(),
+                                 oletusasetukset(), tila, arvo);
+  kaytetty = static_cast<std::size_t>(loppu - teksti.data());
+  return (tila & std::ios_base::failbit) == 0;
+}
+
+std::size_t kirjoita_luku(char* puskuri, double arvo) {
+  // The stream's default is printf's %.6g in the C locale, which is what
+  // to_chars() in general format with a precision is defined to produce.
+  const auto tulos = std::to_chars(puskuri, puskuri + kLuvunPituus, arvo,
+                                   std::chars_format::general, 6);
+  assert(tulos.ec == std::errc());
+  return static_cast<std::size_t>(tulos.ptr - puskuri);
+}

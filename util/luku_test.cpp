@@ -1,0 +1,111 @@
+// lue_luku() and kirjoita_luku() against the stream operations they stand
+// for, on random input, bit for bit.
+
+#include "util/luku.h"
+
+#include <cstdint>
+#include <cstring>
+#include <ios>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::uint64_t bitit(double arvo) {
+  std::uint64_t tulos;
+  std::memcpy(&tulos, &arvo, sizeof tulos);
+  return tulos;
+}
+
+double arvosta(std::uint64_t bitit) {
+  double tulos;
+  std::memcpy(&tulos, &bitit, sizeof tulos);
+  return tulos;
+}
+
+// Pieces of numbers and of what may follow them, so that random texts hit
+// signs, points, exponents without digits, overflow, underflow, hexadecimal
+// and words that begin with e.
+const std::vector<std::string> kPalat = {
+    "", " ", "\t", "\n", "\v", "+", "-", "0", "1", "7", "42", "00", ".", "e", "E", "e+",
+    "e-", "x", "0x1p3", "inf", "nan", "1e308", "1e309", "2e-308", "4e-324", "1e-400",
+    "km", "m", ",", "5", "123456789012345678901234567890", "\xc3\xa4", "*"};
+
+std::string arvo_teksti(std::mt19937& arpa) {
+  std::string teksti;
+  const int paloja = 1 + static_cast<int>(arpa() % 6);
+  for (int i = 0; i < paloja; ++i) teksti += kPalat[arpa() % kPalat.size()];
+  return teksti;
+}
+
+TEST(LueLuku, SamaKuinVirrastaLuku) {
+  std::mt19937 arpa(99);
+  int onnistui = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const std::string teksti = arvo_teksti(arpa);
+    std::istringstream virta(teksti);
+    double odotettu = 12345;
+    virta >> odotettu;
+    const bool virran_tulos = !virta.fail();
+    const auto virran_kohta =
+        virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+
+    double saatu = 12345;
+    std::size_t kaytetty = 99;
+    ASSERT_EQ(lue_luku(teksti, saatu, kaytetty), virran_tulos) << "'" << teksti << "'";
+    ASSERT_EQ(bitit(saatu), bitit(odotettu)) << "'" << teksti << "'";
+    ASSERT_EQ(static_cast<std::streamoff>(kaytetty), static_cast<std::streamoff>(virran_kohta))
+        << "'" << teksti << "'";
+    if (virran_tulos) ++onnistui;
+  }
+  EXPECT_GT(onnistui, 20000);
+  EXPECT_LT(onnistui, 80000);
+}
+
+TEST(KirjoitaLuku, SamaKuinVirtaanLuku) {
+  std::mt19937_64 arpa(2024);
+  std::vector<double> arvot = {0.0,
+                               -0.0,
+                               1,
+                               -40,
+                               1609.344,
+                               1.0 / 3,
+                               100000,
+                               999999.4,
+                               999999.5,
+                               1e6,
+                               1e-5,
+                               0.0001,
+                               9.999995e-5,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(),
+                               -std::numeric_limits<double>::quiet_NaN()};
+  for (int i = 0; i < 200000; ++i) {
+    // Random bit patterns cover every exponent, NaN payloads and both signs;
+    // short decimals cover the rounding of six digits.
+    if (i % 2 == 0) {
+      arvot.push_back(arvosta(arpa()));
+    } else {
+      arvot.push_back(static_cast<double>(arpa() % 20000000) / 1000 *
+                      (arpa() % 2 ? 1 : -1));
+    }
+  }
+  for (const double arvo : arvot) {
+    std::ostringstream virta;
+    virta << arvo;
+    char puskuri[kLuvunPituus];
+    const std::size_t pituus = kirjoita_luku(puskuri, arvo);
+    ASSERT_EQ(std::string(puskuri, pituus), virta.str()) << bitit(arvo);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Rivinlukija against std::getline() on random texts delivered in random
+// pieces, and the promise that makes its saved flushes safe: whenever it has
+// to wait for input, everything written to the output before has been
+// flushed.
+
+#include "util/rivinlukija.h"
+
+#include <algorithm>
+#include <ios>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Output that counts what has been written and what of it has been flushed.
+class Tuloste : public std::streambuf {
+ public:
+  std::size_t kirjoitettu = 0;
+  std::size_t huuhdeltu = 0;
+
+ protected:
+  int_type overflow(int_type merkki) override {
+    if (!traits_type::eq_int_type(merkki, traits_type::eof())) ++kirjoitettu;
+    return traits_type::not_eof(merkki);
+  }
+  std::streamsize xsputn(const char*, std::streamsize maara) override {
+    kirjoitettu += static_cast<std::size_t>(maara);
+    return maara;
+  }
+  int sync() override {
+    huuhdeltu = kirjoitettu;
+    return 0;
+  }
+};
+
+// Input that hands out the text in pieces: a piece counts as available only
+// after a wait (underflow), which checks that the output was flushed first.
+// Optionally the wait after the last piece fails as a read error would.
+class Syote : public std::streambuf {
+ public:
+  Syote(std::vector<std::string> palat, const Tuloste& tuloste, bool virhe_lopussa)
+      : palat(std::move(palat)), tuloste(tuloste), virhe_lopussa(virhe_lopussa) {}
+  int odotuksia = 0;
+  bool huuhtomatta_odotettu = false;
+
+ protected:
+  std::streamsize showmanyc() override { return 0; }
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    ++odotuksia;
+    if (tuloste.huuhdeltu != tuloste.kirjoitettu) huuhtomatta_odotettu = true;
+    if (seuraava == palat.size()) {
+      if (virhe_lopussa) throw std::runtime_error("lukuvirhe");
+      return traits_type::eof();
+    }
+    nykyinen = palat[seuraava++];
+    char* alku = nykyinen.data();
+    setg(alku, alku, alku + nykyinen.size());
+    return nykyinen.empty() ? underflow() : traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::vector<std::string> palat;
+  std::size_t seuraava = 0;
+  std::string nykyinen;
+  const Tuloste& tuloste;
+  bool virhe_lopussa;
+};
+
+std::string arvo_teksti(std::mt19937& arpa) {
+  static const std::vector<std::string> osat = {"5 km m", "x", "", "\n", "\n", "\r\n", " ", "\t"};
+  std::string teksti;
+  const int maara = static_cast<int>(arpa() % 12);
+  for (int i = 0; i < maara; ++i) teksti += osat[arpa() % osat.size()];
+  return teksti;
+}
+
+std::vector<std::string> paloittele(const std::string& teksti, std::mt19937& arpa) {
+  std::vector<std::string> palat;
+  for (std::size_t kohta = 0; kohta < teksti.size();) {
+    const std::size_t pituus = std::min<std::size_t>(1 + arpa() % 7, teksti.size() - kohta);
+    palat.push_back(teksti.substr(kohta, pituus));
+    kohta += pituus;
+  }
+  return palat;
+}
+
+TEST(Rivinlukija, SamatRivitKuinGetline) {
+  std::mt19937 arpa(8);
+  for (int kierros = 0; kierros < 5000; ++kierros) {
+    const std::string teksti = arvo_teksti(arpa);
+    const bool virhe = kierros % 5 == 0;
+    std::vector<std::string> odotetut;
+    {
+      std::istringstream virta(teksti);
+      for (std::string rivi; std::getline(virta, rivi);) odotetut.push_back(rivi);
+    }
+    // After a read error, a last line without its line feed is lost, as it
+    // is for getline(), which then reports failure.
+    if (virhe && !teksti.empty() && teksti.back() != '\n') odotetut.pop_back();
+
+    Tuloste tulosteen_puskuri;
+    std::ostream tuloste(&tulosteen_puskuri);
+    Syote syotteen_puskuri(paloittele(teksti, arpa), tulosteen_puskuri, virhe);
+    std::istream syote(&syotteen_puskuri);
+    Rivinlukija lukija(syote, tuloste);
+    std::vector<std::string> saadut;
+    std::string rivi = "ennallaan";
+    while (true) {
+      tuloste << "muunnos> ";
+      if (!lukija.lue(rivi)) break;
+      saadut.push_back(rivi);
+      tuloste << "vastaus\n";
+    }
+    ASSERT_EQ(saadut, odotetut) << "'" << teksti << "'";
+    ASSERT_FALSE(syotteen_puskuri.huuhtomatta_odotettu) << "'" << teksti << "'";
+    // The failed read leaves the line as it was.
+    ASSERT_EQ(rivi, saadut.empty() ? "ennallaan" : saadut.back());
+    ASSERT_FALSE(lukija.lue(rivi));
+  }
+}
+
+// All available input is taken in one go, so a batch costs one wait.
+TEST(Rivinlukija, ValmisSyoteIlmanOdotusta) {
+  std::istringstream syote("1 km m\n2 km m\n3 km m");
+  Tuloste tulosteen_puskuri;
+  std::ostream tuloste(&tulosteen_puskuri);
+  Rivinlukija lukija(syote, tuloste);
+  std::string rivi;
+  std::vector<std::string> saadut;
+  while (lukija.lue(rivi)) {
+    saadut.push_back(rivi);
+    tuloste << "vastaus\n";
+  }
+  EXPECT_EQ(saadut, (std::vector<std::string>{"1 km m", "2 km m", "3 km m"}));
+  // The output was flushed once: before the wait that found the end of
+  // input, with the last line still incomplete, after the second answer.
+  EXPECT_EQ(tulosteen_puskuri.huuhdeltu, std::string("vastaus\n").size() * 2);
+  EXPECT_EQ(tulosteen_puskuri.kirjoitettu, std::string("vastaus\n").size() * 3);
+}
+
+}  // namespace
