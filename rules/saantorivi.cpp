@@ -37,7 +37,12 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
 // only observed along the way.
 Saantorivi jasentele_saantorivi(const std::string& rivi) {
   Saantorivi jasennys;
-  std::istringstream virta(rivi);
+  // One stream serves every line: building a stream costs more than reading
+  // a short line with it, and a stream given a new text with its flags
+  // cleared reads exactly as a fresh one would.
+  static std::istringstream virta;
+  virta.clear();
+  virta.str(rivi);
   char merkki = '\0';
   auto hylkaa = [&jasennys](Rivivirhe virhe, std::size_t kohta) {
     jasennys.virhe = virhe;
