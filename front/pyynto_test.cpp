@@ -34,6 +34,14 @@ TEST(JasenteleMuunnos, PyyntorivinMuoto) {
       {"5 km m4", false, 0, "", ""},
       {"5 2km m", false, 0, "", ""},
       {"5 k\xc3\xa4 m", false, 0, "", ""},
+      // The rest of the line counts only up to a line feed, and numbers that
+      // the stream extraction refuses are refused.
+      {"5 km m\nkg s", true, 5, "km", "m"},
+      {"5 km\nm", false, 0, "", ""},
+      {"5\nkm m", false, 0, "", ""},
+      {"1e999 km m", false, 0, "", ""},
+      {"5e km m", false, 0, "", ""},
+      {"5e3km m", true, 5000, "km", "m"},
   };
   for (const auto& t : tapaukset) {
     double arvo = -1;
@@ -42,34 +50,6 @@ TEST(JasenteleMuunnos, PyyntorivinMuoto) {
     ASSERT_EQ(jasentele_muunnos(t.rivi, arvo, lahto, tulos), t.kelpaa) << "'" << t.rivi << "'";
     if (!t.kelpaa) continue;
     EXPECT_EQ(arvo, t.arvo) << t.rivi;
-    EXPECT_EQ(lahto, t.lahto) << t.rivi;
-    EXPECT_EQ(tulos, t.tulos) << t.rivi;
-  }
-}
-
-// Where the parser reads by views instead of streams, the edges of what the
-// streams would have read: the rest of the line only up to a line feed, and
-// numbers that the extraction refuses.
-TEST(JasenteleMuunnos, VirranRajat) {
-  struct Tapaus {
-    std::string rivi;
-    bool kelpaa;
-    std::string lahto, tulos;
-  };
-  const std::vector<Tapaus> tapaukset = {
-      {"5 km m\nkg s", true, "km", "m"},
-      {"5 km\nm", false, "", ""},
-      {"5\nkm m", false, "", ""},
-      {"1e999 km m", false, "", ""},
-      {"5e km m", false, "", ""},
-      {"5e3km m", true, "km", "m"},
-  };
-  for (const auto& t : tapaukset) {
-    double arvo = -1;
-    std::string lahto;
-    std::string tulos;
-    ASSERT_EQ(jasentele_muunnos(t.rivi, arvo, lahto, tulos), t.kelpaa) << "'" << t.rivi << "'";
-    if (!t.kelpaa) continue;
     EXPECT_EQ(lahto, t.lahto) << t.rivi;
     EXPECT_EQ(tulos, t.tulos) << t.rivi;
   }
