@@ -41,7 +41,8 @@ def requests_for(shape, n):
 
 
 def runs_for(n):
-    return 5 if n <= 1000 else (3 if n <= 100000 else 2)
+    # At 1e6 rules one run of each takes seconds to tens of seconds.
+    return 5 if n <= 1000 else (3 if n <= 100000 else 1)
 
 
 def warmups_for(n):
@@ -131,13 +132,6 @@ def request_time(timer, db, req, rounds):
     return float(p.stdout.split()[-1])
 
 
-def peak_kb(cmd, stdin_path):
-    with open(stdin_path, 'rb') as inp:
-        p = subprocess.run(['/usr/bin/time', '-f', '%M'] + cmd, stdin=inp,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    return int(p.stderr.decode().strip().splitlines()[-1])
-
-
 def grid(progs, work, log):
     rows = []
     for shape in SHAPES:
@@ -145,7 +139,8 @@ def grid(progs, work, log):
             prefix = os.path.join(work, '%s-%d' % (shape, n))
             r = requests_for(shape, n)
             t0 = time.time()
-            gen.generate(shape, n, prefix, 1, r)
+            if not os.path.exists(prefix + '.req'):
+                gen.generate(shape, n, prefix, 1, r)
             with_units = n <= UNITS_MAX
             with_base = n <= BASE_MAX
             p = dict(progs)
@@ -205,17 +200,28 @@ def forest_target(progs, work, log):
 
 
 def chain_target(progs, work, log):
+    """The chain target uses the grid's largest chain, generated here once."""
     n = 100000 if QUICK else 1000000
-    prefix = os.path.join(work, 'target-chain')
-    gen.generate('chain', n, prefix, 3, 1)
-    check(progs, prefix, prefix + '.end', None, log)
+    prefix = os.path.join(work, 'chain-%d' % n)
+    gen.generate('chain', n, prefix, 1, requests_for('chain', n))
+    # One checking run of each build, which also records its peak memory.
+    rss = {}
+    outs = {}
+    for k in ('new', 'base'):
+        peak = prefix + '.peak-' + k
+        outs[k] = run(['/usr/bin/time', '-f', '%M', '-o', peak, progs[k], prefix + '.db'],
+                      prefix + '.end')
+        with open(peak) as f:
+            rss[k] = int(f.read().split()[-1])
+    if outs['new'] != outs['base']:
+        raise SystemExit('answers differ from the baseline: %s.end' % prefix)
+    log.write('checked %s.end\n' % prefix)
     empty = os.path.join(work, 'empty')
     cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
             ('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
             ('new-end', '%s %s.db < %s.end' % (progs['new'], prefix, prefix)),
             ('base-end', '%s %s.db < %s.end' % (progs['base'], prefix, prefix))]
     t = hyperfine(cmds, 2, work, 'target-chain', 0)
-    rss = {k: peak_kb([progs[k], prefix + '.db'], prefix + '.end') for k in ('new', 'base')}
     return dict(n=n, times=t, rss=rss)
 
 
@@ -349,7 +355,8 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L.append('# Benchmark results\n')
     L.append('Written by `bench/run.sh` (%.0f s on this machine, %d cores, shared with other '
              'jobs). Times are hyperfine medians in milliseconds (the forest target: five '
-             'rounds in which all its commands take turns, four runs each) of whole runs of the program (start-up, load, '
+             'rounds in which all its commands take turns, four runs each; one run each at '
+             '1e6 rules, where a run takes seconds) of whole runs of the program (start-up, load, '
              'requests, exit); memory is the peak resident set in MiB. "new" is this tree, '
              '"base" the first version (commit %s), "units" GNU units %s reading the same '
              'database as a definitions file (`units -t -o %%.6g -f FILE`, have and want '
