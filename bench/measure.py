@@ -225,19 +225,27 @@ def chain_target(progs, work, log):
     return dict(n=n, times=t, rss=rss)
 
 
+ANNOTATE_LINE = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
+
+
+def annotated_counts(outfile, inclusive=False):
+    """(instructions, function name) for every function callgrind_annotate
+    lists, largest first; inclusive counts what each function calls too."""
+    args = ['callgrind_annotate', '--threshold=100', outfile]
+    if inclusive:
+        args.insert(1, '--inclusive=yes')
+    p = subprocess.run(args, capture_output=True, text=True)
+    for line in p.stdout.splitlines():
+        m = ANNOTATE_LINE.match(line)
+        if m:
+            yield int(m.group(1).replace(',', '')), m.group(2)
+
+
 def top_functions(outfile, limit=8):
     """Self cost per function from a callgrind output, largest first."""
-    p = subprocess.run(['callgrind_annotate', '--threshold=100', outfile],
-                       capture_output=True, text=True)
     total = None
     rows = []
-    line_re = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
-    for line in p.stdout.splitlines():
-        m = line_re.match(line)
-        if not m:
-            continue
-        count = int(m.group(1).replace(',', ''))
-        name = m.group(2)
+    for count, name in annotated_counts(outfile):
         if 'PROGRAM TOTALS' in name:
             total = count
             continue
@@ -265,21 +273,14 @@ PARTS = [
 
 
 def inclusive_parts(outfile):
-    p = subprocess.run(['callgrind_annotate', '--inclusive=yes', '--threshold=100', outfile],
-                       capture_output=True, text=True)
     found = {}
-    line_re = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
-    for line in p.stdout.splitlines():
-        m = line_re.match(line)
-        if not m:
-            continue
-        count = int(m.group(1).replace(',', ''))
+    for count, name in annotated_counts(outfile, inclusive=True):
         for label, patterns in PARTS:
             if isinstance(patterns, str):
                 patterns = (patterns,)
             # The first (largest) match; recursive calls show up again below.
             if label not in found and any(
-                    all(part in m.group(2) for part in x.split('&&')) for x in patterns):
+                    all(part in name for part in x.split('&&')) for x in patterns):
                 found[label] = count
     parser = 'rule parser, storing included (jasentele_saanto)'
     store = 'storing rules (lisaa_saanto, tallenna_saanto)'
