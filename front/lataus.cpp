@@ -14,14 +14,11 @@ bool onko_kommentti(std::string_view rivi) {
   return rivi.size() >= 2 && rivi.compare(0, 2, "//") == 0;
 }
 
-void ilmoita_avausvirhe() {
-  std::cerr << ERR << "tietokannan avaaminen epäonnistui" << std::endl;
-}
+void ilmoita_avausvirhe() { std::cerr << ERR << "tietokannan avaaminen epäonnistui" << std::endl; }
 
 }  // namespace
 
-bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele,
-                     std::size_t& riveja) {
+bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
   riveja = 0;
   std::ifstream tiedosto(polku);
   if (!tiedosto) {

@@ -14,17 +14,15 @@
 
 // Receives one rule line: its number in the file counting from 1, the line
 // exactly as read, and the same line trimmed.
-using Rivinkasittelija =
-    std::function<void(std::size_t rivinumero, const std::string& rivi,
-                       const std::string& siistitty)>;
+using Rivinkasittelija = std::function<void(std::size_t rivinumero, const std::string& rivi,
+                                            const std::string& siistitty)>;
 
 // Hands every rule line of the file at polku, in file order, to kasittele,
 // and counts in riveja every line read, skipped ones included. Returns false,
 // after reporting it on standard error, only when the file cannot be opened
 // or a read from it fails. This is the one reading of a database: the
 // program and the database checker both go through it.
-bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele,
-                     std::size_t& riveja);
+bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja);
 
 // Loads the file at polku into kanta. Returns false, after reporting it on
 // standard error, only when the file cannot be opened or a read from it

@@ -1,11 +1,11 @@
 #include "front/lataus.h"
 
+#include <gtest/gtest.h>
+
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/tuki/tilapainen_kansio.h"
 
@@ -75,8 +75,7 @@ TEST_F(Lataus, VirheellisetRivitRaportoidaanSellaisinaan) {
       "mm = 1000 * m // millimetri\n"
       "l = dm3";
   EXPECT_TRUE(lataa(kirjoita(sisalto)));
-  EXPECT_EQ(stderr_teksti, rivivirhe("   huono rivi") + rivivirhe("/") +
-                               rivivirhe("ei\tkelpaa\r") +
+  EXPECT_EQ(stderr_teksti, rivivirhe("   huono rivi") + rivivirhe("/") + rivivirhe("ei\tkelpaa\r") +
                                rivivirhe("mm = 1000 * m // millimetri"));
   // km-m, m-cm and dm3-l, each with its inverse.
   EXPECT_EQ(saantoja(), 6u);

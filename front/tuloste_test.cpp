@@ -1,10 +1,10 @@
 // The built program, run as a child process, when its standard output cannot
 // be written: the failure must be reported and the exit status must be 1.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/tilapainen_kansio.h"

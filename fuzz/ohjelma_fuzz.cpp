@@ -103,7 +103,8 @@ struct Vastaus {
 void tarkista_vastaus(const Vastaus& v, const std::string& rivi) {
   const std::string& yksi = v.tuloste.empty() ? v.virheet : v.tuloste;
   if (v.tuloste.empty() == v.virheet.empty()) kaadu("vastaus ei ole yhdessa virrassa", rivi);
-  if (yksi.size() < 2 || yksi.find('\n') != yksi.size() - 1) kaadu("vastaus ei ole yksi rivi", rivi);
+  if (yksi.size() < 2 || yksi.find('\n') != yksi.size() - 1)
+    kaadu("vastaus ei ole yksi rivi", rivi);
   double a = 0;
   std::string b;
   std::string c;

@@ -2,12 +2,12 @@
 // of bad lines, huge lines, random bytes, long request streams and a dense
 // graph of rules. Only the output is checked, never the time taken.
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "rules/saantokanta.h"
 #include "tests/tuki/ohjelma_ajo.h"
@@ -51,14 +51,22 @@ class Rasitus : public ::testing::Test {
 // One bad line for each kind of fault, with unit names from n and m.
 std::string huono_rivi(std::size_t i, const std::string& n, const std::string& m) {
   switch (i % 8) {
-    case 0: return n + " = 1000 " + m;
-    case 1: return n + " = 0 * " + m;
-    case 2: return n + " = 2 * " + n;
-    case 3: return "2" + n + " = 3 * " + m;
-    case 4: return n + " = 2 * " + m + " // huom";
-    case 5: return n + "4 = " + m;
-    case 6: return "  " + n + " = 2 * " + m + " +\r";
-    default: return n + " = 2 * k\xc3\xa4" + m;
+    case 0:
+      return n + " = 1000 " + m;
+    case 1:
+      return n + " = 0 * " + m;
+    case 2:
+      return n + " = 2 * " + n;
+    case 3:
+      return "2" + n + " = 3 * " + m;
+    case 4:
+      return n + " = 2 * " + m + " // huom";
+    case 5:
+      return n + "4 = " + m;
+    case 6:
+      return "  " + n + " = 2 * " + m + " +\r";
+    default:
+      return n + " = 2 * k\xc3\xa4" + m;
   }
 }
 
@@ -103,9 +111,10 @@ TEST_F(Rasitus, KymmenenMegatavunRivit) {
 // reported, exactly as the rule parser judges them, and nothing else.
 TEST_F(Rasitus, SatunnaisetTavutTietokantana) {
   std::mt19937 arpa(20261222);
-  const std::vector<std::string> palat = {"=",  "*",    "+",  "-",    " ",   "\t", "2",
-                                          "3",  "1.5",  "e",  "m",    "km",  "//", std::string(1, '\0'),
-                                          "\r", "\v",   "\f", "\xff", "\x80", "\xc3\xa4"};
+  const std::vector<std::string> palat = {
+      "=",  "*",   "+",  "-",    " ",    "\t",      "2",
+      "3",  "1.5", "e",  "m",    "km",   "//",      std::string(1, '\0'),
+      "\r", "\v",  "\f", "\xff", "\x80", "\xc3\xa4"};
   std::string kanta = "Tarkistus = 7 * Perus\n";
   for (int rivi = 0; rivi < 3000; ++rivi) {
     const int pituus = static_cast<int>(arpa() % 40);

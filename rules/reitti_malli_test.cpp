@@ -2,14 +2,14 @@
 // small rule bases, one-way rules included: the same answer, the same route
 // and the same set of visited units, and the same converted value.
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <limits>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "rules/saantokanta.h"
 
@@ -19,8 +19,8 @@ using Reitti = std::deque<std::string>;
 using Kaydyt = std::set<std::string>;
 
 // The search as a depth-first recursion over the stored rules.
-bool mallihaku(const Saantokanta::Saannot& saannot, const std::string& tulos,
-               Kaydyt& kaydyt, Reitti& reitti) {
+bool mallihaku(const Saantokanta::Saannot& saannot, const std::string& tulos, Kaydyt& kaydyt,
+               Reitti& reitti) {
   const auto nykyinen = saannot.find(reitti.back());
   if (nykyinen == saannot.end()) return false;
   if (reitti.back() == tulos) return true;
@@ -42,7 +42,7 @@ double mallimuunnos(const Saantokanta::Saannot& saannot, const Reitti& reitti, d
 }
 
 // Names whose byte order differs from a case-blind or length-first order.
-const std::vector<std::string> kNimet = {"A", "B", "Z", "a", "aa", "a2", "a3", "ab",
+const std::vector<std::string> kNimet = {"A", "B",  "Z",  "a", "aa", "a2", "a3", "ab",
                                          "b", "b3", "ba", "m", "m2", "mm", "z"};
 
 Saantokanta arvo_kanta(std::mt19937& arpa) {

@@ -2,6 +2,10 @@
 // rule bases: the same answer, the same route, the same marked units; and the
 // name order against std::string's own.
 
+#include "rules/reittihaku.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <deque>
 #include <limits>
@@ -11,9 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "rules/reittihaku.h"
 #include "rules/saantokanta.h"
 
 namespace {
@@ -112,8 +113,8 @@ TEST(Reittihaku, PitkaKetjuIlmanPinoa) {
   const int maara = 100000;
   Saantokanta kanta;
   for (int i = 1; i < maara; ++i) {
-    ASSERT_TRUE(kanta.lisaa_saanto("u" + std::to_string(i - 1) + "x",
-                                   "u" + std::to_string(i) + "x", 2, 0));
+    ASSERT_TRUE(
+        kanta.lisaa_saanto("u" + std::to_string(i - 1) + "x", "u" + std::to_string(i) + "x", 2, 0));
   }
   Reittihaku haku(kanta.hae_saannot());
   ASSERT_TRUE(haku.etsi("u0x", "u" + std::to_string(maara - 1) + "x"));

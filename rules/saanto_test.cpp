@@ -1,8 +1,8 @@
 #include "rules/saanto.h"
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 

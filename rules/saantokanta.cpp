@@ -1,20 +1,17 @@
 #include "rules/saantokanta.h"
 
-#include "rules/reittihaku.h"
-
 #include <cassert>
 #include <cctype>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "rules/reittihaku.h"
 #include "rules/saantorivi.h"
 
 namespace {
 
-bool onko_kirjain(char merkki) {
-  return std::isalpha(static_cast<unsigned char>(merkki)) != 0;
-}
+bool onko_kirjain(char merkki) { return std::isalpha(static_cast<unsigned char>(merkki)) != 0; }
 
 }  // namespace
 
@@ -22,8 +19,8 @@ Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
                                     const std::string& tulosyksikko)
     : lahtoyksikko(lahtoyksikko), tulosyksikko(tulosyksikko) {}
 
-bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos,
-                               double kerroin, double lisays) {
+bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+                               double lisays) {
   if (hylkayksen_syy(lahto, tulos, kerroin) != Hylkays::ei_hylatty) return false;
   return tallenna_saanto(lahto, tulos, kerroin, lisays);
 }
@@ -63,8 +60,8 @@ bool Saantokanta::tallenna_saanto(const std::string& lahto, const std::string& t
   return true;
 }
 
-Saantokanta::Hylkays Saantokanta::hylkayksen_syy(const std::string& lahto,
-                                                 const std::string& tulos, double kerroin) {
+Saantokanta::Hylkays Saantokanta::hylkayksen_syy(const std::string& lahto, const std::string& tulos,
+                                                 double kerroin) {
   if (kerroin == 0) return Hylkays::nollakerroin;
   // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
   // would turn every answer through the opposite direction into NaN.
@@ -92,8 +89,7 @@ bool Saantokanta::jasentele_saanto(const std::string& rivi) {
   return lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
 }
 
-bool Saantokanta::etsi_reitti(const std::string& tulos,
-                              std::set<std::string>& kaydyt_yksikot,
+bool Saantokanta::etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
                               std::deque<std::string>& reitti) const {
   assert(!kaydyt_yksikot.empty() && !reitti.empty());
   // An explicit stack of the rule maps being walked, one per unit on the
@@ -125,8 +121,7 @@ bool Saantokanta::etsi_reitti(const std::string& tulos,
   return false;
 }
 
-double Saantokanta::muunna(const std::string& lahto, const std::string& tulos,
-                           double arvo) const {
+double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, double arvo) const {
   // The same search as etsi_reitti(), with a state that points into the rule
   // base: no name is copied, and each step of the route already holds its
   // rule, so the walk below needs no lookup.

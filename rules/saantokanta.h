@@ -66,7 +66,8 @@ struct Nimijarjestys {
 
   // The same for a stored string, whose bytes up to and including the
   // terminating NUL at size() may all be read.
-  [[gnu::always_inline]] static std::uint32_t etuosa_merkkijonosta(const std::string& nimi) noexcept {
+  [[gnu::always_inline]] static std::uint32_t etuosa_merkkijonosta(
+      const std::string& nimi) noexcept {
     const auto* tavut = reinterpret_cast<const unsigned char*>(nimi.data());
     if (nimi.size() >= 3) {
       std::uint32_t arvo;
@@ -121,12 +122,11 @@ class Saantokanta {
   // earlier one for the same direction, and its inverse while the opposite
   // direction has no rule. Refuses, changing nothing, a zero factor, a factor
   // whose inverse is not finite, and the same unit on both sides.
-  bool lisaa_saanto(const std::string& lahto, const std::string& tulos,
-                    double kerroin, double lisays);
+  bool lisaa_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+                    double lisays);
 
   // The reason lisaa_saanto() would refuse this rule, or ei_hylatty.
-  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos,
-                                double kerroin);
+  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos, double kerroin);
 
   // True for one or more ASCII letters, optionally followed by one final
   // digit 2 or 3.
@@ -154,8 +154,8 @@ class Saantokanta {
  private:
   // Stores the rule and, while the opposite direction is missing, its
   // inverse; refuses a zero factor and the same unit on both sides.
-  bool tallenna_saanto(const std::string& lahto, const std::string& tulos,
-                       double kerroin, double lisays);
+  bool tallenna_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+                       double lisays);
 
   Saannot saannot;
 };

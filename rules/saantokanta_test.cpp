@@ -1,5 +1,7 @@
 #include "rules/saantokanta.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -7,8 +9,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/tuki/saannot_tekstina.h"
 
@@ -100,7 +100,11 @@ TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
 TEST(LisaaSaanto, InvarianssitSatunnaisellaSarjalla) {
   std::mt19937 arpa(12345);
   const std::vector<std::string> nimet = {"a", "b", "c", "d", "e"};
-  const std::vector<double> kertoimet = {0.0, -0.0, 2.0, -3.5, 1e-310,
+  const std::vector<double> kertoimet = {0.0,
+                                         -0.0,
+                                         2.0,
+                                         -3.5,
+                                         1e-310,
                                          std::numeric_limits<double>::max(),
                                          std::numeric_limits<double>::infinity()};
   for (int kierros = 0; kierros < 200; ++kierros) {
@@ -115,10 +119,9 @@ TEST(LisaaSaanto, InvarianssitSatunnaisellaSarjalla) {
       for (const auto& [tulos, saanto] : kartta) {
         ASSERT_NE(saanto.hae_kerroin(), 0);
         const auto vastakkainen = kanta.hae_saannot().find(tulos);
-        const bool on_vastakkainen = vastakkainen != kanta.hae_saannot().end() &&
-                                     vastakkainen->second.count(lahto) == 1;
-        ASSERT_TRUE(on_vastakkainen || std::isinf(saanto.hae_kerroin()))
-            << saannot_tekstina(kanta);
+        const bool on_vastakkainen =
+            vastakkainen != kanta.hae_saannot().end() && vastakkainen->second.count(lahto) == 1;
+        ASSERT_TRUE(on_vastakkainen || std::isinf(saanto.hae_kerroin())) << saannot_tekstina(kanta);
       }
     }
   }
@@ -132,11 +135,11 @@ TEST(OnkoYksikko, KirjaimiaJaEhkaLoppunumero) {
     bool kelpaa;
   };
   const std::vector<Tapaus> tapaukset = {
-      {"m", true},      {"km", true},     {"Fahrenheit", true}, {"m2", true},
-      {"cm3", true},    {"dm3", true},    {"Z3", true},         {"", false},
-      {"2m", false},    {"m4", false},    {"m23", false},       {"m2x", false},
-      {"m_2", false},   {"km/h", false},  {"kg m", false},      {"2", false},
-      {"m1", false},    {"m ", false},    {"\xc3\xa4", false},  {"k\xc3\xa4", false},
+      {"m", true},          {"km", true},     {"Fahrenheit", true}, {"m2", true},
+      {"cm3", true},        {"dm3", true},    {"Z3", true},         {"", false},
+      {"2m", false},        {"m4", false},    {"m23", false},       {"m2x", false},
+      {"m_2", false},       {"km/h", false},  {"kg m", false},      {"2", false},
+      {"m1", false},        {"m ", false},    {"\xc3\xa4", false},  {"k\xc3\xa4", false},
       {"\xe9t\xe9", false}, {"m\xb2", false},
   };
   for (const auto& t : tapaukset) {
@@ -235,24 +238,45 @@ TEST(EtsiReitti, SyvyysEnsinNimijarjestyksessa) {
     Haku odotettu;
   };
   const std::vector<Tapaus> tapaukset = {
-      {"b ennen c:ta", {"b = 2 * a", "c = 2 * b", "c = 3 * a"}, "a", "c",
+      {"b ennen c:ta",
+       {"b = 2 * a", "c = 2 * b", "c = 3 * a"},
+       "a",
+       "c",
        {true, {"a", "b", "c"}, {"a", "b", "c"}}},
-      {"a ennen b:ta", {"b = 2 * a", "c = 2 * b", "c = 3 * a"}, "c", "a",
+      {"a ennen b:ta",
+       {"b = 2 * a", "c = 2 * b", "c = 3 * a"},
+       "c",
+       "a",
        {true, {"c", "a"}, {"c", "a"}}},
-      {"umpikuja jaa merkityksi", {"d = 2 * a", "e = 2 * d", "z = 2 * a"}, "a", "z",
+      {"umpikuja jaa merkityksi",
+       {"d = 2 * a", "e = 2 * d", "z = 2 * a"},
+       "a",
+       "z",
        {true, {"a", "z"}, {"a", "d", "e", "z"}}},
-      {"kehassa kukin kerran", {"b = 2 * a", "c = 2 * b", "a = 2 * c"}, "a", "c",
+      {"kehassa kukin kerran",
+       {"b = 2 * a", "c = 2 * b", "a = 2 * c"},
+       "a",
+       "c",
        {true, {"a", "b", "c"}, {"a", "b", "c"}}},
       {"lahto on tulos", {"b = 2 * a"}, "a", "a", {true, {"a"}, {"a"}}},
       {"lahto ilman saantoja on tulos", {"b = 2 * a"}, "q", "q", {false, {"q"}, {"q"}}},
       {"lahto ilman saantoja", {"b = 2 * a"}, "q", "a", {false, {"q"}, {"q"}}},
-      {"eri ryhmat", {"b = 2 * a", "c = 2 * b", "y = 2 * x"}, "a", "x",
+      {"eri ryhmat",
+       {"b = 2 * a", "c = 2 * b", "y = 2 * x"},
+       "a",
+       "x",
        {false, {"a"}, {"a", "b", "c"}}},
       {"tuntematon tulos", {"b = 2 * a"}, "a", "q", {false, {"a"}, {"a", "b"}}},
-      {"tavujarjestys: m2 ennen mm:aa", {"m2 = 2 * x", "mm = 2 * x", "t = 2 * mm", "t = 2 * m2"},
-       "x", "t", {true, {"x", "m2", "t"}, {"x", "m2", "t"}}},
-      {"tavujarjestys: iso kirjain ensin", {"a = 2 * x", "Z = 2 * x", "t = 2 * a", "t = 2 * Z"},
-       "x", "t", {true, {"x", "Z", "t"}, {"x", "Z", "t"}}},
+      {"tavujarjestys: m2 ennen mm:aa",
+       {"m2 = 2 * x", "mm = 2 * x", "t = 2 * mm", "t = 2 * m2"},
+       "x",
+       "t",
+       {true, {"x", "m2", "t"}, {"x", "m2", "t"}}},
+      {"tavujarjestys: iso kirjain ensin",
+       {"a = 2 * x", "Z = 2 * x", "t = 2 * a", "t = 2 * Z"},
+       "x",
+       "t",
+       {true, {"x", "Z", "t"}, {"x", "Z", "t"}}},
   };
   for (const auto& t : tapaukset) {
     const Saantokanta kanta = kanta_riveista(t.rivit);

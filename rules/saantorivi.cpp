@@ -6,9 +6,7 @@
 
 namespace {
 
-bool onko_vali(char merkki) {
-  return std::isspace(static_cast<unsigned char>(merkki)) != 0;
-}
+bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
 
 // peek() gives the next byte as an unsigned value, or EOF, both of which
 // isspace() and isalpha() take as they are.
@@ -91,7 +89,8 @@ Saantorivi jasentele_saantorivi(const std::string& rivi) {
     // Only white space followed the source unit.
     return hylkaa(Rivivirhe::ylimaaraista_tekstia, jasennys.lahtokohta + jasennys.lahto.size());
   }
-  if (merkki != '+' && merkki != '-') return hylkaa(Rivivirhe::odotettiin_etumerkkia, merkin_kohta());
+  if (merkki != '+' && merkki != '-')
+    return hylkaa(Rivivirhe::odotettiin_etumerkkia, merkin_kohta());
   const bool miinus = merkki == '-';
   ohita_valit(virta);
   if (virta.eof()) return hylkaa(Rivivirhe::odotettiin_lukua, rivi.size());

@@ -1,9 +1,9 @@
 #include "rules/saantorivi.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -129,9 +129,9 @@ class Solmuvaraaja {
 
  private:
   static constexpr std::size_t kRivi = 64;
-  using Varasto = solmuvaraaja_sisainen::Varasto<
-      Rivitetty ? (sizeof(T) + kRivi - 1) / kRivi * kRivi : sizeof(T),
-      Rivitetty ? kRivi : alignof(T)>;
+  using Varasto = solmuvaraaja_sisainen::Varasto<Rivitetty ? (sizeof(T) + kRivi - 1) / kRivi * kRivi
+                                                           : sizeof(T),
+                                                 Rivitetty ? kRivi : alignof(T)>;
 };
 
 #endif

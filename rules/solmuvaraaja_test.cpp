@@ -4,6 +4,8 @@
 
 #include "rules/solmuvaraaja.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <map>
 #include <random>
@@ -11,14 +13,12 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 namespace {
 
-using Oma = std::map<std::string, int, std::less<>,
-                     Solmuvaraaja<std::pair<const std::string, int>>>;
-using Rivitetty = std::map<std::string, Oma, std::less<>,
-                           Solmuvaraaja<std::pair<const std::string, Oma>, true>>;
+using Oma =
+    std::map<std::string, int, std::less<>, Solmuvaraaja<std::pair<const std::string, int>>>;
+using Rivitetty =
+    std::map<std::string, Oma, std::less<>, Solmuvaraaja<std::pair<const std::string, Oma>, true>>;
 using Malli = std::map<std::string, std::map<std::string, int>>;
 
 template <class Kartta>

@@ -2,9 +2,7 @@
 
 namespace {
 
-bool onko_jatkotavu(char merkki) {
-  return (static_cast<unsigned char>(merkki) & 0xC0) == 0x80;
-}
+bool onko_jatkotavu(char merkki) { return (static_cast<unsigned char>(merkki) & 0xC0) == 0x80; }
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #include "tarkistus/havainto.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tarkistus/muotoilu.h"
 

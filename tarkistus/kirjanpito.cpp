@@ -19,14 +19,22 @@ std::uint64_t parin_avain(std::uint32_t a, std::uint32_t b) {
 
 std::string kielioppivirhe(Rivivirhe virhe) {
   switch (virhe) {
-    case Rivivirhe::ei_virhetta: break;
-    case Rivivirhe::tyhja_rivi: return "tyhjä rivi";
-    case Rivivirhe::odotettiin_yhtasuuruusmerkkia: return "odotettiin \"=\"";
-    case Rivivirhe::odotettiin_lukua: return "odotettiin lukua";
-    case Rivivirhe::virheellinen_luku: return "virheellinen luku";
-    case Rivivirhe::odotettiin_kertomerkkia: return "odotettiin \"*\"";
-    case Rivivirhe::odotettiin_etumerkkia: return "odotettiin \"+\", \"-\" tai rivin loppua";
-    case Rivivirhe::ylimaaraista_tekstia: return "ylimääräistä tekstiä viimeisen osan jälkeen";
+    case Rivivirhe::ei_virhetta:
+      break;
+    case Rivivirhe::tyhja_rivi:
+      return "tyhjä rivi";
+    case Rivivirhe::odotettiin_yhtasuuruusmerkkia:
+      return "odotettiin \"=\"";
+    case Rivivirhe::odotettiin_lukua:
+      return "odotettiin lukua";
+    case Rivivirhe::virheellinen_luku:
+      return "virheellinen luku";
+    case Rivivirhe::odotettiin_kertomerkkia:
+      return "odotettiin \"*\"";
+    case Rivivirhe::odotettiin_etumerkkia:
+      return "odotettiin \"+\", \"-\" tai rivin loppua";
+    case Rivivirhe::ylimaaraista_tekstia:
+      return "ylimääräistä tekstiä viimeisen osan jälkeen";
   }
   return "";
 }
@@ -38,8 +46,10 @@ std::string nimivirhe(const std::string& rooli, const std::string& nimi) {
 
 std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys) {
   switch (syy) {
-    case Saantokanta::Hylkays::ei_hylatty: break;
-    case Saantokanta::Hylkays::nollakerroin: return "kerroin on nolla";
+    case Saantokanta::Hylkays::ei_hylatty:
+      break;
+    case Saantokanta::Hylkays::nollakerroin:
+      return "kerroin on nolla";
     case Saantokanta::Hylkays::kaanteinen_ei_aarellinen:
       return "kertoimen " + muotoile_luku(jasennys.kerroin) + " käänteisluku ei ole äärellinen";
     case Saantokanta::Hylkays::sama_yksikko:
@@ -78,7 +88,8 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
     return false;
   }
   if (!Saantokanta::onko_yksikko(jasennys.lahto)) {
-    hylkaa(rivinumero, rivi, siirto + jasennys.lahtokohta, nimivirhe("lähtöyksikkö", jasennys.lahto));
+    hylkaa(rivinumero, rivi, siirto + jasennys.lahtokohta,
+           nimivirhe("lähtöyksikkö", jasennys.lahto));
     return false;
   }
   return tallenna(rivinumero, rivi, siirto, jasennys);
@@ -111,8 +122,8 @@ void Kirjanpito::hylkaa(std::size_t rivinumero, const std::string& rivi, std::si
 
 void Kirjanpito::varoita(std::size_t indeksi, std::string viesti) {
   const Rivisaanto& saanto = rivisaannot[indeksi];
-  havainnot.push_back({saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), hae_rivi(indeksi),
-                       saanto.kohta});
+  havainnot.push_back(
+      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), hae_rivi(indeksi), saanto.kohta});
 }
 
 std::string Kirjanpito::hae_rivi(std::size_t indeksi) const {

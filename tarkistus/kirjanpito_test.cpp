@@ -1,10 +1,10 @@
 #include "tarkistus/kirjanpito.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "rules/saantokanta.h"
 #include "tests/tuki/saannot_tekstina.h"
@@ -28,11 +28,43 @@ class Rivigeneraattori {
 
  private:
   std::string palasista() {
-    static const std::vector<std::string> palat = {
-        "a",  "b",   "km",  "m2",   "x3",     "C",   "F",  "2m", "k\xc3\xa4", "=",  "*",
-        "+",  "-",   " ",   "\t",   "\v",     "\r",  "  ", "1",  "0",        "-0", "2.5",
-        "1e3", "1e", "1e999", "1e-310", "-1e-320", ".5", "-3", "0x1", "inf",   "//", " = ",
-        " * ", "1.8", "m4", "1.7976931348623157e308"};
+    static const std::vector<std::string> palat = {"a",
+                                                   "b",
+                                                   "km",
+                                                   "m2",
+                                                   "x3",
+                                                   "C",
+                                                   "F",
+                                                   "2m",
+                                                   "k\xc3\xa4",
+                                                   "=",
+                                                   "*",
+                                                   "+",
+                                                   "-",
+                                                   " ",
+                                                   "\t",
+                                                   "\v",
+                                                   "\r",
+                                                   "  ",
+                                                   "1",
+                                                   "0",
+                                                   "-0",
+                                                   "2.5",
+                                                   "1e3",
+                                                   "1e",
+                                                   "1e999",
+                                                   "1e-310",
+                                                   "-1e-320",
+                                                   ".5",
+                                                   "-3",
+                                                   "0x1",
+                                                   "inf",
+                                                   "//",
+                                                   " = ",
+                                                   " * ",
+                                                   "1.8",
+                                                   "m4",
+                                                   "1.7976931348623157e308"};
     std::string rivi;
     const unsigned osia = arpa() % 10;
     for (unsigned i = 0; i < osia; ++i) {
@@ -47,8 +79,13 @@ class Rivigeneraattori {
 
   std::string muunneltu() {
     static const std::vector<std::string> pohjat = {
-        "a = 2 * b", "m = 1000 * km + 3", "F = 1.8 * C - 32", "l = dm3", "x = -1 * y",
-        "b = 0.5 * a", "C = 0.5555555555555556 * F - 17.77777777777778"};
+        "a = 2 * b",
+        "m = 1000 * km + 3",
+        "F = 1.8 * C - 32",
+        "l = dm3",
+        "x = -1 * y",
+        "b = 0.5 * a",
+        "C = 0.5555555555555556 * F - 17.77777777777778"};
     std::string rivi = pohjat[arpa() % pohjat.size()];
     const unsigned muutoksia = arpa() % 3;
     for (unsigned i = 0; i < muutoksia; ++i) {
@@ -192,7 +229,9 @@ TEST(Kirjanpito, ToistotJaVastasuunnat) {
          "vastasuunnan a → b sääntö b = 4 * a annettiin rivillä 1, eikä tämä rivi ole sen "
          "käänteissääntö a = 0.25 * b; suunta b → a käyttää nyt tätä riviä",
          4}}},
-      {"hylatty rivi ei ole aiempi saanto", {"F = 0 * C", "F = 2 * C"}, {{1, Vakavuus::virhe, "kerroin on nolla", 4}}},
+      {"hylatty rivi ei ole aiempi saanto",
+       {"F = 0 * C", "F = 2 * C"},
+       {{1, Vakavuus::virhe, "kerroin on nolla", 4}}},
   };
   for (const auto& t : tapaukset) vertaa(havainnot(t.rivit), t.odotetut, t.nimi);
 }

@@ -2,11 +2,11 @@
 // status compared with the exact expected text; for the route display, also
 // with what muunnos itself answers.
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/tilapainen_kansio.h"
@@ -167,7 +167,9 @@ TEST_F(PaastaPaahan, Paluuarvot) {
       {"nelja argumenttia", {kanta, "a", "b", "c"}, 2, kayttovirhe},
       {"puuttuva tiedosto", {kansio.tiedosto("ei_ole.txt").string()}, 2, avausvirhe},
       {"hakemisto", {kansio.polku().string()}, 2, avausvirhe},
-      {"reitti puuttuvasta tiedostosta", {kansio.tiedosto("ei_ole.txt").string(), "a", "b"}, 2,
+      {"reitti puuttuvasta tiedostosta",
+       {kansio.tiedosto("ei_ole.txt").string(), "a", "b"},
+       2,
        avausvirhe},
       {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä a ei ole reittiä yksikköön x\n"},
       {"virheellinen yksikko", {kanta, "a", "2x"}, 2, "Virhe: virheellinen yksikön nimi '2x'\n"},

@@ -1,11 +1,11 @@
 #include "tarkistus/reittinakyma.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tarkistus/muotoilu.h"
 
@@ -26,8 +26,9 @@ std::string reitti(const Kirjanpito& kirjanpito, const std::string& lahto,
 
 TEST(KirjoitaReitti, AskeleetSaannotJaRivit) {
   // The search goes through b, as muunnos does, not along the direct rule.
-  const Kirjanpito kirjanpito = kirjanpito_riveista(
-      {"b = 3 * a", "c = 1 * b", "c = 2 * a", "F = 1.8 * C + 32", "K = 1 * C + 273.15", "q = 2 * p"});
+  const Kirjanpito kirjanpito =
+      kirjanpito_riveista({"b = 3 * a", "c = 1 * b", "c = 2 * a", "F = 1.8 * C + 32",
+                           "K = 1 * C + 273.15", "q = 2 * p"});
   EXPECT_EQ(reitti(kirjanpito, "a", "c"),
             "reitti a → b → c (2 askelta)\n"
             "  a → b: b = 3 * a (rivi 1); 1 a = 3 b\n"

@@ -84,7 +84,8 @@ void kasvata_puu(Puu& puu, const Naapurusto& naapurusto, const std::vector<Yhtey
       puu.vanhempien_yhteydet[v] = yhteys;
       puu.syvyydet[v] = puu.syvyydet[u] + 1;
       puu.puussa[yhteys] = 1;
-      puu.lausekkeet[v] = seuraava(puu.lausekkeet[u], yhteydet[yhteys], yhteydet[yhteys].lahto == u);
+      puu.lausekkeet[v] =
+          seuraava(puu.lausekkeet[u], yhteydet[yhteys], yhteydet[yhteys].lahto == u);
       jono.push_back(v);
     }
   }
@@ -126,8 +127,10 @@ Reitti puureitti(const Puu& puu, std::uint32_t lahto, std::uint32_t tulos) {
     kohta = puu.vanhemmat[kohta];
     puoli.yksikot.push_back(kohta);
   }
-  if (a == b) loppu.yksikot.pop_back();
-  else alku.katko = alku.yksikot.size();
+  if (a == b)
+    loppu.yksikot.pop_back();
+  else
+    alku.katko = alku.yksikot.size();
   alku.yksikot.insert(alku.yksikot.end(), loppu.yksikot.rbegin(), loppu.yksikot.rend());
   alku.yhteydet.insert(alku.yhteydet.end(), loppu.yhteydet.rbegin(), loppu.yhteydet.rend());
   return alku;
@@ -164,4 +167,3 @@ Ryhmatulos tarkista_ryhmat(std::size_t yksikoita, const std::vector<Yhteys>& yht
   }
   return tulos;
 }
-

@@ -1,9 +1,9 @@
 #include "tarkistus/ryhmat.h"
 
+#include <gtest/gtest.h>
+
 #include <random>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,21 +24,45 @@ TEST(TarkistaRyhmat, YhtapitavatJaRistiriitaisetRyhmat) {
   // Units 0 C, 1 F, 2 K, 3 R in the temperature cases.
   const std::vector<Tapaus> tapaukset = {
       {"ei saantoja", 0, {}, 0, {}},
-      {"lampotilat kehassa", 4,
-       {{0, 1, 1.8, 32}, {0, 2, 1, 273.15}, {2, 1, 1.8, -459.67}, {2, 3, 1.8, 0}, {1, 3, 1, 459.67}},
-       1, {}},
+      {"lampotilat kehassa",
+       4,
+       {{0, 1, 1.8, 32},
+        {0, 2, 1, 273.15},
+        {2, 1, 1.8, -459.67},
+        {2, 3, 1.8, 0},
+        {1, 3, 1, 459.67}},
+       1,
+       {}},
       {"kolmio jossa suora saanto poikkeaa", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 2, 0}}, 1, {1}},
       {"lisays poikkeaa", 3, {{0, 1, 2, 1}, {1, 2, 1, 0}, {0, 2, 2, 1.5}}, 1, {1}},
       {"erilliset ryhmat", 6, {{0, 1, 2, 0}, {2, 3, 2, 0}, {4, 5, 2, 0}, {3, 2, 0.5, 0}}, 3, {}},
-      {"yksi ristiriita kummassakin ryhmassa", 6,
+      {"yksi ristiriita kummassakin ryhmassa",
+       6,
        {{0, 1, 2, 0}, {1, 2, 2, 0}, {0, 2, 5, 0}, {3, 4, 1, 1}, {4, 5, 1, 1}, {3, 5, 1, 3}},
-       2, {1, 4}},
+       2,
+       {1, 4}},
       // Each addend is rounded; what is left of 0.7 - 0.7 is noise, not a
       // contradiction with the rule that has no addend.
-      {"pyoristyskohina lisayksissa", 3, {{0, 1, 10, 0.7}, {1, 2, 0.1, -0.07}, {0, 2, 1, 0}}, 1, {}},
-      {"kerroin toleranssin sisalla", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 3 * (1 + 1e-10), 0}}, 1, {}},
-      {"kerroin yli toleranssin", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 3 * (1 + 1e-8), 0}}, 1, {1}},
-      {"lisays yli toleranssin", 3, {{0, 1, 1, 100}, {1, 2, 1, 0}, {0, 2, 1, 100 * (1 + 1e-8)}}, 1, {1}},
+      {"pyoristyskohina lisayksissa",
+       3,
+       {{0, 1, 10, 0.7}, {1, 2, 0.1, -0.07}, {0, 2, 1, 0}},
+       1,
+       {}},
+      {"kerroin toleranssin sisalla",
+       3,
+       {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 3 * (1 + 1e-10), 0}},
+       1,
+       {}},
+      {"kerroin yli toleranssin",
+       3,
+       {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 3 * (1 + 1e-8), 0}},
+       1,
+       {1}},
+      {"lisays yli toleranssin",
+       3,
+       {{0, 1, 1, 100}, {1, 2, 1, 0}, {0, 2, 1, 100 * (1 + 1e-8)}},
+       1,
+       {1}},
   };
   for (const auto& t : tapaukset) {
     const Ryhmatulos tulos = tarkista_ryhmat(t.yksikoita, t.yhteydet);
@@ -80,8 +104,8 @@ TEST(TarkistaRyhmat, PitkaReittiLyhennetaan) {
   EXPECT_EQ(r.lisays, -38);
   const Reitti& reitti = r.reitti;
   ASSERT_EQ(reitti.katko, 8u);
-  EXPECT_EQ(reitti.yksikot, (std::vector<std::uint32_t>{20, 19, 18, 17, 16, 15, 14, 13, 26, 25,
-                                                         24, 23, 22, 21}));
+  EXPECT_EQ(reitti.yksikot,
+            (std::vector<std::uint32_t>{20, 19, 18, 17, 16, 15, 14, 13, 26, 25, 24, 23, 22, 21}));
   EXPECT_EQ(reitti.yhteydet,
             (std::vector<std::size_t>{19, 18, 17, 16, 15, 14, 13, 25, 24, 23, 22, 21}));
 }

@@ -37,7 +37,8 @@ std::vector<std::size_t> voimassa_olevat(const Kirjanpito& kirjanpito) {
   return rivit;
 }
 
-std::vector<Yhteys> yhteyksina(const Kirjanpito& kirjanpito, const std::vector<std::size_t>& rivit) {
+std::vector<Yhteys> yhteyksina(const Kirjanpito& kirjanpito,
+                               const std::vector<std::size_t>& rivit) {
   std::vector<Yhteys> yhteydet;
   yhteydet.reserve(rivit.size());
   for (const std::size_t i : rivit) {
@@ -77,12 +78,12 @@ Havainto ristiriitahavainto(const Kirjanpito& kirjanpito, const std::vector<std:
   const std::size_t indeksi = rivit[ristiriita.yhteys];
   const Rivisaanto& s = kirjanpito.hae_rivisaannot()[indeksi];
   const auto& nimet = kirjanpito.hae_yksikot();
-  return {s.rivinumero, Vakavuus::varoitus,
-          "sääntö ei sovi ryhmänsä muihin sääntöihin: reitti " +
-              kuvaa_reitti(kirjanpito, rivit, ristiriita.reitti) + " antaa " +
-              muotoile_saanto(nimet[s.lahto], nimet[s.tulos], ristiriita.kerroin,
-                              ristiriita.lisays),
-          kirjanpito.hae_rivi(indeksi), s.kohta};
+  return {
+      s.rivinumero, Vakavuus::varoitus,
+      "sääntö ei sovi ryhmänsä muihin sääntöihin: reitti " +
+          kuvaa_reitti(kirjanpito, rivit, ristiriita.reitti) + " antaa " +
+          muotoile_saanto(nimet[s.lahto], nimet[s.tulos], ristiriita.kerroin, ristiriita.lisays),
+      kirjanpito.hae_rivi(indeksi), s.kohta};
 }
 
 struct Yhteenveto {
@@ -122,8 +123,8 @@ void kirjoita_havainnot(std::ostream& virta, const char* polku, const std::vecto
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < rivien.size() || j < ryhmien.size()) {
-    const bool rivin = j == ryhmien.size() ||
-                       (i < rivien.size() && rivien[i].rivinumero <= ryhmien[j].rivinumero);
+    const bool rivin =
+        j == ryhmien.size() || (i < rivien.size() && rivien[i].rivinumero <= ryhmien[j].rivinumero);
     const Havainto& havainto = rivin ? rivien[i++] : ryhmien[j++];
     kirjoita_havainto(virta, polku, havainto);
     ++(havainto.vakavuus == Vakavuus::virhe ? yhteenveto.virheita : yhteenveto.varoituksia);

@@ -98,11 +98,21 @@ std::string nakyvaksi(const std::string& tavut) {
           tulos += "\n    |";
         }
         break;
-      case '\r': tulos += "\\r"; break;
-      case '\t': tulos += "\\t"; break;
-      case '\v': tulos += "\\v"; break;
-      case '\f': tulos += "\\f"; break;
-      case '\\': tulos += "\\\\"; break;
+      case '\r':
+        tulos += "\\r";
+        break;
+      case '\t':
+        tulos += "\\t";
+        break;
+      case '\v':
+        tulos += "\\v";
+        break;
+      case '\f':
+        tulos += "\\f";
+        break;
+      case '\\':
+        tulos += "\\\\";
+        break;
       default:
         if (tavu < 0x20 || tavu == 0x7f) {
           tulos += "\\x";
@@ -128,8 +138,10 @@ std::string nakyvaksi(const std::string& tavut) {
   return ::testing::AssertionFailure()
          << virta << " differs at byte " << (ero.first - odotettu.begin()) << " ("
          << odotettu.size() << " bytes expected, " << saatu.size() << " received)\n"
-         << "  expected:\n" << nakyvaksi(odotettu) << "\n"
-         << "  received:\n" << nakyvaksi(saatu);
+         << "  expected:\n"
+         << nakyvaksi(odotettu) << "\n"
+         << "  received:\n"
+         << nakyvaksi(saatu);
 }
 
 std::string kuvaa_paattyminen(const Ajo& ajo) {
@@ -182,11 +194,21 @@ bool pura_rivi(const std::string& rivi, std::string& kohde, std::string& virhe) 
     }
     const char seuraava = rivi[++i];
     switch (seuraava) {
-      case 'r': kohde += '\r'; break;
-      case 't': kohde += '\t'; break;
-      case 'v': kohde += '\v'; break;
-      case 'f': kohde += '\f'; break;
-      case '\\': kohde += '\\'; break;
+      case 'r':
+        kohde += '\r';
+        break;
+      case 't':
+        kohde += '\t';
+        break;
+      case 'v':
+        kohde += '\v';
+        break;
+      case 'f':
+        kohde += '\f';
+        break;
+      case '\\':
+        kohde += '\\';
+        break;
       case 'x': {
         const int ylempi = i + 1 < rivi.size() ? heksanumero(rivi[i + 1]) : -1;
         const int alempi = i + 2 < rivi.size() ? heksanumero(rivi[i + 2]) : -1;
@@ -388,13 +410,11 @@ TEST_F(Ketju, lopusta_alkuun) {
 
 TEST(Tietokanta, antaa_tunnetut_arvot) {
   const std::vector<std::pair<std::string, std::string>> pyynnot = {
-      {"1 mi m", "1609.34"},    {"1 ft inch", "12"},     {"1 nmi km", "1.852"},
-      {"1 ha m2", "10000"},     {"1 km2 ha", "100"},     {"1 a m2", "100"},
-      {"1 m3 dm3", "1000"},     {"1 l cm3", "1000"},     {"5 dl cl", "50"},
-      {"1 lb g", "453.592"},    {"1 oz g", "28.3495"},   {"1 t lb", "2204.62"},
-      {"1 h s", "3600"},        {"1 d min", "1440"},
-      {"100 C F", "212"},       {"-40 F C", "-40"},      {"0 C K", "273.15"},
-      {"0 K C", "-273.15"},     {"1 kg oz", "35.274"},
+      {"1 mi m", "1609.34"}, {"1 ft inch", "12"},   {"1 nmi km", "1.852"}, {"1 ha m2", "10000"},
+      {"1 km2 ha", "100"},   {"1 a m2", "100"},     {"1 m3 dm3", "1000"},  {"1 l cm3", "1000"},
+      {"5 dl cl", "50"},     {"1 lb g", "453.592"}, {"1 oz g", "28.3495"}, {"1 t lb", "2204.62"},
+      {"1 h s", "3600"},     {"1 d min", "1440"},   {"100 C F", "212"},    {"-40 F C", "-40"},
+      {"0 C K", "273.15"},   {"0 K C", "-273.15"},  {"1 kg oz", "35.274"},
   };
   std::string syote;
   std::string odotettu;

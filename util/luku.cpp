@@ -41,8 +41,8 @@ bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
   static const Lukutulkki tulkki;
   std::ios_base::iostate tila = std::ios_base::goodbit;
   const char* alku = teksti.data() + kohta;
-  const char* loppu = tulkki.get(alku, teksti.data() + teksti.size(),
-                                 oletusasetukset(), tila, arvo);
+  const char* loppu =
+      tulkki.get(alku, teksti.data() + teksti.size(), oletusasetukset(), tila, arvo);
   kaytetty = static_cast<std::size_t>(loppu - teksti.data());
   return (tila & std::ios_base::failbit) == 0;
 }
@@ -50,8 +50,8 @@ bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
 std::size_t kirjoita_luku(char* puskuri, double arvo) {
   // The stream's default is printf's %.6g in the C locale, which is what
   // to_chars() in general format with a precision is defined to produce.
-  const auto tulos = std::to_chars(puskuri, puskuri + kLuvunPituus, arvo,
-                                   std::chars_format::general, 6);
+  const auto tulos =
+      std::to_chars(puskuri, puskuri + kLuvunPituus, arvo, std::chars_format::general, 6);
   assert(tulos.ec == std::errc());
   return static_cast<std::size_t>(tulos.ptr - puskuri);
 }

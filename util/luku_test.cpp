@@ -3,6 +3,8 @@
 
 #include "util/luku.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <ios>
@@ -11,8 +13,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -31,10 +31,39 @@ double arvosta(std::uint64_t bitit) {
 // Pieces of numbers and of what may follow them, so that random texts hit
 // signs, points, exponents without digits, overflow, underflow, hexadecimal
 // and words that begin with e.
-const std::vector<std::string> kPalat = {
-    "", " ", "\t", "\n", "\v", "+", "-", "0", "1", "7", "42", "00", ".", "e", "E", "e+",
-    "e-", "x", "0x1p3", "inf", "nan", "1e308", "1e309", "2e-308", "4e-324", "1e-400",
-    "km", "m", ",", "5", "123456789012345678901234567890", "\xc3\xa4", "*"};
+const std::vector<std::string> kPalat = {"",
+                                         " ",
+                                         "\t",
+                                         "\n",
+                                         "\v",
+                                         "+",
+                                         "-",
+                                         "0",
+                                         "1",
+                                         "7",
+                                         "42",
+                                         "00",
+                                         ".",
+                                         "e",
+                                         "E",
+                                         "e+",
+                                         "e-",
+                                         "x",
+                                         "0x1p3",
+                                         "inf",
+                                         "nan",
+                                         "1e308",
+                                         "1e309",
+                                         "2e-308",
+                                         "4e-324",
+                                         "1e-400",
+                                         "km",
+                                         "m",
+                                         ",",
+                                         "5",
+                                         "123456789012345678901234567890",
+                                         "\xc3\xa4",
+                                         "*"};
 
 std::string arvo_teksti(std::mt19937& arpa) {
   std::string teksti;
@@ -52,8 +81,7 @@ TEST(LueLuku, SamaKuinVirrastaLuku) {
     double odotettu = 12345;
     virta >> odotettu;
     const bool virran_tulos = !virta.fail();
-    const auto virran_kohta =
-        virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+    const auto virran_kohta = virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
 
     double saatu = 12345;
     std::size_t kaytetty = 99;
@@ -95,8 +123,7 @@ TEST(KirjoitaLuku, SamaKuinVirtaanLuku) {
     if (i % 2 == 0) {
       arvot.push_back(arvosta(arpa()));
     } else {
-      arvot.push_back(static_cast<double>(arpa() % 20000000) / 1000 *
-                      (arpa() % 2 ? 1 : -1));
+      arvot.push_back(static_cast<double>(arpa() % 20000000) / 1000 * (arpa() % 2 ? 1 : -1));
     }
   }
   for (const double arvo : arvot) {

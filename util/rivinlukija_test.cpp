@@ -5,6 +5,8 @@
 
 #include "util/rivinlukija.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <ios>
 #include <random>
@@ -13,8 +15,6 @@
 #include <streambuf>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -4,9 +4,7 @@
 
 namespace {
 
-bool onko_vali(char merkki) {
-  return std::isspace(static_cast<unsigned char>(merkki)) != 0;
-}
+bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
 
 }  // namespace
 
@@ -39,7 +37,8 @@ int paloittele_funktiolla(const std::string& teksti, int (*erotin)(int),
 
 bool paloittele_valeista(std::string teksti, std::string& eka, std::string& toka) {
   std::vector<std::string> palat;
-  if (paloittele_funktiolla(teksti, [](int c) { return std::isspace(c); }, palat) != 2) {
+  if (paloittele_funktiolla(
+          teksti, [](int c) { return std::isspace(c); }, palat) != 2) {
     return false;
   }
   eka = palat[0];

@@ -1,12 +1,12 @@
 #include "util/teksti.h"
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,12 +51,14 @@ TEST(PaloitteleFunktiolla, PalatJarjestyksessaIlmanTyhjia) {
       {",a,", onko_pilkku, {"a"}},
       {"a b", onko_pilkku, {"a b"}},
       // Bytes reach the predicate as unsigned values.
-      {"a\xff" "b", valitse_tavu_ff, {"a", "b"}},
+      {"a\xff"
+       "b",
+       valitse_tavu_ff,
+       {"a", "b"}},
   };
   for (const auto& t : tapaukset) {
     std::vector<std::string> palat = {"vanha", "sisalto"};
-    EXPECT_EQ(paloittele_funktiolla(t.teksti, t.erotin, palat),
-              static_cast<int>(t.palat.size()))
+    EXPECT_EQ(paloittele_funktiolla(t.teksti, t.erotin, palat), static_cast<int>(t.palat.size()))
         << t.teksti;
     EXPECT_EQ(palat, t.palat) << t.teksti;
   }

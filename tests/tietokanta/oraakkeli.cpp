@@ -247,9 +247,9 @@ bool onko_luku(const std::string& teksti) {
 // GNU units run on the requests, in terse mode with the given output format.
 Ajo gnu_ajo(const std::vector<Pyynto>& pyynnot, const std::string& muoto,
             const TilapainenKansio& kansio) {
-  return aja_ohjelma(
-      kansio, {"env", "LC_ALL=C", "UNITS_ENGLISH=US", "units", "-f", "", "-t", "-o", muoto},
-      gnu_syote(pyynnot));
+  return aja_ohjelma(kansio,
+                     {"env", "LC_ALL=C", "UNITS_ENGLISH=US", "units", "-f", "", "-t", "-o", muoto},
+                     gnu_syote(pyynnot));
 }
 
 // The answers of GNU units from its run on pyyntoja requests, one line per
@@ -297,8 +297,8 @@ void etsi_tuntemattomat(const std::vector<Pyynto>& pyynnot, const TilapainenKans
     if (pyynto.arvo != "1") continue;
     const Ajo ajo = gnu_ajo({pyynto}, "%g", kansio);
     if (gnu_vastaukset(ajo, 1, vastaukset)) continue;
-    std::cerr << "GNU units cannot convert " << gnu_lahto(pyynto) << " to "
-              << lauseke(pyynto.tulos) << ": " << ajo.tuloste << ajo.virheet;
+    std::cerr << "GNU units cannot convert " << gnu_lahto(pyynto) << " to " << lauseke(pyynto.tulos)
+              << ": " << ajo.tuloste << ajo.virheet;
   }
 }
 
@@ -355,8 +355,7 @@ void raportoi_ryhmittain(const std::vector<Pyynto>& pyynnot) {
 
 bool onko_gnu_units() { return std::system("command -v units > /dev/null 2>&1") == 0; }
 
-int tarkista(const std::string& ohjelma, const std::string& kanta,
-             const TilapainenKansio& kansio) {
+int tarkista(const std::string& ohjelma, const std::string& kanta, const TilapainenKansio& kansio) {
   std::ifstream virta(kanta);
   if (!virta) {
     std::cerr << "cannot read " << kanta << "\n";

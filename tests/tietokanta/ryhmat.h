@@ -14,8 +14,8 @@
 #include "rules/saantokanta.h"
 
 struct Ryhma {
-  std::string nimi;           // the quantity, as in the header
-  std::string perusyksikko;   // the base unit the header names
+  std::string nimi;                // the quantity, as in the header
+  std::string perusyksikko;        // the base unit the header names
   std::vector<std::string> rivit;  // trimmed rule lines, in file order
 };
 
