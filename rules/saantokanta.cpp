@@ -21,37 +21,43 @@ Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
 
 bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
                                double lisays) {
-  if (hylkayksen_syy(lahto, tulos, kerroin) != Hylkays::ei_hylatty) return false;
-  return tallenna_saanto(lahto, tulos, kerroin, lisays);
+  return tallenna_saanto(lahto, tulos, kerroin, lisays).tallennettu();
 }
 
-// The computed inverse is refused only for a zero factor, the inverse of an
-// infinite one: the inverse of a factor near the largest double has no finite
-// inverse of its own, yet it must be stored for the rule to work both ways.
-bool Saantokanta::tallenna_saanto(const std::string& lahto, const std::string& tulos,
-                                  double kerroin, double lisays) {
-  if (kerroin == 0) return false;
-  if (lahto == tulos) return false;
+Saantokanta::Tallennus Saantokanta::tallenna_saanto(const std::string& lahto,
+                                                    const std::string& tulos, double kerroin,
+                                                    double lisays) {
+  Tallennus tehty;
+  tehty.hylkays = hylkayksen_syy(lahto, tulos, kerroin);
+  if (!tehty.tallennettu()) return tehty;
   const Saanto saanto(kerroin, lisays);
-  // One lookup per unit: the position found is the hint for an insertion,
-  // which then costs no second search. Storing the inverse directly is what
-  // the call for the swapped units would do, since that call would find this
-  // direction in place and stop.
+  // The position lower_bound() finds is the hint for an insertion, which
+  // then costs no second search.
   auto lahdon = saannot.lower_bound(Nimijarjestys::Avain(lahto));
   if (lahdon == saannot.end() || lahdon->first != lahto) {
     lahdon = saannot.emplace_hint(lahdon, lahto, Saantokartta());
   }
-  lahdon->second.insert_or_assign(tulos, saanto);
+  tehty.korvasi = !lahdon->second.insert_or_assign(tulos, saanto).second;
+  tehty.kaanteinen = tallenna_kaanteinen(lahto, tulos, saanto);
+  return tehty;
+}
+
+// Storing the inverse directly is what storing it as a rule of its own would
+// do: that would find this direction in place and store no inverse of its
+// own. Only a zero factor, the inverse of an infinite one, is left out: the
+// inverse of a factor near the largest double has no finite inverse itself,
+// yet it must be stored for the rule to work both ways.
+bool Saantokanta::tallenna_kaanteinen(const std::string& lahto, const std::string& tulos,
+                                      const Saanto& saanto) {
   auto vastakkainen = saannot.lower_bound(Nimijarjestys::Avain(tulos));
   const bool uusi_yksikko = vastakkainen == saannot.end() || vastakkainen->first != tulos;
   Saantokartta::iterator paikka;
   if (!uusi_yksikko) {
     paikka = vastakkainen->second.lower_bound(lahto);
-    if (paikka != vastakkainen->second.end() && paikka->first == lahto) return true;
+    if (paikka != vastakkainen->second.end() && paikka->first == lahto) return false;
   }
   const Saanto kaanteinen = saanto.kaanteissaanto();
-  // The inverse of an infinite factor is zero, which is never stored.
-  if (kaanteinen.hae_kerroin() == 0) return true;
+  if (kaanteinen.hae_kerroin() == 0) return false;
   if (uusi_yksikko) {
     vastakkainen = saannot.emplace_hint(vastakkainen, tulos, Saantokartta());
     paikka = vastakkainen->second.end();

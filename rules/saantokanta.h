@@ -37,20 +37,33 @@ class Saantokanta {
     std::string tulosyksikko;
   };
 
-  // Why lisaa_saanto() refuses a rule, in the order it tests.
+  // Why a rule is refused, in the order the tests are made.
   enum class Hylkays { ei_hylatty, nollakerroin, kaanteinen_ei_aarellinen, sama_yksikko };
+
+  // What tallenna_saanto() did with one rule.
+  struct Tallennus {
+    // ei_hylatty when the rule was stored.
+    Hylkays hylkays = Hylkays::ei_hylatty;
+    // The rule replaced one stored earlier for the same direction.
+    bool korvasi = false;
+    // Its inverse was stored for the opposite direction, which had no rule.
+    bool kaanteinen = false;
+    bool tallennettu() const { return hylkays == Hylkays::ei_hylatty; }
+  };
 
   Saantokanta() = default;
 
   // Stores the rule (kerroin, lisays) from lahto to tulos, replacing an
   // earlier one for the same direction, and its inverse while the opposite
-  // direction has no rule. Refuses, changing nothing, a zero factor, a factor
-  // whose inverse is not finite, and the same unit on both sides.
+  // direction has no rule; an inverse whose factor is zero (the inverse of an
+  // infinite factor) is not stored. Refuses, changing nothing, a zero factor,
+  // a factor whose inverse is not finite, and the same unit on both sides.
+  Tallennus tallenna_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+                            double lisays);
+
+  // tallenna_saanto(), true when the rule was stored.
   bool lisaa_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
                     double lisays);
-
-  // The reason lisaa_saanto() would refuse this rule, or ei_hylatty.
-  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos, double kerroin);
 
   // True for one or more ASCII letters, optionally followed by one final
   // digit 2 or 3.
@@ -61,8 +74,9 @@ class Saantokanta {
   // refused rule; the rule base is then unchanged.
   bool jasentele_saanto(const std::string& rivi);
 
-  // Depth-first search, neighbours in byte order of their names, from the
-  // unit at the back of reitti to tulos. On true, reitti holds the route; on
+  // The reference route search: depth-first, neighbours in byte order of
+  // their names, from the unit at the back of reitti to tulos. The program
+  // searches with Reittihaku, which the tests hold to this one. On true, reitti holds the route; on
   // false it is as it was. Every unit placed on the route at any time stays in
   // kaydyt_yksikot. Both containers must be non-empty on entry.
   bool etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
@@ -76,10 +90,11 @@ class Saantokanta {
   const Saannot& hae_saannot() const { return saannot; }
 
  private:
-  // Stores the rule and, while the opposite direction is missing, its
-  // inverse; refuses a zero factor and the same unit on both sides.
-  bool tallenna_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
-                       double lisays);
+  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos, double kerroin);
+  // The inverse of saanto from tulos to lahto, unless that direction has a
+  // rule or the inverse's factor is zero; true when it was stored.
+  bool tallenna_kaanteinen(const std::string& lahto, const std::string& tulos,
+                           const Saanto& saanto);
 
   Saannot saannot;
 };

@@ -31,11 +31,12 @@ TEST(LisaaSaanto, TallentaaSaannonJaKaanteisen) {
   EXPECT_EQ(saannot_tekstina(kanta), "C>F 1.8 32, F>C 0.5555555555555556 -17.77777777777778");
 }
 
+struct Lisays {
+  std::string lahto, tulos;
+  double kerroin, lisays;
+};
+
 TEST(LisaaSaanto, KorvaussaannotRiippuvatJarjestyksesta) {
-  struct Lisays {
-    std::string lahto, tulos;
-    double kerroin, lisays;
-  };
   struct Tapaus {
     const char* nimi;
     std::vector<Lisays> lisaykset;
@@ -92,6 +93,68 @@ TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
   // The largest factors still accepted keep both directions.
   EXPECT_TRUE(kanta.lisaa_saanto("c", "d", 0x1.ffffffffffffbp+1023, 0));
   EXPECT_EQ(kanta.hae_saannot().at("d").count("c"), 1u);
+}
+
+// What the store reports for the last rule of each sequence.
+TEST(TallennaSaanto, KertooMitaTeki) {
+  using H = Saantokanta::Hylkays;
+  const double aareton = std::numeric_limits<double>::infinity();
+  struct Tapaus {
+    const char* nimi;
+    std::vector<Lisays> ennen;
+    Lisays lisays;
+    H hylkays;
+    bool korvasi, kaanteinen;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"uusi pari", {}, {"C", "F", 1.8, 32}, H::ei_hylatty, false, true},
+      {"uusi pari tuttujen yksikoiden valille",
+       {{"b", "a", 2, 0}, {"c", "a", 2, 0}},
+       {"b", "c", 1, 0},
+       H::ei_hylatty,
+       false,
+       true},
+      {"sama suunta uudelleen", {{"b", "a", 2, 0}}, {"b", "a", 4, 0}, H::ei_hylatty, true, false},
+      {"vastasuunta korvaa lasketun kaanteisen",
+       {{"C", "F", 1.8, 32}},
+       {"F", "C", 0.5, -16},
+       H::ei_hylatty,
+       true,
+       false},
+      {"aareton kerroin ilman kaanteista", {}, {"a", "b", aareton, 0}, H::ei_hylatty, false, false},
+      {"vastasuunta aareton kertoimen jalkeen",
+       {{"a", "b", aareton, 0}},
+       {"b", "a", 2, 0},
+       H::ei_hylatty,
+       false,
+       false},
+      {"nolla", {}, {"a", "b", 0.0, 1}, H::nollakerroin, false, false},
+      {"miinus nolla", {{"a", "b", 2, 0}}, {"a", "b", -0.0, 1}, H::nollakerroin, false, false},
+      {"kaanteinen ei aarellinen",
+       {},
+       {"a", "b", 1e-310, 0},
+       H::kaanteinen_ei_aarellinen,
+       false,
+       false},
+      {"sama yksikko", {}, {"a", "a", 2, 0}, H::sama_yksikko, false, false},
+      {"nolla ennen samaa yksikkoa", {}, {"a", "a", 0.0, 0}, H::nollakerroin, false, false},
+      {"kaanteinen ennen samaa yksikkoa",
+       {},
+       {"a", "a", -4e-324, 0},
+       H::kaanteinen_ei_aarellinen,
+       false,
+       false},
+  };
+  for (const auto& t : tapaukset) {
+    Saantokanta kanta;
+    for (const auto& l : t.ennen) ASSERT_TRUE(kanta.lisaa_saanto(l.lahto, l.tulos, l.kerroin, 0));
+    const Lisays& l = t.lisays;
+    const auto tehty = kanta.tallenna_saanto(l.lahto, l.tulos, l.kerroin, l.lisays);
+    EXPECT_EQ(tehty.hylkays, t.hylkays) << t.nimi;
+    EXPECT_EQ(tehty.tallennettu(), t.hylkays == H::ei_hylatty) << t.nimi;
+    EXPECT_EQ(tehty.korvasi, t.korvasi) << t.nimi;
+    EXPECT_EQ(tehty.kaanteinen, t.kaanteinen) << t.nimi;
+  }
 }
 
 // Whatever is added, no rule leads to its own unit, no factor is zero, no rule

@@ -98,11 +98,13 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
 bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                           const Saantorivi& jasennys) {
   const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
-  if (!kanta.lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays)) {
-    const auto syy = Saantokanta::hylkayksen_syy(jasennys.lahto, jasennys.tulos, jasennys.kerroin);
-    const std::size_t kohta =
-        syy == Saantokanta::Hylkays::sama_yksikko ? jasennys.lahtokohta : jasennys.kerroinkohta;
-    hylkaa(rivinumero, rivi, siirto + kohta, hylkaysviesti(syy, jasennys));
+  const Saantokanta::Tallennus tehty =
+      kanta.tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
+  if (!tehty.tallennettu()) {
+    const std::size_t kohta = tehty.hylkays == Saantokanta::Hylkays::sama_yksikko
+                                  ? jasennys.lahtokohta
+                                  : jasennys.kerroinkohta;
+    hylkaa(rivinumero, rivi, siirto + kohta, hylkaysviesti(tehty.hylkays, jasennys));
     return false;
   }
   rivisaannot.push_back({rivinumero, tunnus(ennen.lahto, jasennys.lahto),
@@ -110,7 +112,7 @@ bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::
                          siirto + jasennys.kerroinkohta, false});
   rivien_alut.push_back(rivitekstit.size());
   rivitekstit += rivi;
-  kirjaa_pari(rivisaannot.size() - 1, ennen);
+  kirjaa_pari(rivisaannot.size() - 1, tehty.kaanteinen);
   tarkista_toisto(rivisaannot.size() - 1, ennen);
   return true;
 }
@@ -145,7 +147,7 @@ Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
   return ennen;
 }
 
-void Kirjanpito::kirjaa_pari(std::size_t indeksi, const Ennen& ennen) {
+void Kirjanpito::kirjaa_pari(std::size_t indeksi, bool kaanteinen) {
   const Rivisaanto& saanto = rivisaannot[indeksi];
   const auto [paikka, uusi] = parit.try_emplace(parin_avain(saanto.lahto, saanto.tulos));
   Pari& pari = paikka->second;
@@ -153,13 +155,7 @@ void Kirjanpito::kirjaa_pari(std::size_t indeksi, const Ennen& ennen) {
   pari.viimeinen = indeksi;
   const bool ylos = saanto.lahto < saanto.tulos;
   pari.suunnat[ylos ? 0 : 1] = Alkupera{saanto.rivinumero, false};
-  // The rule base writes the inverse only while the opposite direction has
-  // none, and refuses it only when its factor is zero (an infinite factor).
-  if (ennen.vastasuunta) return;
-  const Saanto kaanteinen = Saanto(saanto.kerroin, saanto.lisays).kaanteissaanto();
-  if (kaanteinen.hae_kerroin() != 0) {
-    pari.suunnat[ylos ? 1 : 0] = Alkupera{saanto.rivinumero, true};
-  }
+  if (kaanteinen) pari.suunnat[ylos ? 1 : 0] = Alkupera{saanto.rivinumero, true};
 }
 
 void Kirjanpito::tarkista_toisto(std::size_t indeksi, const Ennen& ennen) {

@@ -4,9 +4,10 @@
 // The database checker's rule base and its books. Each rule line goes
 // through the same grammar, name test and store as in the main program, so
 // that every line is accepted or rejected exactly as there and the rule base
-// ends up the same; beside it are kept where every stored rule came from, the
-// rule of every accepted line, and the diagnostics of single lines: rejected
-// lines, repeated directions and opposite directions that are not inverses.
+// ends up the same. From what the store reports it did with each rule, the
+// books keep where every stored rule came from; beside them are the rule of
+// every accepted line and the diagnostics of single lines: rejected lines,
+// repeated directions and opposite directions that are not inverses.
 
 #include <cstddef>
 #include <cstdint>
@@ -87,7 +88,9 @@ class Kirjanpito {
               std::string viesti);
   void varoita(std::size_t indeksi, std::string viesti);
   Ennen katso_ennen(const std::string& lahto, const std::string& tulos) const;
-  void kirjaa_pari(std::size_t indeksi, const Ennen& ennen);
+  // Books the line's own direction and, where the rule base stored it, the
+  // inverse for the opposite one.
+  void kirjaa_pari(std::size_t indeksi, bool kaanteinen);
   void tarkista_toisto(std::size_t indeksi, const Ennen& ennen);
   void varoita_toistosta(std::size_t indeksi, const Ennen& ennen);
   void varoita_vastasuunnasta(std::size_t indeksi, const Ennen& ennen);
