@@ -33,10 +33,10 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
   }
   try {
     const double vastaus = kanta.muunna(lahto, tulos, arvo);
-    // A line feed without a flush: standard input is tied to standard
-    // output, and standard error too, so the answer is written out before
-    // the next read or error line, as it would be after a flush here, but
-    // together with the next prompt in one write.
+    // A line feed without a flush: the line reader flushes standard output
+    // before it waits, and standard error is tied to it, so the answer is
+    // written out before the next read or error line, as it would be after a
+    // flush here, but together with the next prompt in one write.
     char teksti[kLuvunPituus + 1];
     const std::size_t pituus = kirjoita_luku(teksti, vastaus);
     teksti[pituus] = '\n';

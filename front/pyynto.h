@@ -17,8 +17,9 @@ bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto
                        std::string& tulos);
 
 // Answers one request line against kanta. The answer ends with a line feed
-// but is not flushed: the streams tied to standard output (standard input
-// and standard error) flush it before the next read or error line.
+// but is not flushed: the line reader flushes standard output before it
+// waits for the next line, and standard error, tied to standard output,
+// flushes it before an error line.
 void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi);
 
 #endif

@@ -82,8 +82,8 @@ class Saantokanta {
   bool etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
                    std::deque<std::string>& reitti) const;
 
-  // Converts arvo from lahto to tulos along the route that etsi_reitti()
-  // finds. Throws EEiReittia when there is none.
+  // Converts arvo from lahto to tulos along the route that Reittihaku finds,
+  // the route etsi_reitti() finds. Throws EEiReittia when there is none.
   double muunna(const std::string& lahto, const std::string& tulos, double arvo) const;
 
   // Read-only view of every stored rule.

@@ -45,7 +45,6 @@ TEST(Muotoilu, SaannotLukuinaJaMaarat) {
             "C = 0.5555555555555556 * F - 17.77777777777778");
   EXPECT_EQ(muotoile_saanto("km", "m", 1e3, -0.0), "m = 1000 * km");
   EXPECT_EQ(muotoile_saanto("a", "b", -2, 1e-300), "b = -2 * a + 1e-300");
-  EXPECT_EQ(muotoile_arvo(1609.344), "1609.34");
   EXPECT_EQ(muotoile_maara(1, "rivi", "riviä"), "1 rivi");
   EXPECT_EQ(muotoile_maara(0, "rivi", "riviä"), "0 riviä");
   EXPECT_EQ(muotoile_maara(21, "rivi", "riviä"), "21 riviä");

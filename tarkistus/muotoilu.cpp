@@ -1,18 +1,11 @@
 #include "tarkistus/muotoilu.h"
 
 #include <charconv>
-#include <sstream>
 
 std::string muotoile_luku(double x) {
   char puskuri[64];
   const auto tulos = std::to_chars(puskuri, puskuri + sizeof puskuri, x);
   return std::string(puskuri, tulos.ptr);
-}
-
-std::string muotoile_arvo(double x) {
-  std::ostringstream virta;
-  virta << x;
-  return virta.str();
 }
 
 std::string muotoile_saanto(const std::string& lahto, const std::string& tulos, double kerroin,

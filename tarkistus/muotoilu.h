@@ -1,19 +1,16 @@
 #ifndef MUUNNOS_TARKISTUS_MUOTOILU_H
 #define MUUNNOS_TARKISTUS_MUOTOILU_H
 
-// Texts of the database checker: numbers in the shortest form that reads back
-// to the same double, rules written as database lines, counts with the noun
-// in the right number. Nothing here looks at a rule base.
+// Texts of the database checker: factors and addends in the shortest form
+// that reads back to the same double, rules written as database lines, counts
+// with the noun in the right number. Values of a conversion are written by
+// kirjoita_luku(), as muunnos writes them. Nothing here looks at a rule base.
 
 #include <cstddef>
 #include <string>
 
 // The shortest decimal text that reads back to exactly x; "-0" keeps its sign.
 std::string muotoile_luku(double x);
-
-// A value as muunnos prints its answers: the stream's default six
-// significant digits.
-std::string muotoile_arvo(double x);
 
 // The rule from lahto to tulos as a database line would give it,
 // "tulos = kerroin * lahto", then " + a" or " - a" unless the addend is zero.

@@ -92,12 +92,34 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
        "  C = 0.5 * F - 16\n"
        "      ^\n"
        "@: 2 riviä, 2 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
-      {"ryhman ristiriita", "b = 3 * a\nc = 1 * b\nc = 2 * a\n",
-       "@:2: varoitus: sääntö ei sovi ryhmänsä muihin sääntöihin: reitti b → a → c (rivit 1, 3) "
-       "antaa c = 0.6666666666666666 * b\n"
-       "  c = 1 * b\n"
+      {"kerroin jonka kaanteisluku ei ole aarellinen", "m = 1e-310 * km\n",
+       "@:1: virhe: kertoimen 1e-310 käänteisluku ei ole äärellinen\n"
+       "  m = 1e-310 * km\n"
        "      ^\n"
+       "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
+      {"lahtoyksikko puuttuu", "m = 1000 *\n",
+       "@:1: virhe: lähtöyksikkö puuttuu\n"
+       "  m = 1000 *\n"
+       "            ^\n"
+       "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
+      // The line that closed the cycle is the one flagged, whichever line of
+      // the cycle is wrong; the route names the lines before it.
+      {"ryhman ristiriita", "cm = 100 * m\nmm = 10 * cm\nmm = 100 * m\n",
+       "@:3: varoitus: sääntö ei sovi ryhmänsä muihin sääntöihin: reitti m → cm → mm (rivit 1, 2) "
+       "antaa mm = 1000 * m\n"
+       "  mm = 100 * m\n"
+       "       ^\n"
        "@: 3 riviä, 3 sääntöä, 3 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
+      {"pitka reitti lyhennetaan",
+       "b = 1 * a\nc = 1 * b\nd = 1 * c\ne = 1 * d\nf = 1 * e\ng = 1 * f\nh = 1 * g\n"
+       "i = 1 * a\nj = 1 * i\nk = 1 * j\nl = 1 * k\nm = 1 * l\nn = 1 * m\no = 1 * n\n"
+       "o = 2 * h\n",
+       "@:15: varoitus: sääntö ei sovi ryhmänsä muihin sääntöihin: reitti h → g → f → e → d → c → "
+       "b → … → i → j → k → l → m → n → o (rivit 7, 6, 5, 4, 3, 2, …, 9, 10, 11, 12, 13, 14) "
+       "antaa o = 1 * h\n"
+       "  o = 2 * h\n"
+       "      ^\n"
+       "@: 15 riviä, 15 sääntöä, 15 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
   };
   for (const auto& t : tapaukset) {
     const std::string polku = kirjoita(t.sisalto);
@@ -172,6 +194,14 @@ TEST_F(PaastaPaahan, Paluuarvot) {
        2,
        avausvirhe},
       {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä a ei ole reittiä yksikköön x\n"},
+      {"tuntematon lahtoyksikko",
+       {kanta, "tuuma", "a"},
+       1,
+       "Virhe: yksikköä 'tuuma' ei ole tietokannassa\n"},
+      {"tuntematon tulosyksikko",
+       {kanta, "a", "tuuma"},
+       1,
+       "Virhe: yksikköä 'tuuma' ei ole tietokannassa\n"},
       {"virheellinen yksikko", {kanta, "a", "2x"}, 2, "Virhe: virheellinen yksikön nimi '2x'\n"},
       {"reitti loytyy", {kanta, "b", "a"}, 0, ""},
       {"ehja kanta", {kanta}, 0, ""},

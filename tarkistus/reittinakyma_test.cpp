@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tarkistus/muotoilu.h"
+#include "util/luku.h"
 
 namespace {
 
@@ -64,7 +64,9 @@ TEST(KirjoitaReitti, ViimeinenArvoOnMuunnoksen) {
     const std::string teksti = reitti(kirjanpito, lahto, tulos);
     try {
       const double arvo = kirjanpito.hae_kanta().muunna(lahto, tulos, 1);
-      const std::string loppu = "1 " + lahto + " = " + muotoile_arvo(arvo) + " " + tulos + "\n";
+      char luku[kLuvunPituus];
+      const std::string loppu =
+          "1 " + lahto + " = " + std::string(luku, kirjoita_luku(luku, arvo)) + " " + tulos + "\n";
       ASSERT_GE(teksti.size(), loppu.size()) << teksti;
       EXPECT_EQ(teksti.substr(teksti.size() - loppu.size()), loppu) << teksti;
       ++loytyi;

@@ -37,17 +37,62 @@ struct Puu {
   std::size_t ryhmia = 0;
 };
 
-Naapurusto rakenna_naapurusto(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet) {
+// The units joined so far by the rules taken into the forest, as disjoint
+// sets with path halving and union by size.
+class Liitokset {
+ public:
+  explicit Liitokset(std::size_t yksikoita) : vanhemmat(yksikoita), koot(yksikoita, 1) {
+    for (std::uint32_t u = 0; u < yksikoita; ++u) vanhemmat[u] = u;
+  }
+
+  // Joins the sets of a and b; false when they were one set already.
+  bool liita(std::uint32_t a, std::uint32_t b) {
+    a = edustaja(a);
+    b = edustaja(b);
+    if (a == b) return false;
+    if (koot[a] < koot[b]) std::swap(a, b);
+    vanhemmat[b] = a;
+    koot[a] += koot[b];
+    return true;
+  }
+
+ private:
+  std::uint32_t edustaja(std::uint32_t u) {
+    while (vanhemmat[u] != u) u = vanhemmat[u] = vanhemmat[vanhemmat[u]];
+    return u;
+  }
+
+  std::vector<std::uint32_t> vanhemmat;
+  std::vector<std::size_t> koot;
+};
+
+// The rules in the order given, each taken into the forest when it joins two
+// units that the rules before it have not joined: a rule left out closes a
+// cycle of rules that all come before it.
+std::vector<char> metsan_yhteydet(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet) {
+  Liitokset liitokset(yksikoita);
+  std::vector<char> puussa(yhteydet.size(), 0);
+  for (std::size_t i = 0; i < yhteydet.size(); ++i) {
+    puussa[i] = liitokset.liita(yhteydet[i].lahto, yhteydet[i].tulos);
+  }
+  return puussa;
+}
+
+// The forest's rules at each unit, in the order given.
+Naapurusto rakenna_naapurusto(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet,
+                              const std::vector<char>& puussa) {
   Naapurusto naapurusto;
   naapurusto.alut.assign(yksikoita + 1, 0);
-  for (const Yhteys& y : yhteydet) {
-    ++naapurusto.alut[y.lahto + 1];
-    ++naapurusto.alut[y.tulos + 1];
+  for (std::size_t i = 0; i < yhteydet.size(); ++i) {
+    if (!puussa[i]) continue;
+    ++naapurusto.alut[yhteydet[i].lahto + 1];
+    ++naapurusto.alut[yhteydet[i].tulos + 1];
   }
   for (std::size_t i = 0; i < yksikoita; ++i) naapurusto.alut[i + 1] += naapurusto.alut[i];
   std::vector<std::size_t> paikat(naapurusto.alut.begin(), naapurusto.alut.end() - 1);
-  naapurusto.naapurit.resize(2 * yhteydet.size());
+  naapurusto.naapurit.resize(naapurusto.alut.back());
   for (std::size_t i = 0; i < yhteydet.size(); ++i) {
+    if (!puussa[i]) continue;
     naapurusto.naapurit[paikat[yhteydet[i].lahto]++] = {yhteydet[i].tulos, i};
     naapurusto.naapurit[paikat[yhteydet[i].tulos]++] = {yhteydet[i].lahto, i};
   }
@@ -69,9 +114,8 @@ Lauseke seuraava(const Lauseke& tunnettu, const Yhteys& y, bool eteenpain) {
 
 void kasvata_puu(Puu& puu, const Naapurusto& naapurusto, const std::vector<Yhteys>& yhteydet,
                  std::uint32_t juuri) {
-  // Breadth first, so that the tree's route between the two ends of any rule
-  // is as short as the tree allows and the two ends differ in depth by at
-  // most one.
+  // Only the forest's rules are walked, so the order of the walk does not
+  // matter: it gives every unit its one route to the root.
   std::vector<std::uint32_t> jono{juuri};
   puu.lausekkeet[juuri] = Lauseke{};
   puu.vanhemmat[juuri] = juuri;
@@ -83,7 +127,6 @@ void kasvata_puu(Puu& puu, const Naapurusto& naapurusto, const std::vector<Yhtey
       puu.vanhemmat[v] = u;
       puu.vanhempien_yhteydet[v] = yhteys;
       puu.syvyydet[v] = puu.syvyydet[u] + 1;
-      puu.puussa[yhteys] = 1;
       puu.lausekkeet[v] =
           seuraava(puu.lausekkeet[u], yhteydet[yhteys], yhteydet[yhteys].lahto == u);
       jono.push_back(v);
@@ -92,13 +135,13 @@ void kasvata_puu(Puu& puu, const Naapurusto& naapurusto, const std::vector<Yhtey
 }
 
 Puu rakenna_puu(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet) {
-  const Naapurusto naapurusto = rakenna_naapurusto(yksikoita, yhteydet);
   Puu puu;
+  puu.puussa = metsan_yhteydet(yksikoita, yhteydet);
+  const Naapurusto naapurusto = rakenna_naapurusto(yksikoita, yhteydet, puu.puussa);
   puu.lausekkeet.resize(yksikoita);
   puu.vanhemmat.assign(yksikoita, kEiYksikkoa);
   puu.vanhempien_yhteydet.assign(yksikoita, 0);
   puu.syvyydet.assign(yksikoita, 0);
-  puu.puussa.assign(yhteydet.size(), 0);
   for (std::uint32_t u = 0; u < yksikoita; ++u) {
     if (puu.vanhemmat[u] != kEiYksikkoa) continue;
     kasvata_puu(puu, naapurusto, yhteydet, u);
@@ -112,8 +155,8 @@ bool lahella(long double x, long double y, long double mittakaava) {
 }
 
 // Walks up from both ends of the rule towards their common ancestor, the
-// deeper end first, and stops early once both ends have taken their share of
-// steps.
+// deeper end first, so that neither passes it, and stops early once twelve
+// steps are taken. An end far deeper than the other takes all of them.
 Reitti puureitti(const Puu& puu, std::uint32_t lahto, std::uint32_t tulos) {
   Reitti alku{{lahto}, {}, 0};
   Reitti loppu{{tulos}, {}, 0};
@@ -136,7 +179,7 @@ Reitti puureitti(const Puu& puu, std::uint32_t lahto, std::uint32_t tulos) {
   return alku;
 }
 
-// The rule that the tree's route gives from y.lahto to y.tulos, when y
+// The rule that the forest's route gives from y.lahto to y.tulos, when y
 // disagrees with it.
 std::optional<Ristiriita> vertaa_puuhun(const Puu& puu, const Yhteys& y, std::size_t indeksi) {
   const Lauseke& s = puu.lausekkeet[y.lahto];

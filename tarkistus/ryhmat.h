@@ -2,11 +2,12 @@
 #define MUUNNOS_TARKISTUS_RYHMAT_H
 
 // Whether the rules within each connected group of units agree, in time
-// linear in units and rules: a breadth-first spanning tree expresses every
-// unit as a linear function of its group's root, and each rule outside the
-// tree is tested against the functions of its two units. A rule that
-// disagrees is reported with the tree's route between its units; no route is
-// ever enumerated.
+// nearly linear in units and rules: a spanning forest, grown from the rules
+// in the order given, expresses every unit as a linear function of its
+// group's root, and each rule that closed a cycle is tested against the
+// functions of its two units. A rule that disagrees is reported with the
+// forest's route between its units, made of rules that come before it; no
+// route is ever enumerated.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +22,12 @@ struct Yhteys {
   double lisays = 0;
 };
 
-// The tree's route between the two units of a rule, from its lahto to its
+// The forest's route between the two units of a rule, from its lahto to its
 // tulos. yksikot has one unit more than yhteydet has rules. A long route is
-// shortened: only its first and last few steps are kept, katko is then the
-// index in yksikot of the first unit after the gap, and the rules after the
-// gap begin at katko - 1 in yhteydet; otherwise katko is 0.
+// shortened to the twelve steps nearest its two ends, shared between the ends
+// as their depths in the forest allow: katko is then the index in yksikot of
+// the first unit after the gap, and the rules after the gap begin at
+// katko - 1 in yhteydet (there may be none); otherwise katko is 0.
 struct Reitti {
   std::vector<std::uint32_t> yksikot;
   std::vector<std::size_t> yhteydet;
@@ -50,11 +52,12 @@ struct Ryhmatulos {
 // relative to the magnitudes that went into them, disagree.
 constexpr double kRyhmatoleranssi = 1e-9;
 
-// Checks every group of the units 0 .. yksikoita - 1 joined by yhteydet. The
-// tree is grown breadth first from the lowest-numbered unit of each group,
-// the rules at each unit taken in the order given, so the result depends on
-// nothing but the input. Contradictions come in the order of their rules. A
-// rule whose route's values leave the range of long double is not compared.
+// Checks every group of the units 0 .. yksikoita - 1 joined by yhteydet. A
+// rule joins the forest when the rules before it have not joined its two
+// units, so of a cycle that disagrees, the rule reported is the last one
+// given; each group's functions are rooted at its lowest-numbered unit.
+// Contradictions come in the order of their rules. A rule whose route's
+// values leave the range of long double is not compared.
 Ryhmatulos tarkista_ryhmat(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet);
 
 #endif

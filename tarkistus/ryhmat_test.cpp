@@ -33,14 +33,18 @@ TEST(TarkistaRyhmat, YhtapitavatJaRistiriitaisetRyhmat) {
         {1, 3, 1, 459.67}},
        1,
        {}},
-      {"kolmio jossa suora saanto poikkeaa", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 2, 0}}, 1, {1}},
-      {"lisays poikkeaa", 3, {{0, 1, 2, 1}, {1, 2, 1, 0}, {0, 2, 2, 1.5}}, 1, {1}},
+      {"kolmio jossa suora saanto poikkeaa", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 2, 0}}, 1, {2}},
+      {"lisays poikkeaa", 3, {{0, 1, 2, 1}, {1, 2, 1, 0}, {0, 2, 2, 1.5}}, 1, {2}},
+      // Units 0 m, 1 cm, 2 mm: the line that closed the cycle is reported,
+      // wherever the wrong rule stands in it.
+      {"vaara rivi viimeisena", 3, {{0, 1, 100, 0}, {1, 2, 10, 0}, {0, 2, 100, 0}}, 1, {2}},
+      {"vaara rivi ensimmaisena", 3, {{0, 2, 100, 0}, {0, 1, 100, 0}, {1, 2, 10, 0}}, 1, {2}},
       {"erilliset ryhmat", 6, {{0, 1, 2, 0}, {2, 3, 2, 0}, {4, 5, 2, 0}, {3, 2, 0.5, 0}}, 3, {}},
       {"yksi ristiriita kummassakin ryhmassa",
        6,
        {{0, 1, 2, 0}, {1, 2, 2, 0}, {0, 2, 5, 0}, {3, 4, 1, 1}, {4, 5, 1, 1}, {3, 5, 1, 3}},
        2,
-       {1, 4}},
+       {2, 5}},
       // Each addend is rounded; what is left of 0.7 - 0.7 is noise, not a
       // contradiction with the rule that has no addend.
       {"pyoristyskohina lisayksissa",
@@ -57,12 +61,12 @@ TEST(TarkistaRyhmat, YhtapitavatJaRistiriitaisetRyhmat) {
        3,
        {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 3 * (1 + 1e-8), 0}},
        1,
-       {1}},
+       {2}},
       {"lisays yli toleranssin",
        3,
        {{0, 1, 1, 100}, {1, 2, 1, 0}, {0, 2, 1, 100 * (1 + 1e-8)}},
        1,
-       {1}},
+       {2}},
   };
   for (const auto& t : tapaukset) {
     const Ryhmatulos tulos = tarkista_ryhmat(t.yksikoita, t.yhteydet);
@@ -85,29 +89,48 @@ TEST(TarkistaRyhmat, RistiriidanReittiJaSenSaanto) {
   EXPECT_EQ(r.reitti.katko, 0u);
 }
 
-// A ring of 40 units whose closing rule disagrees: the route between its
-// ends runs the whole ring and is cut to its first and last steps.
+// A ring of 40 units given as two arms from unit 0, 1 .. 20 and 39 .. 21,
+// closed last by a rule from 20 to 21 that disagrees: the route between its
+// ends runs the whole ring, through rules that all come before it, and is
+// cut to the steps nearest its ends, shared between the two arms.
 TEST(TarkistaRyhmat, PitkaReittiLyhennetaan) {
   const std::uint32_t n = 40;
   std::vector<Yhteys> yhteydet;
-  for (std::uint32_t i = 0; i + 1 < n; ++i) yhteydet.push_back({i, i + 1, 1, 1});
-  yhteydet.push_back({n - 1, 0, 1, 0});
-  // Breadth first from unit 0 the ring splits into two arms, 1 .. 20 and
-  // 39 .. 21, the first arm taking unit 20 as it is reached first: the rule
-  // from 20 to 21 is the one tested. Unit 20 is the root plus 20 and unit 21
-  // the root minus 18.
+  for (std::uint32_t i = 0; i < 20; ++i) yhteydet.push_back({i, i + 1, 1, 1});
+  yhteydet.push_back({0, n - 1, 1, -1});
+  for (std::uint32_t i = n - 1; i > 21; --i) yhteydet.push_back({i, i - 1, 1, -1});
+  yhteydet.push_back({20, 21, 1, 0});
+  // Unit 20 is the root plus 20 and unit 21 the root minus 19.
   const Ryhmatulos tulos = tarkista_ryhmat(n, yhteydet);
   ASSERT_EQ(tulos.ristiriidat.size(), 1u);
   const Ristiriita& r = tulos.ristiriidat[0];
-  EXPECT_EQ(r.yhteys, 20u);
+  EXPECT_EQ(r.yhteys, yhteydet.size() - 1);
   EXPECT_EQ(r.kerroin, 1);
-  EXPECT_EQ(r.lisays, -38);
+  EXPECT_EQ(r.lisays, -39);
   const Reitti& reitti = r.reitti;
   ASSERT_EQ(reitti.katko, 8u);
   EXPECT_EQ(reitti.yksikot,
             (std::vector<std::uint32_t>{20, 19, 18, 17, 16, 15, 14, 13, 26, 25, 24, 23, 22, 21}));
   EXPECT_EQ(reitti.yhteydet,
-            (std::vector<std::size_t>{19, 18, 17, 16, 15, 14, 13, 25, 24, 23, 22, 21}));
+            (std::vector<std::size_t>{19, 18, 17, 16, 15, 14, 13, 34, 35, 36, 37, 38}));
+}
+
+// A chain closed by a rule back to its first unit: the first unit is the
+// other end's ancestor, so the walk from the deep end takes every step kept
+// and the gap comes last, before the first unit.
+TEST(TarkistaRyhmat, PitkaReittiEsivanhempaan) {
+  const std::uint32_t n = 20;
+  std::vector<Yhteys> yhteydet;
+  for (std::uint32_t i = 0; i + 1 < n; ++i) yhteydet.push_back({i, i + 1, 2, 0});
+  yhteydet.push_back({n - 1, 0, 1, 0});
+  const Ryhmatulos tulos = tarkista_ryhmat(n, yhteydet);
+  ASSERT_EQ(tulos.ristiriidat.size(), 1u);
+  const Reitti& reitti = tulos.ristiriidat[0].reitti;
+  ASSERT_EQ(reitti.katko, 13u);
+  EXPECT_EQ(reitti.yksikot,
+            (std::vector<std::uint32_t>{19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 0}));
+  EXPECT_EQ(reitti.yhteydet,
+            (std::vector<std::size_t>{18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7}));
 }
 
 // Unit u is c[u] * x + d[u] of one quantity x, and every pair of units has

@@ -48,12 +48,14 @@ std::vector<Yhteys> yhteyksina(const Kirjanpito& kirjanpito,
   return yhteydet;
 }
 
-// The parts joined by erotin, with an ellipsis before the part at aukko.
+// The parts joined by erotin, with an ellipsis before the part at aukko, or
+// after the last part when aukko is their number.
 std::string liita(const std::vector<std::string>& osat, std::size_t aukko, const char* erotin) {
   std::string teksti;
-  for (std::size_t i = 0; i < osat.size(); ++i) {
-    if (i > 0) teksti += erotin;
-    if (i == aukko) teksti += std::string("…") + erotin;
+  for (std::size_t i = 0; i <= osat.size(); ++i) {
+    if (i == aukko) teksti += (i > 0 ? std::string(erotin) : std::string()) + "…";
+    if (i == osat.size()) break;
+    if (i > 0 || i == aukko) teksti += erotin;
     teksti += osat[i];
   }
   return teksti;
@@ -156,6 +158,12 @@ int nayta_reitti(const char* polku, const std::string& lahto, const std::string&
   Kirjanpito kirjanpito;
   std::size_t riveja = 0;
   if (!lue(polku, kirjanpito, riveja)) return kEiLuettavissa;
+  for (const std::string* nimi : {&lahto, &tulos}) {
+    if (kirjanpito.hae_kanta().hae_saannot().count(*nimi) == 0) {
+      std::cerr << ERR << "yksikköä '" << *nimi << "' ei ole tietokannassa" << std::endl;
+      return kHuomautettavaa;
+    }
+  }
   if (kirjoita_reitti(tuloste, kirjanpito, lahto, tulos)) return kKunnossa;
   std::cerr << ERR << "yksiköstä " << lahto << " ei ole reittiä yksikköön " << tulos << std::endl;
   return kHuomautettavaa;

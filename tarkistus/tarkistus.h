@@ -14,8 +14,9 @@
 int tarkista_tietokanta(const char* polku, std::ostream& tuloste);
 
 // Writes the route from lahto to tulos to tuloste and returns 0. When the
-// rule base has no such route, or a name is not a unit name, it writes an
-// error line to standard error and returns 1 or 2 respectively.
+// database does not hold one of the units, or holds no route between them,
+// it writes an error line to standard error and returns 1; when a name is
+// not a unit name, or the database cannot be read, 2.
 int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
                  std::ostream& tuloste);
 
