@@ -71,15 +71,11 @@ fuzz: fuzz-build
 	done
 
 # The unit tests under valgrind, together with the programs they start as
-# child processes (--trace-children=yes); then the end-to-end runner, when
-# the tree has it, with every program run wrapped in valgrind.
+# child processes (--trace-children=yes); then the end-to-end cases, with
+# every program run wrapped in valgrind.
 valgrind: build
 	$(VALGRIND) --trace-children=yes ./$(BUILD)/yksikkotestit
-	if $(CTEST) --test-dir $(BUILD) -N -R kokonais | grep -q 'Total Tests: [1-9]'; then \
-	  MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS); \
-	else \
-	  echo "valgrind: no end-to-end cases (ctest -R kokonais) in this tree"; \
-	fi
+	MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

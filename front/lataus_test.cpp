@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/tuki/tilapainen_kansio.h"
+#include "tests/tuki/virran_ohjaus.h"
 
 namespace {
 
@@ -21,9 +22,11 @@ class Lataus : public ::testing::Test {
 
   bool lataa(const std::string& polku) {
     std::ostringstream virheet;
-    std::streambuf* vanha = std::cerr.rdbuf(virheet.rdbuf());
-    const bool tulos = lue_kanta(kanta, polku.c_str());
-    std::cerr.rdbuf(vanha);
+    bool tulos = false;
+    {
+      const VirranOhjaus ohjaus(std::cerr, virheet.rdbuf());
+      tulos = lue_kanta(kanta, polku.c_str());
+    }
     stderr_teksti = virheet.str();
     return tulos;
   }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/tuki/virran_ohjaus.h"
+
 namespace {
 
 TEST(JasenteleMuunnos, PyyntorivinMuoto) {
@@ -64,11 +66,11 @@ struct Vastaus {
 Vastaus vastaa(const Saantokanta& kanta, const std::string& rivi) {
   std::ostringstream tuloste;
   std::ostringstream virheet;
-  std::streambuf* vanha_cout = std::cout.rdbuf(tuloste.rdbuf());
-  std::streambuf* vanha_cerr = std::cerr.rdbuf(virheet.rdbuf());
-  prosessoi_muunnos(kanta, rivi);
-  std::cout.rdbuf(vanha_cout);
-  std::cerr.rdbuf(vanha_cerr);
+  {
+    const VirranOhjaus ohjaus_cout(std::cout, tuloste.rdbuf());
+    const VirranOhjaus ohjaus_cerr(std::cerr, virheet.rdbuf());
+    prosessoi_muunnos(kanta, rivi);
+  }
   return {tuloste.str(), virheet.str()};
 }
 

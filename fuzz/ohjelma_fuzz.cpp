@@ -22,27 +22,12 @@
 #include "front/vuoropuhelu.h"
 #include "fuzz/invarianssit.h"
 #include "rules/saantokanta.h"
+#include "tests/tuki/virran_ohjaus.h"
 
 namespace {
 
 const std::string kErotin = "\n%%\n";
 const std::string kKehote = "muunnos> ";
-
-// Points one standard stream at another buffer for its lifetime.
-class Ohjaus {
- public:
-  Ohjaus(std::ios& virta, std::streambuf* puskuri) : virta(virta), vanha(virta.rdbuf(puskuri)) {}
-  ~Ohjaus() {
-    virta.rdbuf(vanha);
-    virta.clear();
-  }
-  Ohjaus(const Ohjaus&) = delete;
-  Ohjaus& operator=(const Ohjaus&) = delete;
-
- private:
-  std::ios& virta;
-  std::streambuf* vanha;
-};
 
 // The lines as a line read delivers them: a last line without a line feed
 // counts, the end after a final line feed does not.
@@ -85,7 +70,7 @@ void lataa(Saantokanta& kanta, const std::string& sisalto, const std::string& sy
   std::ostringstream virheet;
   bool onnistui = false;
   {
-    Ohjaus ohjaus(std::cerr, virheet.rdbuf());
+    VirranOhjaus ohjaus(std::cerr, virheet.rdbuf());
     onnistui = lue_kanta(kanta, polku.c_str());
   }
   close(kuvaaja);
@@ -118,8 +103,8 @@ Vastaus vastaa(const Saantokanta& kanta, const std::string& rivi) {
   std::ostringstream tuloste;
   std::ostringstream virheet;
   {
-    Ohjaus ohjaus_cout(std::cout, tuloste.rdbuf());
-    Ohjaus ohjaus_cerr(std::cerr, virheet.rdbuf());
+    VirranOhjaus ohjaus_cout(std::cout, tuloste.rdbuf());
+    VirranOhjaus ohjaus_cerr(std::cerr, virheet.rdbuf());
     prosessoi_muunnos(kanta, rivi);
   }
   Vastaus v{tuloste.str(), virheet.str()};
@@ -133,9 +118,9 @@ Vastaus pida(const Saantokanta& kanta, const std::string& pyynnot, const std::st
   std::ostringstream virheet;
   bool onnistui = false;
   {
-    Ohjaus ohjaus_cin(std::cin, sisaan.rdbuf());
-    Ohjaus ohjaus_cout(std::cout, tuloste.rdbuf());
-    Ohjaus ohjaus_cerr(std::cerr, virheet.rdbuf());
+    VirranOhjaus ohjaus_cin(std::cin, sisaan.rdbuf());
+    VirranOhjaus ohjaus_cout(std::cout, tuloste.rdbuf());
+    VirranOhjaus ohjaus_cerr(std::cerr, virheet.rdbuf());
     onnistui = pida_vuoropuhelu(kanta);
   }
   if (!onnistui) kaadu("vuoropuhelu ilmoitti tulostevirheen", syote);

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tuki/virran_ohjaus.h"
+
 namespace {
 
 // Points std::cin and std::cout at string streams for one test.
@@ -15,19 +17,11 @@ class Konsoli : public ::testing::Test {
     syote.str(teksti);
     std::cin.clear();
   }
-  void SetUp() override {
-    vanha_cin = std::cin.rdbuf(syote.rdbuf());
-    vanha_cout = std::cout.rdbuf(tuloste.rdbuf());
-  }
-  void TearDown() override {
-    std::cin.rdbuf(vanha_cin);
-    std::cout.rdbuf(vanha_cout);
-    std::cin.clear();
-  }
   std::istringstream syote;
   std::ostringstream tuloste;
-  std::streambuf* vanha_cin = nullptr;
-  std::streambuf* vanha_cout = nullptr;
+  // After the streams they point at, so that they go first.
+  const VirranOhjaus cin_ohjaus{std::cin, syote.rdbuf()};
+  const VirranOhjaus cout_ohjaus{std::cout, tuloste.rdbuf()};
 };
 
 TEST_F(Konsoli, KehoteIlmanRivinvaihtoaJaRiviIlmanLF) {
