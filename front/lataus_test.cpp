@@ -48,15 +48,15 @@ std::string rivivirhe(const std::string& rivi) {
   return "Virhe: tietokannassa virheellinen rivi '" + rivi + "'\n";
 }
 
-TEST_F(Lataus, PuuttuvaTiedosto) {
-  EXPECT_FALSE(lataa(kansio.tiedosto("ei_ole.txt").string()));
-  EXPECT_EQ(stderr_teksti, kAvausvirhe);
-}
-
-TEST_F(Lataus, HakemistoEiOleTietokanta) {
-  EXPECT_FALSE(lataa(kansio.polku().string()));
-  EXPECT_EQ(stderr_teksti, kAvausvirhe);
-  EXPECT_EQ(saantoja(), 0u);
+// A path that opens no file, and a folder, which opens but cannot be read.
+TEST_F(Lataus, AvausvirheEiLataaMitaan) {
+  for (const std::string& polku :
+       {kansio.tiedosto("ei_ole.txt").string(), kansio.polku().string(), std::string()}) {
+    kanta = Saantokanta();
+    EXPECT_FALSE(lataa(polku)) << "'" << polku << "'";
+    EXPECT_EQ(stderr_teksti, kAvausvirhe) << "'" << polku << "'";
+    EXPECT_EQ(saantoja(), 0u) << "'" << polku << "'";
+  }
 }
 
 TEST_F(Lataus, TyhjatJaKommenttirivitOhitetaan) {

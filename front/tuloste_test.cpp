@@ -13,22 +13,6 @@ namespace {
 
 const std::string kTulostevirhe = "Virhe: tulosteen kirjoittaminen epäonnistui\n";
 
-// syote on standard input, and standard output into a device that is always
-// full, or closed.
-Ajoasetukset taydelle(const std::string& syote) {
-  Ajoasetukset asetukset;
-  asetukset.syote = syote;
-  asetukset.tulostepolku = "/dev/full";
-  return asetukset;
-}
-
-Ajoasetukset suljetulle(const std::string& syote) {
-  Ajoasetukset asetukset;
-  asetukset.syote = syote;
-  asetukset.tuloste_suljettu = true;
-  return asetukset;
-}
-
 // A temporary folder with a small database for the program.
 class Tuloste : public ::testing::Test {
  protected:
@@ -41,30 +25,33 @@ class Tuloste : public ::testing::Test {
   std::string kanta;
 };
 
+// Standard output into a device that is always full, closed, or a file that
+// takes everything: only the last one is a successful run.
 TEST_F(Tuloste, KirjoitusvirheIlmoitetaanLopussaJaTilaOnYksi) {
   struct Tapaus {
     std::string ohjaus;
-    Ajoasetukset asetukset;
+    std::string syote;
+    int tila;
     std::string virheet;
+    std::string tuloste;  // where it is captured
   };
   const std::string reititon = "Virhe: tuntematon muunnos '5 km kg'\n";
   const std::vector<Tapaus> tapaukset = {
-      {"> /dev/full", taydelle(""), kTulostevirhe},
-      {"> /dev/full", taydelle("1 km m\n5 km kg\n"), reititon + kTulostevirhe},
-      {">&-", suljetulle("1 km m\n"), kTulostevirhe},
+      {"> /dev/full", "", 1, kTulostevirhe, ""},
+      {"> /dev/full", "1 km m\n5 km kg\n", 1, reititon + kTulostevirhe, ""},
+      {">&-", "1 km m\n", 1, kTulostevirhe, ""},
+      {"> tiedosto", "1 km m\n5 km kg\n", 0, reititon, "muunnos> 1000\nmuunnos> muunnos> \n"},
   };
   for (const auto& t : tapaukset) {
-    const Ajo ajo = aja_ohjelma(kansio, {MUUNNOS_OHJELMA, kanta}, t.asetukset);
-    EXPECT_EQ(ajo.tila, 1) << t.ohjaus << " / " << t.asetukset.syote;
-    EXPECT_EQ(ajo.virheet, t.virheet) << t.ohjaus << " / " << t.asetukset.syote;
+    Ajoasetukset asetukset;
+    asetukset.syote = t.syote;
+    if (t.ohjaus == "> /dev/full") asetukset.tulostepolku = "/dev/full";
+    asetukset.tuloste_suljettu = t.ohjaus == ">&-";
+    const Ajo ajo = aja_ohjelma(kansio, {MUUNNOS_OHJELMA, kanta}, asetukset);
+    EXPECT_EQ(ajo.tila, t.tila) << t.ohjaus << " / " << t.syote;
+    EXPECT_EQ(ajo.virheet, t.virheet) << t.ohjaus << " / " << t.syote;
+    EXPECT_EQ(ajo.tuloste, t.tuloste) << t.ohjaus << " / " << t.syote;
   }
-}
-
-TEST_F(Tuloste, KirjoitettavaTulosteEiMuutaMitaan) {
-  const Ajo ajo = aja_ohjelma(kansio, {MUUNNOS_OHJELMA, kanta}, "1 km m\n5 km kg\n");
-  EXPECT_EQ(ajo.tila, 0);
-  EXPECT_EQ(ajo.tuloste, "muunnos> 1000\nmuunnos> muunnos> \n");
-  EXPECT_EQ(ajo.virheet, "Virhe: tuntematon muunnos '5 km kg'\n");
 }
 
 }  // namespace

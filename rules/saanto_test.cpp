@@ -33,10 +33,10 @@ TEST(Saanto, Kaanteissaanto) {
   EXPECT_EQ(celsius.hae_lisays(), -17.77777777777778);
 
   // The addend is -lisays times the new factor, not -lisays / kerroin; for
-  // (3, 5) the two differ in the last bit.
+  // (3, 5) the two differ in the last bit, so the example tells them apart.
+  static_assert(-5.0 / 3.0 != -1.6666666666666665);
   const Saanto kolmas = Saanto(3, 5).kaanteissaanto();
   EXPECT_EQ(kolmas.hae_lisays(), -1.6666666666666665);
-  EXPECT_NE(kolmas.hae_lisays(), -5.0 / 3.0);
 
   const Saanto ilman_lisaysta = Saanto(1000, 0).kaanteissaanto();
   EXPECT_EQ(ilman_lisaysta.hae_kerroin(), 0.001);

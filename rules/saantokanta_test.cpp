@@ -350,12 +350,25 @@ TEST(EtsiReitti, SyvyysEnsinNimijarjestyksessa) {
   }
 }
 
+// Neighbours named L, Pa, km, m, m2 and mm are tried in that order: of any
+// two, both leading to the target, the search and the conversion go through
+// the one that comes first, whichever line gave it first.
 TEST(EtsiReitti, NaapuritTavujarjestyksessa) {
-  const Saantokanta kanta = kanta_riveista(
-      {"mm = 2 * x", "m = 2 * x", "Pa = 2 * x", "m2 = 2 * x", "km = 2 * x", "L = 2 * x"});
-  std::vector<std::string> naapurit;
-  for (const auto& pari : kanta.hae_saannot().at("x")) naapurit.push_back(pari.first);
-  EXPECT_EQ(naapurit, (std::vector<std::string>{"L", "Pa", "km", "m", "m2", "mm"}));
+  const std::vector<std::string> jarjestys = {"L", "Pa", "km", "m", "m2", "mm"};
+  for (std::size_t i = 0; i + 1 < jarjestys.size(); ++i) {
+    const std::string& eka = jarjestys[i];
+    const std::string& toka = jarjestys[i + 1];
+    for (const bool eka_ensin : {true, false}) {
+      std::vector<std::string> rivit = {eka + " = 2 * x", toka + " = 3 * x"};
+      if (!eka_ensin) std::swap(rivit[0], rivit[1]);
+      rivit.push_back("t = 1 * " + eka);
+      rivit.push_back("t = 1 * " + toka);
+      const Saantokanta kanta = kanta_riveista(rivit);
+      const Haku haku = hae(kanta, "x", "t");
+      EXPECT_EQ(haku.reitti, (Reitti{"x", eka, "t"})) << eka << " " << toka;
+      EXPECT_EQ(kanta.muunna("x", "t", 1), 2) << eka << " " << toka;
+    }
+  }
 }
 
 TEST(EtsiReitti, PitkaKetjuEiKaadaPinoa) {

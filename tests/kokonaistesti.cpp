@@ -391,8 +391,6 @@ bool Ketju::kirjoitettu_ = false;
 TEST_F(Ketju, alusta_loppuun) {
   const std::string ensimmainen = ketjun_yksikko(0);
   const std::string viimeinen = ketjun_yksikko(KETJUN_PITUUS - 1);
-  ASSERT_EQ(ensimmainen, "uaaaa");
-  ASSERT_NE(viimeinen, ensimmainen);
   tarkista_ajo(muunna("0 " + ensimmainen + " " + viimeinen), KEHOTE + "199999\n" + KEHOTE + "\n",
                "", 0);
 }
