@@ -76,9 +76,10 @@ class Saantokanta {
 
   // The reference route search: depth-first, neighbours in byte order of
   // their names, from the unit at the back of reitti to tulos. The program
-  // searches with Reittihaku, which the tests hold to this one. On true, reitti holds the route; on
-  // false it is as it was. Every unit placed on the route at any time stays in
-  // kaydyt_yksikot. Both containers must be non-empty on entry.
+  // searches with Reittihaku, which the tests hold to this one. On true,
+  // reitti holds the route; on false it is as it was. Every unit placed on
+  // the route at any time stays in kaydyt_yksikot. Both containers must be
+  // non-empty on entry.
   bool etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
                    std::deque<std::string>& reitti) const;
 

@@ -30,9 +30,9 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
 
 }  // namespace
 
-// The reads are exactly those the rule base has always made, in the same
-// order, so that every line gets the verdict it always got; the offsets are
-// only observed along the way.
+// Every part is read with the stream's own extraction, so that numbers are
+// read exactly as an input stream reads them; the offsets are only observed
+// along the way.
 Saantorivi jasentele_saantorivi(const std::string& rivi) {
   Saantorivi jasennys;
   // One stream serves every line: building a stream costs more than reading
@@ -67,8 +67,8 @@ Saantorivi jasentele_saantorivi(const std::string& rivi) {
   }
 
   // Factor form: number, "*", source unit, optional sign and number. A
-  // failed number read leaves the stream failed, so the old reads that
-  // followed it could only end at the "*" test; stopping here is the same.
+  // failed number read ends the line here: the stream is then failed, so
+  // every later read would fail and the line could only be refused.
   jasennys.kerroinkohta = lukukohta(virta);
   if (!(virta >> jasennys.kerroin)) {
     return hylkaa(lukuvirhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);

@@ -76,8 +76,8 @@ TEST(TarkistaRyhmat, YhtapitavatJaRistiriitaisetRyhmat) {
 }
 
 TEST(TarkistaRyhmat, RistiriidanReittiJaSenSaanto) {
-  // 0 -> 1 by 3, 1 -> 2 by 1, and the tested rule 2 = 2 * 1 from unit 1 to
-  // unit 2 against the tree route 1 -> 0 -> 2.
+  // 0 -> 1 by 3, 0 -> 2 by 2 plus 1, and the tested rule, the last, from
+  // unit 1 to unit 2 by 2 against the forest's route 1 -> 0 -> 2.
   const Ryhmatulos tulos = tarkista_ryhmat(3, {{0, 1, 3, 0}, {0, 2, 2, 1}, {1, 2, 2, 0}});
   ASSERT_EQ(tulos.ristiriidat.size(), 1u);
   const Ristiriita& r = tulos.ristiriidat[0];
