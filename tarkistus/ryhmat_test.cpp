@@ -89,48 +89,59 @@ TEST(TarkistaRyhmat, RistiriidanReittiJaSenSaanto) {
   EXPECT_EQ(r.reitti.katko, 0u);
 }
 
-// A ring of 40 units given as two arms from unit 0, 1 .. 20 and 39 .. 21,
-// closed last by a rule from 20 to 21 that disagrees: the route between its
-// ends runs the whole ring, through rules that all come before it, and is
-// cut to the steps nearest its ends, shared between the two arms.
+// Rings whose closing rule, given last, disagrees: the route between its
+// ends runs the whole ring through rules that all come before it, and is
+// cut to the twelve steps nearest its ends.
 TEST(TarkistaRyhmat, PitkaReittiLyhennetaan) {
-  const std::uint32_t n = 40;
-  std::vector<Yhteys> yhteydet;
-  for (std::uint32_t i = 0; i < 20; ++i) yhteydet.push_back({i, i + 1, 1, 1});
-  yhteydet.push_back({0, n - 1, 1, -1});
-  for (std::uint32_t i = n - 1; i > 21; --i) yhteydet.push_back({i, i - 1, 1, -1});
-  yhteydet.push_back({20, 21, 1, 0});
-  // Unit 20 is the root plus 20 and unit 21 the root minus 19.
-  const Ryhmatulos tulos = tarkista_ryhmat(n, yhteydet);
-  ASSERT_EQ(tulos.ristiriidat.size(), 1u);
-  const Ristiriita& r = tulos.ristiriidat[0];
-  EXPECT_EQ(r.yhteys, yhteydet.size() - 1);
-  EXPECT_EQ(r.kerroin, 1);
-  EXPECT_EQ(r.lisays, -39);
-  const Reitti& reitti = r.reitti;
-  ASSERT_EQ(reitti.katko, 8u);
-  EXPECT_EQ(reitti.yksikot,
-            (std::vector<std::uint32_t>{20, 19, 18, 17, 16, 15, 14, 13, 26, 25, 24, 23, 22, 21}));
-  EXPECT_EQ(reitti.yhteydet,
-            (std::vector<std::size_t>{19, 18, 17, 16, 15, 14, 13, 34, 35, 36, 37, 38}));
-}
-
-// A chain closed by a rule back to its first unit: the first unit is the
-// other end's ancestor, so the walk from the deep end takes every step kept
-// and the gap comes last, before the first unit.
-TEST(TarkistaRyhmat, PitkaReittiEsivanhempaan) {
-  const std::uint32_t n = 20;
-  std::vector<Yhteys> yhteydet;
-  for (std::uint32_t i = 0; i + 1 < n; ++i) yhteydet.push_back({i, i + 1, 2, 0});
-  yhteydet.push_back({n - 1, 0, 1, 0});
-  const Ryhmatulos tulos = tarkista_ryhmat(n, yhteydet);
-  ASSERT_EQ(tulos.ristiriidat.size(), 1u);
-  const Reitti& reitti = tulos.ristiriidat[0].reitti;
-  ASSERT_EQ(reitti.katko, 13u);
-  EXPECT_EQ(reitti.yksikot,
-            (std::vector<std::uint32_t>{19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 0}));
-  EXPECT_EQ(reitti.yhteydet,
-            (std::vector<std::size_t>{18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7}));
+  struct Tapaus {
+    const char* nimi;
+    std::vector<Yhteys> yhteydet;
+    double kerroin, lisays;
+    std::size_t katko;
+    std::vector<std::uint32_t> yksikot;
+    std::vector<std::size_t> reitin_yhteydet;
+  };
+  // 40 units as two arms from unit 0, 1 .. 20 and 39 .. 21, closed from 20
+  // (the root plus 20) to 21 (the root minus 19): the steps are shared
+  // between the arms.
+  std::vector<Yhteys> kaksi_vartta;
+  for (std::uint32_t i = 0; i < 20; ++i) kaksi_vartta.push_back({i, i + 1, 1, 1});
+  kaksi_vartta.push_back({0, 39, 1, -1});
+  for (std::uint32_t i = 39; i > 21; --i) kaksi_vartta.push_back({i, i - 1, 1, -1});
+  kaksi_vartta.push_back({20, 21, 1, 0});
+  // A chain of 20 units closed back to its first, an ancestor of the other
+  // end: the walk from the deep end takes every step kept, and the gap comes
+  // last, before the first unit.
+  std::vector<Yhteys> ketju;
+  for (std::uint32_t i = 0; i < 19; ++i) ketju.push_back({i, i + 1, 2, 0});
+  ketju.push_back({19, 0, 1, 0});
+  const std::vector<Tapaus> tapaukset = {
+      {"kaksi vartta",
+       kaksi_vartta,
+       1,
+       -39,
+       8,
+       {20, 19, 18, 17, 16, 15, 14, 13, 26, 25, 24, 23, 22, 21},
+       {19, 18, 17, 16, 15, 14, 13, 34, 35, 36, 37, 38}},
+      {"ketju alkuunsa",
+       ketju,
+       1.0 / (1 << 19),
+       0,
+       13,
+       {19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 0},
+       {18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7}},
+  };
+  for (const auto& t : tapaukset) {
+    const Ryhmatulos tulos = tarkista_ryhmat(40, t.yhteydet);
+    ASSERT_EQ(tulos.ristiriidat.size(), 1u) << t.nimi;
+    const Ristiriita& r = tulos.ristiriidat[0];
+    EXPECT_EQ(r.yhteys, t.yhteydet.size() - 1) << t.nimi;
+    EXPECT_EQ(r.kerroin, t.kerroin) << t.nimi;
+    EXPECT_EQ(r.lisays, t.lisays) << t.nimi;
+    EXPECT_EQ(r.reitti.katko, t.katko) << t.nimi;
+    EXPECT_EQ(r.reitti.yksikot, t.yksikot) << t.nimi;
+    EXPECT_EQ(r.reitti.yhteydet, t.reitin_yhteydet) << t.nimi;
+  }
 }
 
 // Unit u is c[u] * x + d[u] of one quantity x, and every pair of units has
