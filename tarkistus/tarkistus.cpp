@@ -52,12 +52,12 @@ std::vector<Yhteys> yhteyksina(const Kirjanpito& kirjanpito,
 // after the last part when aukko is their number.
 std::string liita(const std::vector<std::string>& osat, std::size_t aukko, const char* erotin) {
   std::string teksti;
-  for (std::size_t i = 0; i <= osat.size(); ++i) {
-    if (i == aukko) teksti += (i > 0 ? std::string(erotin) : std::string()) + "…";
-    if (i == osat.size()) break;
-    if (i > 0 || i == aukko) teksti += erotin;
+  for (std::size_t i = 0; i < osat.size(); ++i) {
+    if (i > 0) teksti += erotin;
+    if (i == aukko) teksti += std::string("…") + erotin;
     teksti += osat[i];
   }
+  if (aukko == osat.size()) teksti += std::string(erotin) + "…";
   return teksti;
 }
 
@@ -133,6 +133,19 @@ void kirjoita_havainnot(std::ostream& virta, const char* polku, const std::vecto
   }
 }
 
+// Reports the first of the two units that the database does not hold; true
+// when it holds both.
+bool ilmoita_puuttuvat(const Kirjanpito& kirjanpito, const std::string& lahto,
+                       const std::string& tulos) {
+  for (const std::string* nimi : {&lahto, &tulos}) {
+    if (kirjanpito.hae_kanta().hae_saannot().count(*nimi) == 0) {
+      std::cerr << ERR << "yksikköä '" << *nimi << "' ei ole tietokannassa" << std::endl;
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int tarkista_tietokanta(const char* polku, std::ostream& tuloste) {
@@ -158,12 +171,7 @@ int nayta_reitti(const char* polku, const std::string& lahto, const std::string&
   Kirjanpito kirjanpito;
   std::size_t riveja = 0;
   if (!lue(polku, kirjanpito, riveja)) return kEiLuettavissa;
-  for (const std::string* nimi : {&lahto, &tulos}) {
-    if (kirjanpito.hae_kanta().hae_saannot().count(*nimi) == 0) {
-      std::cerr << ERR << "yksikköä '" << *nimi << "' ei ole tietokannassa" << std::endl;
-      return kHuomautettavaa;
-    }
-  }
+  if (!ilmoita_puuttuvat(kirjanpito, lahto, tulos)) return kHuomautettavaa;
   if (kirjoita_reitti(tuloste, kirjanpito, lahto, tulos)) return kKunnossa;
   std::cerr << ERR << "yksiköstä " << lahto << " ei ole reittiä yksikköön " << tulos << std::endl;
   return kHuomautettavaa;
