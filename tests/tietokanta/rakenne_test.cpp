@@ -90,4 +90,30 @@ TEST(Tietokantarakenne, tutut_nimet_ovat_oikeassa_suureessa) {
   }
 }
 
+// The symbols and Finnish names a Finnish user types.
+TEST(Tietokantarakenne, suomalaisen_kayttajan_nimet_ovat_oikeassa_suureessa) {
+  const std::map<std::string, std::vector<std::string>> vaaditut = {
+      {"Pituus",
+       {"in", "tuuma", "jalka", "jaardi", "maili", "meripeninkulma", "mpk", "peninkulma", "kyynara",
+        "syli", "virsta"}},
+      {"Pinta-ala", {"in2", "hehtaari", "aari"}},
+      {"Tilavuus",
+       {"L", "mL", "cL", "dL", "hL", "in3", "litra", "desilitra", "tl", "rkl", "kannu"}},
+      {"Massa", {"gramma", "kilo", "tonni", "naula", "luoti", "leiviska"}},
+      {"Aika",
+       {"sec", "hr", "sekunti", "minuutti", "tunti", "vrk", "vuorokausi", "paiva", "viikko", "vko",
+        "vuosi"}},
+      {"Nopeus", {"solmu"}},
+      {"Tietomäärä", {"tavu", "bitti"}},
+  };
+  const auto kaytto = nimien_ryhmat(lue_kanta_ryhmina());
+  for (const auto& [suure, yksikot] : vaaditut) {
+    for (const std::string& yksikko : yksikot) {
+      const auto loytyi = kaytto.find(yksikko);
+      ASSERT_NE(loytyi, kaytto.end()) << yksikko;
+      EXPECT_EQ(loytyi->second, std::set<std::string>{suure}) << yksikko;
+    }
+  }
+}
+
 }  // namespace
