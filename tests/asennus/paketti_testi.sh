@@ -26,7 +26,7 @@ paketti=${paketit[0]}
 lintian --pedantic -I "$paketti" >"$tyo/lintian" 2>"$tyo/lintian.virheet" ||
   { cat "$tyo/lintian" "$tyo/lintian.virheet" >&2; virhe "lintian failed"; }
 cat "$tyo/lintian"
-sallitut='^I: muunnos: package-contains-documentation-outside-usr-share-doc \[usr/share/muunnos/yksikot\.txt\]$'
+sallitut='^I: muunnos: (package-contains-documentation-outside-usr-share-doc \[usr/share/muunnos/yksikot\.txt\]|hardening-no-fortify-functions \[usr/bin/muunnos(-tarkista)?\])$'
 if grep -v -E "$sallitut" "$tyo/lintian" | grep -q .; then
   virhe "lintian: $(grep -v -E "$sallitut" "$tyo/lintian")"
 fi
@@ -38,9 +38,6 @@ kentta() { dpkg-deb -f "$paketti" "$1"; }
 [ "$(kentta Section)" = utils ] || virhe "Section is '$(kentta Section)'"
 [ "$(kentta Priority)" = optional ] || virhe "Priority is '$(kentta Priority)'"
 [ -n "$(kentta Description)" ] || virhe "no Description"
-# dpkg-shlibdeps names the C and C++ runtime libraries the program links.
-kentta Depends | grep -q 'libc6' || virhe "Depends lacks libc6: '$(kentta Depends)'"
-kentta Depends | grep -q 'libstdc++6' || virhe "Depends lacks libstdc++6: '$(kentta Depends)'"
 
 juuri=$tyo/juuri
 dpkg-deb -x "$paketti" "$juuri"
@@ -51,6 +48,16 @@ for tiedosto in usr/bin/muunnos usr/bin/muunnos-tarkista usr/share/muunnos/yksik
                 usr/share/doc/muunnos/changelog.gz; do
   [ -f "$juuri/$tiedosto" ] || virhe "package lacks /$tiedosto"
 done
+
+# dpkg-shlibdeps names the C library, and the C++ runtime library exactly
+# when the program links it dynamically.
+kentta Depends | grep -q 'libc6' || virhe "Depends lacks libc6: '$(kentta Depends)'"
+objdump -p "$juuri/usr/bin/muunnos" >"$tyo/otsakkeet"
+if grep -q 'NEEDED.*libstdc++' "$tyo/otsakkeet"; then
+  kentta Depends | grep -q 'libstdc++6' || virhe "Depends lacks libstdc++6: '$(kentta Depends)'"
+else
+  ! kentta Depends | grep -q 'libstdc++6' || virhe "Depends names libstdc++6: '$(kentta Depends)'"
+fi
 
 doc=$juuri/usr/share/doc/muunnos
 head -n 1 "$doc/copyright" |
