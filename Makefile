@@ -1,6 +1,8 @@
-# Thin wrapper over CMake. `make run` builds and starts the program on the
-# bundled database; `make test` builds and runs every test, in a normal build
-# and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Thin wrapper over CMake. `make run` builds the two programs alone (no
+# tests, no GoogleTest needed) and starts muunnos on the bundled database;
+# `make test` builds and runs every test, in a normal build and again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and stops at once with a
+# message naming libgtest-dev where GoogleTest is missing.
 # `make install PREFIX=dir` installs the program, the database and the manual
 # page under dir (default /usr/local); `make package` builds the Debian
 # package in $(BUILD).
@@ -19,24 +21,32 @@ SECONDS    ?= 60
 FUZZ_TARGETS := saantorivi pyyntorivi ohjelma
 VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q
 
-.PHONY: all build run test test-release test-asan fuzz fuzz-build valgrind install package clean
+.PHONY: all configure build programs run test test-release test-asan fuzz fuzz-build valgrind install package clean
 
 all: build
 
-build:
+configure:
 	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-run: build
+programs: configure
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target muunnos muunnos-tarkista
+
+run: programs
 	./$(BUILD)/muunnos data/yksikot.txt
 
 test: test-release test-asan
 
-test-release: build
+test-release: configure
+	$(CMAKE) --build $(BUILD) --target testien_edellytys
+	$(CMAKE) --build $(BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan:
 	$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMUUNNOS_SANITIZE=ON
+	$(CMAKE) --build $(ASAN_BUILD) --target testien_edellytys
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 

@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build folder, unpacks it with
-# dpkg-deb -x into a temporary folder, checks its control fields and files,
-# and runs the packaged program on the packaged database.
+# Builds the Debian package from a configured build folder, runs lintian and
+# hardening-check on it, unpacks it with dpkg-deb -x into a temporary folder,
+# checks its control fields and files, and runs the packaged program on the
+# packaged database.
 #
 # Usage: paketti_testi.sh CPACK BUILD-FOLDER VERSION MAINTAINER
-# Exit status: 0 passed, 1 failed, 77 skipped (dpkg-deb, dpkg-shlibdeps or
-# file missing).
+# Exit status: 0 passed, 1 failed, 77 skipped (dpkg-deb, dpkg-shlibdeps,
+# file, lintian, hardening-check or objdump missing).
 set -euo pipefail
 
 cpack=$1 rakennus=$2 versio=$3 yllapitaja=$4
 
 # shellcheck source-path=SCRIPTDIR source=yhteinen.sh
 . "$(dirname "${BASH_SOURCE[0]}")/yhteinen.sh"
-aloita dpkg-deb dpkg-shlibdeps file
+aloita dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian hardening-check objdump
 
 "$cpack" -G DEB --config "$rakennus/CPackConfig.cmake" -B "$tyo/paketti" >"$tyo/cpack.log" 2>&1 ||
   { cat "$tyo/cpack.log" >&2; virhe "cpack failed"; }
@@ -20,28 +21,79 @@ paketit=("$tyo"/paketti/muunnos_*.deb)
 [ ${#paketit[@]} -eq 1 ] && [ -f "${paketit[0]}" ] || virhe "expected one muunnos_*.deb, got: ${paketit[*]}"
 paketti=${paketit[0]}
 
+# No error and no warning; of the information and pedantic tags only those
+# the README's packaging section explains.
+lintian --pedantic -I "$paketti" >"$tyo/lintian" 2>"$tyo/lintian.virheet" ||
+  { cat "$tyo/lintian" "$tyo/lintian.virheet" >&2; virhe "lintian failed"; }
+cat "$tyo/lintian"
+sallitut='^I: muunnos: (package-contains-documentation-outside-usr-share-doc \[usr/share/muunnos/yksikot\.txt\]|hardening-no-fortify-functions \[usr/bin/muunnos(-tarkista)?\])$'
+if grep -v -E "$sallitut" "$tyo/lintian" | grep -q .; then
+  virhe "lintian: $(grep -v -E "$sallitut" "$tyo/lintian")"
+fi
+
 kentta() { dpkg-deb -f "$paketti" "$1"; }
 [ "$(kentta Package)" = muunnos ] || virhe "Package is '$(kentta Package)'"
 [ "$(kentta Version)" = "$versio" ] || virhe "Version is '$(kentta Version)', not $versio"
 [ "$(kentta Maintainer)" = "$yllapitaja" ] || virhe "Maintainer is '$(kentta Maintainer)'"
+[ "$(kentta Section)" = utils ] || virhe "Section is '$(kentta Section)'"
+[ "$(kentta Priority)" = optional ] || virhe "Priority is '$(kentta Priority)'"
 [ -n "$(kentta Description)" ] || virhe "no Description"
-# dpkg-shlibdeps names the C and C++ runtime libraries the program links.
-kentta Depends | grep -q 'libc6' || virhe "Depends lacks libc6: '$(kentta Depends)'"
-kentta Depends | grep -q 'libstdc++6' || virhe "Depends lacks libstdc++6: '$(kentta Depends)'"
 
 juuri=$tyo/juuri
 dpkg-deb -x "$paketti" "$juuri"
-for tiedosto in usr/bin/muunnos usr/share/muunnos/yksikot.txt \
-                usr/share/man/man1/muunnos.1 usr/share/doc/muunnos/README.md; do
+for tiedosto in usr/bin/muunnos usr/bin/muunnos-tarkista usr/share/muunnos/yksikot.txt \
+                usr/share/man/man1/muunnos.1.gz usr/share/man/man1/muunnos-tarkista.1.gz \
+                usr/share/man/fi/man1/muunnos.1.gz usr/share/man/fi/man1/muunnos-tarkista.1.gz \
+                usr/share/doc/muunnos/README.md usr/share/doc/muunnos/copyright \
+                usr/share/doc/muunnos/changelog.gz; do
   [ -f "$juuri/$tiedosto" ] || virhe "package lacks /$tiedosto"
 done
 
-printf '1 mi km\n100 C F\n1 GiB MB\n' >"$tyo/syote"
+# dpkg-shlibdeps names the C library, and the C++ runtime library exactly
+# when the program links it dynamically.
+kentta Depends | grep -q 'libc6' || virhe "Depends lacks libc6: '$(kentta Depends)'"
+objdump -p "$juuri/usr/bin/muunnos" >"$tyo/otsakkeet"
+if grep -q 'NEEDED.*libstdc++' "$tyo/otsakkeet"; then
+  kentta Depends | grep -q 'libstdc++6' || virhe "Depends lacks libstdc++6: '$(kentta Depends)'"
+else
+  ! kentta Depends | grep -q 'libstdc++6' || virhe "Depends names libstdc++6: '$(kentta Depends)'"
+fi
+
+doc=$juuri/usr/share/doc/muunnos
+head -n 1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  virhe "copyright is not in the machine-readable format"
+grep -qx 'Files: \*' "$doc/copyright" || virhe "copyright has no 'Files: *'"
+grep -qx 'License: Expat' "$doc/copyright" || virhe "copyright has no 'License: Expat'"
+gzip -dc "$doc/changelog.gz" >"$tyo/changelog"
+[ "$(dpkg-parsechangelog -l "$tyo/changelog" -S Version)" = "$versio" ] ||
+  virhe "the changelog's newest entry is not for $versio"
+
+# Every hardening feature but two that hardening-check cannot see here:
+# the C runtime start files of the toolchain carry no control-flow marks, so
+# the program's own code is searched for the endbr64 marks instead; and no
+# libc call of the program has a size known when compiling, so fortified
+# calls are proved by the compile flags, which the build folder records.
+for ohjelma in muunnos muunnos-tarkista; do
+  hardening-check --nocfprotection --nofortify "$juuri/usr/bin/$ohjelma" ||
+    virhe "hardening-check fails on $ohjelma"
+  objdump -d "$juuri/usr/bin/$ohjelma" >"$tyo/koodi"
+  grep -q endbr64 "$tyo/koodi" || virhe "$ohjelma has no endbr64"
+done
+komennot=$rakennus/compile_commands.json
+[ -f "$komennot" ] || virhe "no $komennot"
+for lahde in front/main.cpp tarkistus/main.cpp front/lataus.cpp; do
+  grep -F '"command"' "$komennot" | grep -F "/$lahde" >"$tyo/komento" || true
+  grep -q -- '-D_FORTIFY_SOURCE=2' "$tyo/komento" ||
+    virhe "$lahde is compiled without -D_FORTIFY_SOURCE=2"
+done
+
+printf '1 mi km\n100 C F\n1 GiB MB\n1 tuuma cm\n' >"$tyo/syote"
 tila=0
 "$juuri/usr/bin/muunnos" "$juuri/usr/share/muunnos/yksikot.txt" \
   <"$tyo/syote" >"$tyo/ulos" 2>"$tyo/virhe" || tila=$?
-printf 'muunnos> 1.60934\nmuunnos> 212\nmuunnos> 1073.74\nmuunnos> \n' >"$tyo/odotettu"
+printf 'muunnos> 1.60934\nmuunnos> 212\nmuunnos> 1073.74\nmuunnos> 2.54\nmuunnos> \n' >"$tyo/odotettu"
 [ "$tila" -eq 0 ] || virhe "packaged muunnos exited with $tila"
 cmp -s "$tyo/ulos" "$tyo/odotettu" || virhe "packaged muunnos printed: $(cat -A "$tyo/ulos")"
 [ ! -s "$tyo/virhe" ] || virhe "packaged muunnos wrote to standard error: $(cat "$tyo/virhe")"
-echo "package $(basename "$paketti") unpacked and answered as expected"
+echo "package $(basename "$paketti") is lintian-clean, hardened, and answered as expected"

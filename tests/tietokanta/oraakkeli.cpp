@@ -102,6 +102,46 @@ const Vastine VASTINEET[] = {
     {"piiru", "circle/6000", false, false},
     {"kml", "km/l", false, false},
     {"impmpg", "mile/brgallon", false, false},
+    // The Finnish names, each through the English name or the definition
+    // GNU units has for it. GNU units reads "kilo" as the number 1000.
+    {"tuuma", "inch", false, false},
+    {"jalka", "foot", false, false},
+    {"jaardi", "yard", false, false},
+    {"maili", "mile", false, false},
+    {"meripeninkulma", "nauticalmile", false, false},
+    {"mpk", "nauticalmile", false, false},
+    {"peninkulma", "10 km", false, false},
+    {"hehtaari", "hectare", false, false},
+    {"aari", "are", false, false},
+    {"litra", "liter", false, false},
+    {"desilitra", "deciliter", false, false},
+    {"tl", "5 ml", false, false},
+    {"rkl", "15 ml", false, false},
+    {"gramma", "gram", false, false},
+    {"kilo", "kg", false, false},
+    {"tonni", "tonne", false, false},
+    {"sekunti", "second", false, false},
+    {"minuutti", "minute", false, false},
+    {"tunti", "hour", false, false},
+    {"vrk", "day", false, false},
+    {"vuorokausi", "day", false, false},
+    {"paiva", "day", false, false},
+    {"viikko", "week", false, false},
+    {"vko", "week", false, false},
+    {"vuosi", "julianyear", false, false},
+    {"solmu", "knot", false, false},
+    {"tavu", "byte", false, false},
+    {"bitti", "bit", false, false},
+    // The old Swedish measures used in Finland until 1887: GNU units has
+    // the length measures (aln, famn, fot) of 1739 but not the weights, so
+    // those are checked against their definitions by the naula.
+    {"kyynara", "aln", false, false},
+    {"syli", "famn", false, false},
+    {"virsta", "600 famn", false, false},
+    {"kannu", "0.1 fot^3", false, false},
+    {"naula", "425.076 g", false, false},
+    {"luoti", "425.076 g / 32", false, false},
+    {"leiviska", "20 * 425.076 g", false, false},
 };
 
 // One conversion, as both programs are asked it.

@@ -2,21 +2,24 @@
 // quantity a tree of rules from its base unit (so that every route gives the
 // same answer), no unit name in two quantities (so that no two quantities are
 // joined), and the names that users and other tests rely on in the right
-// quantity.
+// quantity. The README and both languages' manual pages list every name of
+// every quantity, so a user can see what to type.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "rules/saantokanta.h"
 #include "tests/tietokanta/ryhmat.h"
 
-#ifndef MUUNNOS_KANTA
-#error "MUUNNOS_KANTA must give the path of the bundled database"
+#if !defined(MUUNNOS_KANTA) || !defined(MUUNNOS_LAHDE)
+#error "MUUNNOS_KANTA and MUUNNOS_LAHDE must give the database and the source folder"
 #endif
 
 namespace {
@@ -87,6 +90,100 @@ TEST(Tietokantarakenne, tutut_nimet_ovat_oikeassa_suureessa) {
       ASSERT_NE(loytyi, kaytto.end()) << yksikko;
       EXPECT_EQ(loytyi->second, std::set<std::string>{suure}) << yksikko;
     }
+  }
+}
+
+// The symbols and Finnish names a Finnish user types.
+TEST(Tietokantarakenne, suomalaisen_kayttajan_nimet_ovat_oikeassa_suureessa) {
+  const std::map<std::string, std::vector<std::string>> vaaditut = {
+      {"Pituus",
+       {"in", "tuuma", "jalka", "jaardi", "maili", "meripeninkulma", "mpk", "peninkulma", "kyynara",
+        "syli", "virsta"}},
+      {"Pinta-ala", {"in2", "hehtaari", "aari"}},
+      {"Tilavuus",
+       {"L", "mL", "cL", "dL", "hL", "in3", "litra", "desilitra", "tl", "rkl", "kannu"}},
+      {"Massa", {"gramma", "kilo", "tonni", "naula", "luoti", "leiviska"}},
+      {"Aika",
+       {"sec", "hr", "sekunti", "minuutti", "tunti", "vrk", "vuorokausi", "paiva", "viikko", "vko",
+        "vuosi"}},
+      {"Nopeus", {"solmu"}},
+      {"Tietomäärä", {"tavu", "bitti"}},
+  };
+  const auto kaytto = nimien_ryhmat(lue_kanta_ryhmina());
+  for (const auto& [suure, yksikot] : vaaditut) {
+    for (const std::string& yksikko : yksikot) {
+      const auto loytyi = kaytto.find(yksikko);
+      ASSERT_NE(loytyi, kaytto.end()) << yksikko;
+      EXPECT_EQ(loytyi->second, std::set<std::string>{suure}) << yksikko;
+    }
+  }
+}
+
+std::string lue_tiedosto(const std::string& polku) {
+  std::ifstream virta(polku);
+  std::ostringstream sisalto;
+  sisalto << virta.rdbuf();
+  return sisalto.str();
+}
+
+// The names in a list such as "km, hm, dam" or "| m | 44 | km, hm |".
+std::set<std::string> luettelon_nimet(const std::string& luettelo) {
+  std::set<std::string> nimet;
+  std::string nimi;
+  for (const char merkki : luettelo + " ") {
+    if (std::isalnum(static_cast<unsigned char>(merkki))) {
+      nimi += merkki;
+    } else if (!nimi.empty()) {
+      nimet.insert(nimi);
+      nimi.clear();
+    }
+  }
+  return nimet;
+}
+
+// The line after the first line that begins with alku, or after alku
+// itself when the list stands on the same line.
+std::string rivi_alkaen(const std::string& teksti, const std::string& alku, bool seuraava) {
+  const auto kohta = teksti.find("\n" + alku);
+  if (kohta == std::string::npos) return "";
+  auto rivin_alku = kohta + 1;
+  if (seuraava) rivin_alku = teksti.find('\n', rivin_alku) + 1;
+  return teksti.substr(rivin_alku, teksti.find('\n', rivin_alku) - rivin_alku);
+}
+
+// A quantity's name as the manual pages write it, umlauts as groff escapes.
+std::string roff_nimi(std::string nimi) {
+  const std::pair<std::string, std::string> korvaukset[] = {{"ä", "\\[:a]"}, {"ö", "\\[:o]"}};
+  for (const auto& [utf8, roff] : korvaukset) {
+    for (auto kohta = nimi.find(utf8); kohta != std::string::npos; kohta = nimi.find(utf8)) {
+      nimi.replace(kohta, utf8.size(), roff);
+    }
+  }
+  return nimi;
+}
+
+void odota_kaikki_nimet(const std::string& luettelo, const Ryhma& ryhma, const std::string& missa) {
+  ASSERT_FALSE(luettelo.empty()) << missa << " does not list " << ryhma.nimi;
+  const std::set<std::string> nimet = luettelon_nimet(luettelo);
+  Saantokanta kanta;
+  lataa_ryhma(ryhma, kanta);
+  for (const std::string& yksikko : kannan_yksikot(kanta)) {
+    EXPECT_EQ(nimet.count(yksikko), 1u) << missa << " lacks " << yksikko << " of " << ryhma.nimi;
+  }
+}
+
+TEST(Tietokantarakenne, readme_ja_manuaalisivut_luettelevat_jokaisen_nimen) {
+  const std::string lahde = MUUNNOS_LAHDE;
+  const std::string readme = lue_tiedosto(lahde + "/README.md");
+  const std::string sivu = lue_tiedosto(lahde + "/doc/muunnos.1");
+  const std::string fi_sivu = lue_tiedosto(lahde + "/doc/fi/muunnos.1");
+  for (const Ryhma& ryhma : lue_kanta_ryhmina()) {
+    odota_kaikki_nimet(rivi_alkaen(readme, "| " + ryhma.nimi + " (", false), ryhma, "README.md");
+    const std::string otsikko = ".BR \"" + roff_nimi(ryhma.nimi) + "\" ";
+    odota_kaikki_nimet(rivi_alkaen(sivu, otsikko, false) + rivi_alkaen(sivu, otsikko, true), ryhma,
+                       "doc/muunnos.1");
+    odota_kaikki_nimet(rivi_alkaen(fi_sivu, otsikko, false) + rivi_alkaen(fi_sivu, otsikko, true),
+                       ryhma, "doc/fi/muunnos.1");
   }
 }
 
