@@ -25,13 +25,14 @@ std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
 
 void kirjoita_havainto(std::ostream& virta, const std::string& tiedosto, const Havainto& havainto) {
   const char* laji = havainto.vakavuus == Vakavuus::virhe ? "virhe" : "varoitus";
-  // On a terminal the line is shown in caret notation, and the caret moves
-  // with the characters before it.
+  // On a terminal the line, and the message, which may quote a part of it,
+  // are shown in caret notation, and the caret moves with the characters
+  // before it.
   const bool paate = onko_paatteelle(virta);
   const std::string rivi = paate ? nakyvaksi(havainto.rivi) : havainto.rivi;
   const std::size_t kohta =
       paate ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
             : havainto.kohta;
-  virta << tiedosto << ':' << havainto.rivinumero << ": " << laji << ": " << havainto.viesti
-        << "\n  " << rivi << "\n  " << osoitinrivi(rivi, kohta) << '\n';
+  virta << tiedosto << ':' << havainto.rivinumero << ": " << laji << ": "
+        << lainaus(havainto.viesti) << "\n  " << rivi << "\n  " << osoitinrivi(rivi, kohta) << '\n';
 }

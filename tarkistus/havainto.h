@@ -2,9 +2,9 @@
 #define MUUNNOS_TARKISTUS_HAVAINTO_H
 
 // One diagnostic of the database checker and its written form: the heading
-// "TIEDOSTO:RIVI: virhe|varoitus: message", the line as it was read (in caret
-// notation when written to a terminal), and a caret under the byte where the
-// trouble is.
+// "TIEDOSTO:RIVI: virhe|varoitus: message", the line as it was read, and a
+// caret under the byte where the trouble is. Written to a terminal, the
+// message and the line are in caret notation.
 
 #include <cstddef>
 #include <ostream>
