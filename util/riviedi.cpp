@@ -123,9 +123,11 @@ Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
   el_set(el, EL_PROMPT, &Riviedi::anna_kehote);
   el_set(el, EL_GETCFN, &Riviedi::lue_merkki);
   el_wset(el, EL_HIST, history_w, historia);
-  el_set(el, EL_ADDFN, "muunnos-taydenna", "complete a unit name", &Riviedi::tab);
+  // The wide form: libedit keeps the names as given, static here, where the
+  // narrow form copies them and never frees the copies.
+  el_wset(el, EL_ADDFN, L"muunnos-taydenna", L"complete a unit name", &Riviedi::tab);
   el_set(el, EL_BIND, "^I", "muunnos-taydenna", nullptr);
-  el_set(el, EL_ADDFN, "muunnos-loppu", "end of input on an empty line", &Riviedi::ctrl_d);
+  el_wset(el, EL_ADDFN, L"muunnos-loppu", L"end of input on an empty line", &Riviedi::ctrl_d);
   el_set(el, EL_BIND, "^D", "muunnos-loppu", nullptr);
   // The keys as a shell has them: libedit's emacs map redraws on Ctrl-R,
   // kills the marked region on Ctrl-W and the whole line on Ctrl-U.
