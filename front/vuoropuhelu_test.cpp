@@ -44,9 +44,17 @@ class Paatteella : public ::testing::Test {
     return {MUUNNOS_OHJELMA, kansio.kirjoita("kanta", kanta)};
   }
 
+  // Waits for the prompt and, with the editor, for the editor to take keys.
+  static void odota_kehotetta(Paate& paate) {
+    ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+    if (kEditori) {
+      ASSERT_TRUE(paate.odota_merkkitilaa()) << paate.tuloste();
+    }
+  }
+
   // Types a line at the prompt and waits for the answer (with its line end).
   static void kysy(Paate& paate, const std::string& nappaimet, const std::string& vastaus) {
-    ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+    odota_kehotetta(paate);
     ASSERT_TRUE(paate.kirjoita(nappaimet));
     ASSERT_TRUE(paate.odota(vastaus + "\r\n")) << paate.tuloste();
   }
@@ -54,7 +62,7 @@ class Paatteella : public ::testing::Test {
   // Ctrl-D at the prompt: the line feed of the end of input, status 0, and
   // the terminal in the mode it had before.
   static void lopeta(Paate& paate) {
-    ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+    odota_kehotetta(paate);
     ASSERT_TRUE(paate.kirjoita("\x04"));
     int signaali = 0;
     EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
@@ -103,7 +111,7 @@ TEST_F(Paatteella, TabTaydentaaYksikonNimen) {
   kysy(paate, "5 k\tm\r", "\r\n5000");
   kysy(paate, "5k\tm\r", "\r\n5000");
   // Several: the first Tab completes "mi" to "mil", the second lists both.
-  ASSERT_TRUE(paate.odota(kKehote));
+  odota_kehotetta(paate);
   ASSERT_TRUE(paate.kirjoita("1 mi\t\t"));
   ASSERT_TRUE(paate.odota("\r\nmil   mile\r\n")) << paate.tuloste();
   ASSERT_TRUE(paate.kirjoita("e m\r"));
@@ -165,7 +173,7 @@ TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
     Paate paate(komento());
     ASSERT_TRUE(paate.kaynnissa());
     kysy(paate, "100 C F\r", "\r\n212");
-    ASSERT_TRUE(paate.odota(kKehote));
+    odota_kehotetta(paate);
     if (*t.nappaimet != '\0') {
       ASSERT_TRUE(paate.kirjoita(t.nappaimet));
       if (t.signaali != 0) {

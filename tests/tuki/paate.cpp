@@ -101,6 +101,14 @@ bool Paate::odota(std::string_view teksti, int sekunteja) {
   }
 }
 
+bool Paate::odota_merkkitilaa(int sekunteja) {
+  const auto raja = Kello::now() + std::chrono::seconds(sekunteja);
+  while ((tila().c_lflag & ICANON) != 0) {
+    if (Kello::now() > raja || !lue(10)) return false;
+  }
+  return true;
+}
+
 bool Paate::laheta(int signaali) { return lapsi > 0 && kill(lapsi, signaali) == 0; }
 
 int Paate::lopetus(int& signaali, int sekunteja) {

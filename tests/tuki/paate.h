@@ -40,6 +40,11 @@ class Paate {
   // (then moves past it), or until sekunteja seconds have passed (false).
   bool odota(std::string_view teksti, int sekunteja = 60);
 
+  // Waits until the terminal is out of its canonical (line by line) mode,
+  // as a line editor puts it when it waits for a key, for sekunteja seconds.
+  // Keys typed before that are taken by the terminal's own line editing.
+  bool odota_merkkitilaa(int sekunteja = 60);
+
   // Sends the signal to the program.
   bool laheta(int signaali);
 
