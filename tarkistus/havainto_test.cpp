@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tarkistus/muotoilu.h"
+#include "tests/tuki/virran_ohjaus.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -46,13 +47,12 @@ TEST(KirjoitaHavainto, OtsikkoRiviJaOsoitin) {
 TEST(KirjoitaHavainto, PaatteelleSirkumfleksilla) {
   const std::string rivi = "x\x1b[1m = 2 * \x7f y";
   std::ostringstream tuloste;
-  std::streambuf* vanha = std::cout.rdbuf(tuloste.rdbuf());
+  VirranOhjaus ohjaus(std::cout, tuloste.rdbuf());
   aseta_paatteet(true, false);
   kirjoita_havainto(std::cout, "k", {1, Vakavuus::virhe, "v \"x\x1b[1m\"", rivi, 14});
   kirjoita_havainto(std::cout, "k", {2, Vakavuus::virhe, "v", rivi, 1});
   aseta_paatteet(false, false);
   kirjoita_havainto(std::cout, "k", {3, Vakavuus::virhe, "v", rivi, 14});
-  std::cout.rdbuf(vanha);
   EXPECT_EQ(tuloste.str(),
             "k:1: virhe: v \"x^[[1m\"\n  x^[[1m = 2 * ^? y\n                  ^\n"
             "k:2: virhe: v\n  x^[[1m = 2 * ^? y\n   ^\n"

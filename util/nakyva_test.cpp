@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/tuki/virran_ohjaus.h"
+
 namespace {
 
 TEST(Nakyvaksi, OhjausmerkitSirkumfleksilla) {
@@ -32,18 +34,10 @@ TEST(Nakyvaksi, OhjausmerkitSirkumfleksilla) {
 // what was recorded for it; any other stream never does.
 class Lainaus : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vanha_cout = std::cout.rdbuf(tuloste.rdbuf());
-    vanha_cerr = std::cerr.rdbuf(virheet.rdbuf());
-  }
-  void TearDown() override {
-    std::cout.rdbuf(vanha_cout);
-    std::cerr.rdbuf(vanha_cerr);
-    aseta_paatteet(false, false);
-  }
+  void TearDown() override { aseta_paatteet(false, false); }
   std::ostringstream tuloste, virheet, muu;
-  std::streambuf* vanha_cout = nullptr;
-  std::streambuf* vanha_cerr = nullptr;
+  VirranOhjaus cout_ohjaus{std::cout, tuloste.rdbuf()};
+  VirranOhjaus cerr_ohjaus{std::cerr, virheet.rdbuf()};
 };
 
 TEST_F(Lainaus, VainPaatteelleSirkumfleksilla) {
