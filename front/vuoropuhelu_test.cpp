@@ -174,14 +174,14 @@ TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
     ASSERT_TRUE(paate.kaynnissa());
     kysy(paate, "100 C F\r", "\r\n212");
     odota_kehotetta(paate);
+    // The editor has the terminal in its own mode while it waits.
+    EXPECT_EQ(sama_tila(paate.tila(), paate.alkutila), !kEditori);
     if (*t.nappaimet != '\0') {
       ASSERT_TRUE(paate.kirjoita(t.nappaimet));
       if (t.signaali != 0) {
         ASSERT_TRUE(paate.odota(t.nappaimet));
       }
     }
-    // The editor has the terminal in its own mode while it waits.
-    EXPECT_EQ(sama_tila(paate.tila(), paate.alkutila), !kEditori);
     if (t.signaali != 0) {
       ASSERT_TRUE(paate.laheta(t.signaali));
     }
