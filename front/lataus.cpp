@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "front/virhe.h"
+#include "util/nakyva.h"
 #include "util/teksti.h"
 
 namespace {
@@ -51,7 +52,8 @@ bool lue_kanta(Saantokanta& kanta, const char* polku) {
       polku,
       [&kanta](std::size_t, const std::string& rivi, const std::string& siistitty) {
         if (!kanta.jasentele_saanto(siistitty)) {
-          std::cerr << ERR << "tietokannassa virheellinen rivi '" << rivi << "'" << std::endl;
+          std::cerr << ERR << "tietokannassa virheellinen rivi '" << lainaus(rivi) << "'"
+                    << std::endl;
         }
       },
       riveja);

@@ -1,6 +1,8 @@
 // muunnos: converts values between units along chains of linear rules read
 // from a database file, one request per line typed at the prompt.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "front/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
+#include "util/nakyva.h"
 
 int main(int argc, char** argv) {
   // The program uses no C stdio, so the standard streams may keep buffers of
@@ -18,6 +21,8 @@ int main(int argc, char** argv) {
   // and the tie would flush it again for every line.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  // Quoted lines are shown in caret notation where they reach a terminal.
+  aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
   Saantokanta kanta;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";

@@ -5,6 +5,7 @@
 
 #include "front/virhe.h"
 #include "util/luku.h"
+#include "util/nakyva.h"
 #include "util/teksti.h"
 
 bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
@@ -28,7 +29,7 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
   std::string tulos;
   double arvo = 0;
   if (!jasentele_muunnos(rivi, arvo, lahto, tulos)) {
-    std::cerr << ERR << "virheellinen muunnospyyntö '" << rivi << "'\n";
+    std::cerr << ERR << "virheellinen muunnospyyntö '" << lainaus(rivi) << "'\n";
     return;
   }
   try {
@@ -42,6 +43,6 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
     teksti[pituus] = '\n';
     std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
   } catch (const Saantokanta::EEiReittia&) {
-    std::cerr << ERR << "tuntematon muunnos '" << rivi << "'\n";
+    std::cerr << ERR << "tuntematon muunnos '" << lainaus(rivi) << "'\n";
   }
 }

@@ -1,5 +1,9 @@
 #include "tarkistus/havainto.h"
 
+#include <string_view>
+
+#include "util/nakyva.h"
+
 namespace {
 
 bool onko_jatkotavu(char merkki) { return (static_cast<unsigned char>(merkki) & 0xC0) == 0x80; }
@@ -21,6 +25,14 @@ std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
 
 void kirjoita_havainto(std::ostream& virta, const std::string& tiedosto, const Havainto& havainto) {
   const char* laji = havainto.vakavuus == Vakavuus::virhe ? "virhe" : "varoitus";
-  virta << tiedosto << ':' << havainto.rivinumero << ": " << laji << ": " << havainto.viesti
-        << "\n  " << havainto.rivi << "\n  " << osoitinrivi(havainto.rivi, havainto.kohta) << '\n';
+  // On a terminal the line, and the message, which may quote a part of it,
+  // are shown in caret notation, and the caret moves with the characters
+  // before it.
+  const bool paate = onko_paatteelle(virta);
+  const std::string rivi = paate ? nakyvaksi(havainto.rivi) : havainto.rivi;
+  const std::size_t kohta =
+      paate ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
+            : havainto.kohta;
+  virta << tiedosto << ':' << havainto.rivinumero << ": " << laji << ": "
+        << lainaus(havainto.viesti) << "\n  " << rivi << "\n  " << osoitinrivi(rivi, kohta) << '\n';
 }

@@ -3,7 +3,8 @@
 
 // One diagnostic of the database checker and its written form: the heading
 // "TIEDOSTO:RIVI: virhe|varoitus: message", the line as it was read, and a
-// caret under the byte where the trouble is.
+// caret under the byte where the trouble is. Written to a terminal, the
+// message and the line are in caret notation.
 
 #include <cstddef>
 #include <ostream>

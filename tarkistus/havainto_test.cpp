@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tarkistus/muotoilu.h"
+#include "tests/tuki/virran_ohjaus.h"
+#include "util/nakyva.h"
 
 namespace {
 
@@ -37,6 +40,24 @@ TEST(KirjoitaHavainto, OtsikkoRiviJaOsoitin) {
   EXPECT_EQ(virta.str(),
             "kanta.txt:12: virhe: odotettiin \"*\"\n  m = 1 km\n        ^\n"
             "k:3: varoitus: viesti\n  a = b\n      ^\n");
+}
+
+// On a terminal the line is in caret notation and the caret moves with it;
+// anywhere else the bytes are written as read.
+TEST(KirjoitaHavainto, PaatteelleSirkumfleksilla) {
+  const std::string rivi = "x\x1b[1m = 2 * \x7f y";
+  std::ostringstream tuloste;
+  VirranOhjaus ohjaus(std::cout, tuloste.rdbuf());
+  aseta_paatteet(true, false);
+  kirjoita_havainto(std::cout, "k", {1, Vakavuus::virhe, "v \"x\x1b[1m\"", rivi, 14});
+  kirjoita_havainto(std::cout, "k", {2, Vakavuus::virhe, "v", rivi, 1});
+  aseta_paatteet(false, false);
+  kirjoita_havainto(std::cout, "k", {3, Vakavuus::virhe, "v", rivi, 14});
+  EXPECT_EQ(tuloste.str(),
+            "k:1: virhe: v \"x^[[1m\"\n  x^[[1m = 2 * ^? y\n                  ^\n"
+            "k:2: virhe: v\n  x^[[1m = 2 * ^? y\n   ^\n"
+            "k:3: virhe: v\n  " +
+                rivi + "\n                ^\n");
 }
 
 TEST(Muotoilu, SaannotLukuinaJaMaarat) {

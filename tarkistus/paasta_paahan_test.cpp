@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/tuki/ohjelma_ajo.h"
+#include "tests/tuki/paate.h"
 #include "tests/tuki/tilapainen_kansio.h"
 
 namespace {
@@ -211,6 +212,27 @@ TEST_F(PaastaPaahan, Paluuarvot) {
     EXPECT_EQ(ajo.tila, t.tila) << t.nimi;
     EXPECT_EQ(ajo.virheet, t.virheet) << t.nimi;
   }
+}
+
+// On a terminal the quoted line, and the name quoted in the message, are in
+// caret notation, with the caret under the same character; through a pipe
+// the bytes are as read.
+TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
+  const std::string polku = kirjoita("m = 1000 * km\nm = 2 * x\x1b[1my\n");
+  const std::string heading = ":2: virhe: l\xc3\xa4ht\xc3\xb6yksikk\xc3\xb6 \"x";
+  Paate paate({TARKISTA_OHJELMA, polku});
+  ASSERT_TRUE(paate.kaynnissa());
+  int signaali = 0;
+  EXPECT_EQ(paate.lopetus(signaali), 1) << paate.tuloste();
+  EXPECT_NE(paate.tuloste().find(heading + "^[[1my\" ei ole yksik\xc3\xb6n nimi\r\n"
+                                           "  m = 2 * x^[[1my\r\n          ^\r\n"),
+            std::string::npos)
+      << paate.tuloste();
+  const Ajo putki = aja(TARKISTA_OHJELMA, {polku});
+  EXPECT_NE(putki.tuloste.find(heading + "\x1b[1my\" ei ole yksik\xc3\xb6n nimi\n"
+                                         "  m = 2 * x\x1b[1my\n          ^\n"),
+            std::string::npos)
+      << putki.tuloste;
 }
 
 }  // namespace

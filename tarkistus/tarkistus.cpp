@@ -9,6 +9,7 @@
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
+#include "util/nakyva.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ int nayta_reitti(const char* polku, const std::string& lahto, const std::string&
                  std::ostream& tuloste) {
   for (const std::string* nimi : {&lahto, &tulos}) {
     if (!Saantokanta::onko_yksikko(*nimi)) {
-      std::cerr << ERR << "virheellinen yksikön nimi '" << *nimi << "'" << std::endl;
+      std::cerr << ERR << "virheellinen yksikön nimi '" << lainaus(*nimi) << "'" << std::endl;
       return kEiLuettavissa;
     }
   }

@@ -1,0 +1,74 @@
+#include "front/taydennys.h"
+
+#include <cctype>
+
+#include "util/luku.h"
+
+namespace {
+
+bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
+
+std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit) {
+  while (kohta < teksti.size() && onko_vali(teksti[kohta]) == valit) ++kohta;
+  return kohta;
+}
+
+std::string yhteinen_alku(const std::vector<std::string>& nimet) {
+  std::string alku = nimet.front();
+  for (const std::string& nimi : nimet) {
+    std::size_t i = 0;
+    while (i < alku.size() && i < nimi.size() && alku[i] == nimi[i]) ++i;
+    alku.resize(i);
+  }
+  return alku;
+}
+
+}  // namespace
+
+std::size_t yksikon_alku(std::string_view ennen) {
+  double arvo = 0;
+  std::size_t luvun_loppu = 0;
+  if (!lue_luku(ennen, arvo, luvun_loppu)) return std::string_view::npos;
+  std::size_t kohta = luvun_loppu;
+  for (int sana = 0; sana < 2; ++sana) {
+    const std::size_t alku = ohita(ennen, kohta, true);
+    // Right after the last digit the cursor is still in the number.
+    if (alku == ennen.size() && alku == luvun_loppu) return std::string_view::npos;
+    const std::size_t loppu = ohita(ennen, alku, false);
+    if (loppu == ennen.size()) return alku;
+    kohta = loppu;
+  }
+  return std::string_view::npos;
+}
+
+std::vector<std::string> yksikot_alkaen(const Saantokanta& kanta, std::string_view alku) {
+  std::vector<std::string> nimet;
+  const auto& saannot = kanta.hae_saannot();
+  // Every unit of a rule is a source unit too, as its inverse rule or a rule
+  // of its own starts there, so the source units are all the names.
+  for (auto it = saannot.lower_bound(alku);
+       it != saannot.end() && std::string_view(it->first).substr(0, alku.size()) == alku; ++it) {
+    nimet.push_back(it->first);
+  }
+  return nimet;
+}
+
+Taydennys Taydentaja::taydenna(std::string_view ennen) {
+  const bool toinen = tab_painettu && ennen == tabin_jalkeen;
+  Taydennys taydennys;
+  const std::size_t alku = yksikon_alku(ennen);
+  if (alku != std::string_view::npos) {
+    const std::string_view osa = ennen.substr(alku);
+    std::vector<std::string> nimet = yksikot_alkaen(kanta, osa);
+    if (nimet.size() == 1) {
+      taydennys.lisays = nimet.front().substr(osa.size()) + ' ';
+    } else if (!nimet.empty()) {
+      taydennys.lisays = yhteinen_alku(nimet).substr(osa.size());
+      if (taydennys.lisays.empty() && toinen) taydennys.lista = std::move(nimet);
+    }
+  }
+  tabin_jalkeen.assign(ennen);
+  tabin_jalkeen += taydennys.lisays;
+  tab_painettu = true;
+  return taydennys;
+}

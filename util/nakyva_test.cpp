@@ -1,0 +1,63 @@
+#include "util/nakyva.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/tuki/virran_ohjaus.h"
+
+namespace {
+
+TEST(Nakyvaksi, OhjausmerkitSirkumfleksilla) {
+  struct Tapaus {
+    std::string rivi;
+    std::string nakyva;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"5 km m", "5 km m"},
+      {"", ""},
+      {"\x1b[31mkm", "^[[31mkm"},
+      {std::string("a\0b", 3), "a^@b"},
+      {"\x01\x1f\x7f", "^A^_^?"},
+      {"x\ry\n", "x^My^J"},
+      // Tab, blanks, bytes from 0x80 up (UTF-8 letters) and 0x20..0x7E stay.
+      {"\t k\xc3\xa4 ~", "\t k\xc3\xa4 ~"},
+      {"\x80\x9b\xff", "\x80\x9b\xff"},
+  };
+  for (const Tapaus& t : tapaukset) EXPECT_EQ(nakyvaksi(t.rivi), t.nakyva) << t.nakyva;
+}
+
+// The streams that count as terminals are std::cout and std::cerr, each by
+// what was recorded for it; any other stream never does.
+class Lainaus : public ::testing::Test {
+ protected:
+  void TearDown() override { aseta_paatteet(false, false); }
+  std::ostringstream tuloste, virheet, muu;
+  VirranOhjaus cout_ohjaus{std::cout, tuloste.rdbuf()};
+  VirranOhjaus cerr_ohjaus{std::cerr, virheet.rdbuf()};
+};
+
+TEST_F(Lainaus, VainPaatteelleSirkumfleksilla) {
+  const std::string rivi = "5 \x1b]0;otsikko\x07 m";
+  const std::string nakyva = "5 ^[]0;otsikko^G m";
+  auto kirjoita = [&] {
+    std::cout << '\'' << lainaus(rivi) << "'\n";
+    std::cerr << '\'' << lainaus(rivi) << "'\n";
+    muu << '\'' << lainaus(rivi) << "'\n";
+  };
+  kirjoita();
+  aseta_paatteet(false, true);
+  kirjoita();
+  aseta_paatteet(true, false);
+  kirjoita();
+  EXPECT_EQ(tuloste.str(), "'" + rivi + "'\n'" + rivi + "'\n'" + nakyva + "'\n");
+  EXPECT_EQ(virheet.str(), "'" + rivi + "'\n'" + nakyva + "'\n'" + rivi + "'\n");
+  EXPECT_EQ(muu.str(), "'" + rivi + "'\n'" + rivi + "'\n'" + rivi + "'\n");
+  EXPECT_TRUE(onko_paatteelle(std::cout));
+  EXPECT_FALSE(onko_paatteelle(std::clog));
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+#include "util/riviedi.h"
+
+#include <histedit.h>
+#include <locale.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace {
+
+constexpr int kHistorianKoko = 1000;
+constexpr wchar_t kTavunMerkki = 0xDC00;
+
+bool onko_tyhja(std::string_view rivi) {
+  return std::all_of(rivi.begin(), rivi.end(),
+                     [](char merkki) { return std::isspace(static_cast<unsigned char>(merkki)); });
+}
+
+int leveys(EditLine* el) {
+  int sarakkeita = 0;
+  if (el_get(el, EL_GETTC, "co", &sarakkeita, nullptr) != 0 || sarakkeita <= 0) return 80;
+  return sarakkeita;
+}
+
+// libedit measures and draws characters by the thread's locale; the
+// program's own code runs in the global one, which it never changes.
+class Paikallisasetus {
+ public:
+  explicit Paikallisasetus(void* asetus)
+      : edellinen(asetus == nullptr ? nullptr : uselocale(static_cast<locale_t>(asetus))) {}
+  ~Paikallisasetus() {
+    if (edellinen != nullptr) uselocale(edellinen);
+  }
+  Paikallisasetus(const Paikallisasetus&) = delete;
+  Paikallisasetus& operator=(const Paikallisasetus&) = delete;
+
+ private:
+  locale_t edellinen;
+};
+
+}  // namespace
+
+std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys) {
+  std::size_t pisin = 0;
+  for (const std::string& nimi : nimet) pisin = std::max(pisin, nimi.size());
+  const std::size_t sarake = pisin + 2;
+  const std::size_t rivilla = std::max<std::size_t>(1, (leveys + 2) / sarake);
+  std::string teksti;
+  for (std::size_t i = 0; i < nimet.size(); ++i) {
+    teksti += nimet[i];
+    const bool rivin_loppu = (i + 1) % rivilla == 0 || i + 1 == nimet.size();
+    teksti.append(rivin_loppu ? 1 : sarake - nimet[i].size(), rivin_loppu ? '\n' : ' ');
+  }
+  return teksti;
+}
+
+std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki) {
+  if (tavut.empty()) return 0;
+  const auto eka = static_cast<unsigned char>(tavut[0]);
+  merkki = eka < 0x80 ? eka : kTavunMerkki + eka;
+  std::size_t pituus = 0;
+  char32_t pienin = 0;
+  if (eka >= 0xC2 && eka <= 0xDF) pituus = 2, pienin = 0x80;
+  if (eka >= 0xE0 && eka <= 0xEF) pituus = 3, pienin = 0x800;
+  if (eka >= 0xF0 && eka <= 0xF4) pituus = 4, pienin = 0x10000;
+  if (pituus == 0) return 1;
+  char32_t arvo = eka & (0x7F >> pituus);
+  for (std::size_t i = 1; i < pituus; ++i) {
+    if (i == tavut.size()) return loppu ? 1 : 0;
+    const auto tavu = static_cast<unsigned char>(tavut[i]);
+    if ((tavu & 0xC0) != 0x80) return 1;
+    arvo = (arvo << 6) | (tavu & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not characters.
+  if (arvo < pienin || (arvo >= 0xD800 && arvo <= 0xDFFF) || arvo > 0x10FFFF) return 1;
+  merkki = static_cast<wchar_t>(arvo);
+  return pituus;
+}
+
+std::string tavuiksi(std::wstring_view merkit) {
+  std::string tavut;
+  for (const wchar_t merkki : merkit) {
+    const auto arvo = static_cast<char32_t>(merkki);
+    if (arvo >= 0xDC80 && arvo <= 0xDCFF) {
+      tavut += static_cast<char>(arvo - kTavunMerkki);
+    } else if (arvo < 0x80) {
+      tavut += static_cast<char>(arvo);
+    } else if (arvo < 0x800) {
+      tavut += static_cast<char>(0xC0 | (arvo >> 6));
+      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
+    } else if (arvo < 0x10000) {
+      tavut += static_cast<char>(0xE0 | (arvo >> 12));
+      tavut += static_cast<char>(0x80 | ((arvo >> 6) & 0x3F));
+      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
+    } else {
+      tavut += static_cast<char>(0xF0 | (arvo >> 18));
+      tavut += static_cast<char>(0x80 | ((arvo >> 12) & 0x3F));
+      tavut += static_cast<char>(0x80 | ((arvo >> 6) & 0x3F));
+      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
+    }
+  }
+  return tavut;
+}
+
+Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
+    : kehote(kehote), taydennin(std::move(taydennin)) {
+  utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  const Paikallisasetus asetus(utf8);
+  el = el_init("muunnos", stdin, stdout, stderr);
+  historia = history_winit();
+  if (!kunnossa()) return;
+  HistEventW tapahtuma;
+  history_w(historia, &tapahtuma, H_SETSIZE, kHistorianKoko);
+  history_w(historia, &tapahtuma, H_SETUNIQUE, 1);
+  el_set(el, EL_CLIENTDATA, this);
+  el_set(el, EL_EDITOR, "emacs");
+  el_set(el, EL_SIGNAL, 1);
+  el_set(el, EL_PROMPT, &Riviedi::anna_kehote);
+  el_set(el, EL_GETCFN, &Riviedi::lue_merkki);
+  el_wset(el, EL_HIST, history_w, historia);
+  // The wide form: libedit keeps the names as given, static here, where the
+  // narrow form copies them and never frees the copies.
+  el_wset(el, EL_ADDFN, L"muunnos-taydenna", L"complete a unit name", &Riviedi::tab);
+  el_set(el, EL_BIND, "^I", "muunnos-taydenna", nullptr);
+  el_wset(el, EL_ADDFN, L"muunnos-loppu", L"end of input on an empty line", &Riviedi::ctrl_d);
+  el_set(el, EL_BIND, "^D", "muunnos-loppu", nullptr);
+  // The keys as a shell has them: libedit's emacs map redraws on Ctrl-R,
+  // kills the marked region on Ctrl-W and the whole line on Ctrl-U.
+  el_set(el, EL_BIND, "^R", "em-inc-search-prev", nullptr);
+  el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
+  el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
+}
+
+Riviedi::~Riviedi() {
+  {
+    const Paikallisasetus asetus(utf8);
+    if (el != nullptr) el_end(el);
+    if (historia != nullptr) history_wend(historia);
+  }
+  if (utf8 != nullptr) freelocale(static_cast<locale_t>(utf8));
+}
+
+bool Riviedi::lue(std::string& rivi) {
+  int pituus = 0;
+  const wchar_t* luettu = nullptr;
+  {
+    const Paikallisasetus asetus(utf8);
+    luettu = el_wgets(el, &pituus);
+  }
+  if (luettu == nullptr || pituus <= 0) return false;
+  std::wstring_view merkit(luettu, static_cast<std::size_t>(pituus));
+  if (merkit.back() == L'\n') merkit.remove_suffix(1);
+  rivi = tavuiksi(merkit);
+  if (!onko_tyhja(rivi)) {
+    HistEventW tapahtuma;
+    const std::wstring tallennettava(merkit);
+    history_w(historia, &tapahtuma, H_ENTER, tallennettava.c_str());
+  }
+  return true;
+}
+
+Riviedi& Riviedi::olio(EditLine* el) {
+  void* osoite = nullptr;
+  el_get(el, EL_CLIENTDATA, &osoite);
+  return *static_cast<Riviedi*>(osoite);
+}
+
+char* Riviedi::anna_kehote(EditLine* el) {
+  // libedit only reads the prompt.
+  return const_cast<char*>(olio(el).kehote.c_str());
+}
+
+// Bytes are read one at a time, as libedit reads them, so that nothing
+// typed ahead is taken from the terminal before it is needed.
+int Riviedi::lue_merkki(EditLine* el, wchar_t* merkki) {
+  Riviedi& editori = olio(el);
+  for (;;) {
+    const std::size_t pituus = pura_merkki(editori.odottavat, editori.syote_loppui, *merkki);
+    if (pituus > 0) {
+      editori.odottavat.erase(0, pituus);
+      return 1;
+    }
+    if (editori.syote_loppui) return 0;
+    char tavu = 0;
+    const ssize_t luettu = read(STDIN_FILENO, &tavu, 1);
+    if (luettu == 1) {
+      editori.odottavat += tavu;
+    } else if (luettu == 0) {
+      editori.syote_loppui = true;
+    } else if (errno != EINTR) {
+      return -1;
+    }
+  }
+}
+
+unsigned char Riviedi::tab(EditLine* el, int) {
+  // The program's own code runs in its own locale, and no exception may
+  // cross libedit's C frames.
+  const locale_t edellinen = uselocale(LC_GLOBAL_LOCALE);
+  unsigned char tulos = CC_ERROR;
+  try {
+    tulos = olio(el).taydenna();
+  } catch (const std::exception&) {
+    tulos = CC_ERROR;
+  }
+  uselocale(edellinen);
+  return tulos;
+}
+
+// libedit's own Ctrl-D writes "^D" before the end of input; here the screen
+// stays as the end of input leaves it with the plain reader. On a line with
+// text the key deletes the character under the cursor.
+unsigned char Riviedi::ctrl_d(EditLine* el, int) {
+  const LineInfoW* rivi = el_wline(el);
+  if (rivi->lastchar == rivi->buffer) return CC_EOF;
+  if (rivi->cursor == rivi->lastchar) return CC_REFRESH_BEEP;
+  el_cursor(el, 1);
+  el_wdeletestr(el, 1);
+  return CC_REFRESH;
+}
+
+unsigned char Riviedi::taydenna() {
+  const LineInfoW* rivi = el_wline(el);
+  const std::wstring_view ennen(rivi->buffer,
+                                static_cast<std::size_t>(rivi->cursor - rivi->buffer));
+  const Taydennys taydennys = taydennin(tavuiksi(ennen));
+  if (!taydennys.lisays.empty()) {
+    // Unit names are ASCII: each byte is its own character.
+    const std::wstring lisays(taydennys.lisays.begin(), taydennys.lisays.end());
+    if (el_winsertstr(el, lisays.c_str()) != 0) return CC_ERROR;
+  }
+  if (!taydennys.lista.empty()) {
+    const std::string lista = sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el)));
+    std::fputc('\n', stdout);
+    std::fputs(lista.c_str(), stdout);
+    return CC_REDISPLAY;
+  }
+  return taydennys.lisays.empty() ? CC_REFRESH_BEEP : CC_REFRESH;
+}

@@ -1,0 +1,83 @@
+#ifndef MUUNNOS_UTIL_RIVIEDI_H
+#define MUUNNOS_UTIL_RIVIEDI_H
+
+// Lines read at a terminal through libedit: the usual editing keys, a
+// history of the lines of this session, kept in the process only, and Tab
+// handed to a completion function of the caller's. No file is read or
+// written: libedit's start-up file (~/.editrc) is never sourced. The line
+// comes back exactly as the bytes typed: input is decoded as UTF-8 by this
+// module, a byte that is not part of a valid UTF-8 character standing for
+// itself, whatever the locale. The terminal is in its normal mode again
+// whenever lue() has returned, and libedit's signal handlers restore it
+// before a signal ends the program. Built only with libedit
+// (MUUNNOS_RIVIEDITORI).
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a Tab does: lisays is inserted at the cursor; a non-empty lista is
+// shown under the line, which is then drawn again.
+struct Taydennys {
+  std::string lisays;
+  std::vector<std::string> lista;
+};
+
+// Receives the bytes of the line before the cursor.
+using Taydennin = std::function<Taydennys(std::string_view ennen)>;
+
+// The names as lines of columns for a screen leveys columns wide, in the
+// given order across each line; one name a line when they do not fit.
+std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys);
+
+// The character at the start of tavut and the number of bytes it takes: a
+// valid UTF-8 character, or a byte that cannot begin one as U+DC00 plus the
+// byte. 0 when tavut is empty, or is the valid start of a character that
+// needs more bytes and loppu says that none will come (then the first byte
+// stands for itself).
+std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki);
+
+// The bytes that pura_merkki() decoded into merkit.
+std::string tavuiksi(std::wstring_view merkit);
+
+struct editline;
+struct historyW;
+
+class Riviedi {
+ public:
+  // The editor on standard input and standard output, writing kehote
+  // before every line.
+  Riviedi(const std::string& kehote, Taydennin taydennin);
+  ~Riviedi();
+  Riviedi(const Riviedi&) = delete;
+  Riviedi& operator=(const Riviedi&) = delete;
+
+  // False when libedit could not be set up; lue() must not be called then.
+  bool kunnossa() const { return el != nullptr && historia != nullptr; }
+
+  // The next line without its line feed; false at the end of input (Ctrl-D
+  // on an empty line) or on a read error, with rivi left as it was. Lines
+  // that are not blank go into the history, a line equal to the one before
+  // it only once.
+  bool lue(std::string& rivi);
+
+ private:
+  static Riviedi& olio(editline* el);
+  static char* anna_kehote(editline* el);
+  static int lue_merkki(editline* el, wchar_t* merkki);
+  static unsigned char tab(editline* el, int merkki);
+  static unsigned char ctrl_d(editline* el, int merkki);
+  unsigned char taydenna();
+
+  std::string kehote;
+  Taydennin taydennin;
+  std::string odottavat;  // bytes read but not yet handed to libedit
+  bool syote_loppui = false;
+  void* utf8 = nullptr;  // the locale libedit draws characters in, a locale_t
+  editline* el = nullptr;
+  historyW* historia = nullptr;
+};
+
+#endif
