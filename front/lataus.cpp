@@ -1,6 +1,10 @@
 #include "front/lataus.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -16,31 +20,69 @@ bool onko_kommentti(std::string_view rivi) {
 
 void ilmoita_avausvirhe() { std::cerr << ERR << "tietokannan avaaminen epäonnistui" << std::endl; }
 
+// Reads from kuvaaja until the end, into sisalto from its size on, growing
+// it as needed. False on a read error, such as reading a directory.
+bool lue_loppuun(int kuvaaja, std::string& sisalto, std::size_t luettu) {
+  for (;;) {
+    if (luettu == sisalto.size()) sisalto.resize(sisalto.size() * 2 + 4096);
+    const ssize_t saatu = ::read(kuvaaja, &sisalto[luettu], sisalto.size() - luettu);
+    if (saatu == 0) break;
+    if (saatu < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    luettu += static_cast<std::size_t>(saatu);
+  }
+  sisalto.resize(luettu);
+  return true;
+}
+
+// The whole file in one string: one read for a regular file, whose size is
+// known before it (one byte more, to see the end in the same call), more
+// for anything else. A stream and getline() would copy every byte twice
+// more and cost a call per byte of the line.
+bool lue_tiedosto(const char* polku, std::string& sisalto) {
+  const int kuvaaja = ::open(polku, O_RDONLY | O_CLOEXEC);
+  if (kuvaaja < 0) return false;
+  struct stat tiedot {};
+  std::size_t arvio = 0;
+  if (::fstat(kuvaaja, &tiedot) == 0 && S_ISREG(tiedot.st_mode)) {
+    arvio = static_cast<std::size_t>(tiedot.st_size) + 1;
+  }
+  sisalto.resize(arvio);
+  const bool onnistui = lue_loppuun(kuvaaja, sisalto, 0);
+  ::close(kuvaaja);
+  return onnistui;
+}
+
 }  // namespace
 
 bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
   riveja = 0;
-  std::ifstream tiedosto(polku);
-  if (!tiedosto) {
+  std::string sisalto;
+  // A file that opens but cannot be read, such as a directory, must not pass
+  // for an empty database.
+  if (!lue_tiedosto(polku, sisalto)) {
     ilmoita_avausvirhe();
     return false;
   }
+  // The line as read and the trimmed line are copied into strings kept for
+  // the whole file, so a line longer than the short-string buffer does not
+  // cost an allocation.
   std::string rivi;
-  // The trimmed line is copied into one string kept for the whole file, so a
-  // line longer than the short-string buffer does not cost an allocation.
   std::string siistitty;
-  while (std::getline(tiedosto, rivi)) {
+  std::size_t alku = 0;
+  while (alku < sisalto.size()) {
+    std::size_t loppu = sisalto.find('\n', alku);
+    if (loppu == std::string::npos) loppu = sisalto.size();
+    const std::string_view luettu(sisalto.data() + alku, loppu - alku);
+    alku = loppu + 1;
     ++riveja;
-    const std::string_view rajattu = karsi_valit(rivi);
+    const std::string_view rajattu = karsi_valit(luettu);
     if (rajattu.empty() || onko_kommentti(rajattu)) continue;
+    rivi.assign(luettu);
     siistitty.assign(rajattu);
     kasittele(riveja, rivi, siistitty);
-  }
-  // A file that opens but cannot be read, such as a directory, must not pass
-  // for an empty or cut-short database.
-  if (tiedosto.bad()) {
-    ilmoita_avausvirhe();
-    return false;
   }
   return true;
 }

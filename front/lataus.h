@@ -26,7 +26,8 @@ bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::
 
 // Loads the file at polku into kanta. Returns false, after reporting it on
 // standard error, only when the file cannot be opened or a read from it
-// fails; the rules loaded before a failed read then stay in kanta.
+// fails; the file is read whole before any line is handled, so kanta is
+// then untouched.
 bool lue_kanta(Saantokanta& kanta, const char* polku);
 
 #endif
