@@ -55,9 +55,12 @@ bool lue_tiedosto(const char* polku, std::string& sisalto) {
   return onnistui;
 }
 
-}  // namespace
-
-bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
+// Reads the file and hands every rule line to kasittele as views of the
+// line as read and of the trimmed line, counting in riveja every line, the
+// skipped ones too. The one reading and cutting of a database file, behind
+// both lue_saantorivit() and lue_kanta().
+template <class Kasittelija>
+bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& riveja) {
   riveja = 0;
   std::string sisalto;
   // A file that opens but cannot be read, such as a directory, must not pass
@@ -66,11 +69,6 @@ bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::
     ilmoita_avausvirhe();
     return false;
   }
-  // The line as read and the trimmed line are copied into strings kept for
-  // the whole file, so a line longer than the short-string buffer does not
-  // cost an allocation.
-  std::string rivi;
-  std::string siistitty;
   std::size_t alku = 0;
   while (alku < sisalto.size()) {
     std::size_t loppu = sisalto.find('\n', alku);
@@ -80,20 +78,39 @@ bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::
     ++riveja;
     const std::string_view rajattu = karsi_valit(luettu);
     if (rajattu.empty() || onko_kommentti(rajattu)) continue;
-    rivi.assign(luettu);
-    siistitty.assign(rajattu);
-    kasittele(riveja, rivi, siistitty);
+    kasittele(riveja, luettu, rajattu);
   }
   return true;
 }
 
+}  // namespace
+
+// The lines are copied into strings kept for the whole file, so a line
+// longer than the short-string buffer does not cost an allocation.
+bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
+  std::string rivi;
+  std::string siistitty;
+  return kay_saantorivit(
+      polku,
+      [&](std::size_t numero, std::string_view luettu, std::string_view rajattu) {
+        rivi.assign(luettu);
+        siistitty.assign(rajattu);
+        kasittele(numero, rivi, siistitty);
+      },
+      riveja);
+}
+
+// The line as read is needed only for a report, so only the trimmed line is
+// copied.
 bool lue_kanta(Saantokanta& kanta, const char* polku) {
   std::size_t riveja = 0;
-  return lue_saantorivit(
+  std::string siistitty;
+  return kay_saantorivit(
       polku,
-      [&kanta](std::size_t, const std::string& rivi, const std::string& siistitty) {
+      [&](std::size_t, std::string_view luettu, std::string_view rajattu) {
+        siistitty.assign(rajattu);
         if (!kanta.jasentele_saanto(siistitty)) {
-          std::cerr << ERR << "tietokannassa virheellinen rivi '" << rivi << "'" << std::endl;
+          std::cerr << ERR << "tietokannassa virheellinen rivi '" << luettu << "'" << std::endl;
         }
       },
       riveja);

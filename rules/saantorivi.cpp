@@ -30,6 +30,24 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
+// isspace() and isalpha() of every byte, asked once when the program starts:
+// the scanner tests most bytes of a line, and a library call per byte would
+// cost more than the rest of its work. The program never changes its locale,
+// so the answers stay those the stream reading gets.
+struct Merkkiluokat {
+  Merkkiluokat() {
+    for (int i = 0; i < 256; ++i) {
+      vali[i] = std::isspace(i) != 0;
+      kirjain[i] = std::isalpha(i) != 0;
+    }
+  }
+  bool vali[256];
+  bool kirjain[256];
+};
+const Merkkiluokat kLuokat;
+
+bool on_vali(char merkki) { return kLuokat.vali[static_cast<unsigned char>(merkki)]; }
+
 // The bytes that "istream >> double" would take from the start of loput,
 // within the part of its grammar that from_chars reads alike: an optional
 // minus, digits with at most one point, at least one digit, and an exponent
@@ -74,7 +92,7 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
 }
 
 std::size_t ohita(std::string_view rivi, std::size_t kohta) {
-  while (kohta < rivi.size() && onko_vali(rivi[kohta])) ++kohta;
+  while (kohta < rivi.size() && on_vali(rivi[kohta])) ++kohta;
   return kohta;
 }
 
@@ -83,7 +101,7 @@ std::size_t ohita(std::string_view rivi, std::size_t kohta) {
 bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
   i = jasennys.lahtokohta = ohita(rivi, i + 1);
-  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
+  while (i < n && !on_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
   jasennys.lahto.assign(rivi.data() + jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
   i = ohita(rivi, i);
@@ -102,7 +120,7 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
 bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
   std::size_t i = 0;
-  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') ++i;
+  while (i < n && !on_vali(rivi[i]) && rivi[i] != '=') ++i;
   jasennys.tulos.assign(rivi.data(), i);
   i = ohita(rivi, i);
   if (i == n || rivi[i] != '=') return false;
@@ -112,7 +130,7 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   jasennys.kerroinkohta = i;
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
-  if (i < n && std::isalpha(static_cast<unsigned char>(rivi[i]))) {
+  if (i < n && kLuokat.kirjain[static_cast<unsigned char>(rivi[i])]) {
     // The stream reads the alias's source with getline(), which would stop
     // at a line feed.
     if (rivi.find('\n', i) != std::string_view::npos) return false;
