@@ -1,6 +1,7 @@
 #include "front/lataus.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,37 +21,80 @@ bool onko_kommentti(std::string_view rivi) {
 
 void ilmoita_avausvirhe() { std::cerr << ERR << "tietokannan avaaminen epäonnistui" << std::endl; }
 
-// Reads from kuvaaja until the end, into sisalto from its size on, growing
-// it as needed. False on a read error, such as reading a directory.
-bool lue_loppuun(int kuvaaja, std::string& sisalto, std::size_t luettu) {
+// Memory for the file's bytes, mapped from the system rather than taken
+// from malloc: freeing a block this large would raise malloc's threshold for
+// mapping large blocks, and the large tables that a search takes from the
+// heap after the load would then stay resident after they are freed.
+class Puskuri {
+ public:
+  Puskuri() = default;
+  Puskuri(const Puskuri&) = delete;
+  Puskuri& operator=(const Puskuri&) = delete;
+  ~Puskuri() {
+    if (alku != nullptr) ::munmap(alku, koko);
+  }
+
+  // Grows the buffer to at least uusi bytes, keeping what it holds.
+  bool kasvata(std::size_t uusi) {
+    void* paikka = alku == nullptr ? ::mmap(nullptr, uusi, PROT_READ | PROT_WRITE,
+                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                                   : ::mremap(alku, koko, uusi, MREMAP_MAYMOVE);
+    if (paikka == MAP_FAILED) return false;
+    alku = static_cast<char*>(paikka);
+    koko = uusi;
+    return true;
+  }
+
+  char* data() const { return alku; }
+  std::size_t tila() const { return koko; }
+
+  // Gives the whole pages before asti back to the system, once a megabyte
+  // of them has gathered: the lines there have been handled, and a file of
+  // a million rules would otherwise add its size to the peak of the load.
+  void vapauta(std::size_t asti) {
+    static const auto sivu = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    asti = asti / sivu * sivu;
+    if (asti < vapautettu + (std::size_t{1} << 20)) return;
+    ::madvise(alku + vapautettu, asti - vapautettu, MADV_DONTNEED);
+    vapautettu = asti;
+  }
+
+ private:
+  char* alku = nullptr;
+  std::size_t koko = 0;
+  std::size_t vapautettu = 0;
+};
+
+// Reads from kuvaaja until the end, growing the buffer as needed, and sets
+// pituus to the bytes read. False on a read error, such as reading a
+// directory, or when no memory is left for the buffer.
+bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
+  pituus = 0;
   for (;;) {
-    if (luettu == sisalto.size()) sisalto.resize(sisalto.size() * 2 + 4096);
-    const ssize_t saatu = ::read(kuvaaja, &sisalto[luettu], sisalto.size() - luettu);
-    if (saatu == 0) break;
+    if (pituus == puskuri.tila() && !puskuri.kasvata(puskuri.tila() * 2 + 65536)) return false;
+    const ssize_t saatu = ::read(kuvaaja, puskuri.data() + pituus, puskuri.tila() - pituus);
+    if (saatu == 0) return true;
     if (saatu < 0) {
       if (errno == EINTR) continue;
       return false;
     }
-    luettu += static_cast<std::size_t>(saatu);
+    pituus += static_cast<std::size_t>(saatu);
   }
-  sisalto.resize(luettu);
-  return true;
 }
 
-// The whole file in one string: one read for a regular file, whose size is
-// known before it (one byte more, to see the end in the same call), more
-// for anything else. A stream and getline() would copy every byte twice
-// more and cost a call per byte of the line.
-bool lue_tiedosto(const char* polku, std::string& sisalto) {
+// The whole file at once: for a regular file, whose size is known, one read
+// of all of it and the read that finds the end; more for anything else. A
+// stream and getline() would copy every byte twice more and cost a call per
+// byte of the line.
+bool lue_tiedosto(const char* polku, Puskuri& puskuri, std::size_t& pituus) {
   const int kuvaaja = ::open(polku, O_RDONLY | O_CLOEXEC);
   if (kuvaaja < 0) return false;
   struct stat tiedot {};
-  std::size_t arvio = 0;
+  bool onnistui = true;
   if (::fstat(kuvaaja, &tiedot) == 0 && S_ISREG(tiedot.st_mode)) {
-    arvio = static_cast<std::size_t>(tiedot.st_size) + 1;
+    onnistui = puskuri.kasvata(static_cast<std::size_t>(tiedot.st_size) + 1);
   }
-  sisalto.resize(arvio);
-  const bool onnistui = lue_loppuun(kuvaaja, sisalto, 0);
+  onnistui = onnistui && lue_loppuun(kuvaaja, puskuri, pituus);
   ::close(kuvaaja);
   return onnistui;
 }
@@ -62,23 +106,26 @@ bool lue_tiedosto(const char* polku, std::string& sisalto) {
 template <class Kasittelija>
 bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& riveja) {
   riveja = 0;
-  std::string sisalto;
+  Puskuri puskuri;
+  std::size_t pituus = 0;
   // A file that opens but cannot be read, such as a directory, must not pass
   // for an empty database.
-  if (!lue_tiedosto(polku, sisalto)) {
+  if (!lue_tiedosto(polku, puskuri, pituus)) {
     ilmoita_avausvirhe();
     return false;
   }
+  const std::string_view sisalto(puskuri.data(), pituus);
   std::size_t alku = 0;
   while (alku < sisalto.size()) {
     std::size_t loppu = sisalto.find('\n', alku);
-    if (loppu == std::string::npos) loppu = sisalto.size();
+    if (loppu == std::string_view::npos) loppu = sisalto.size();
     const std::string_view luettu(sisalto.data() + alku, loppu - alku);
     alku = loppu + 1;
     ++riveja;
     const std::string_view rajattu = karsi_valit(luettu);
     if (rajattu.empty() || onko_kommentti(rajattu)) continue;
     kasittele(riveja, luettu, rajattu);
+    puskuri.vapauta(alku);
   }
   return true;
 }
