@@ -30,10 +30,10 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
-// isspace() and isalpha() of every byte, asked once when the program starts:
-// the scanner tests most bytes of a line, and a library call per byte would
-// cost more than the rest of its work. The program never changes its locale,
-// so the answers stay those the stream reading gets.
+// isspace() and isalpha() of every byte, asked once, at the first line: the
+// scanner tests most bytes of a line, and a library call per byte would cost
+// more than the rest of its work. The program never changes its locale, so
+// the answers stay those the stream reading gets.
 struct Merkkiluokat {
   Merkkiluokat() {
     for (int i = 0; i < 256; ++i) {
@@ -41,12 +41,16 @@ struct Merkkiluokat {
       kirjain[i] = std::isalpha(i) != 0;
     }
   }
+  bool on_vali(char merkki) const { return vali[static_cast<unsigned char>(merkki)]; }
+  bool on_kirjain(char merkki) const { return kirjain[static_cast<unsigned char>(merkki)]; }
   bool vali[256];
   bool kirjain[256];
 };
-const Merkkiluokat kLuokat;
 
-bool on_vali(char merkki) { return kLuokat.vali[static_cast<unsigned char>(merkki)]; }
+const Merkkiluokat& merkkiluokat() {
+  static const Merkkiluokat luokat;
+  return luokat;
+}
 
 // The bytes that "istream >> double" would take from the start of loput,
 // within the part of its grammar that from_chars reads alike: an optional
@@ -91,23 +95,24 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
   return true;
 }
 
-std::size_t ohita(std::string_view rivi, std::size_t kohta) {
-  while (kohta < rivi.size() && on_vali(rivi[kohta])) ++kohta;
+std::size_t ohita(std::string_view rivi, std::size_t kohta, const Merkkiluokat& l) {
+  while (kohta < rivi.size() && l.on_vali(rivi[kohta])) ++kohta;
   return kohta;
 }
 
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
-bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys,
+                   const Merkkiluokat& l) {
   const std::size_t n = rivi.size();
-  i = jasennys.lahtokohta = ohita(rivi, i + 1);
-  while (i < n && !on_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
+  i = jasennys.lahtokohta = ohita(rivi, i + 1, l);
+  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
   jasennys.lahto.assign(rivi.data() + jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
-  i = ohita(rivi, i);
+  i = ohita(rivi, i, l);
   if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
   const bool miinus = rivi[i] == '-';
-  i = ohita(rivi, i + 1);
+  i = ohita(rivi, i + 1, l);
   if (!skannaa_luku(rivi, i, jasennys.lisays)) return false;
   if (miinus) jasennys.lisays = -jasennys.lisays;
   return i == n;
@@ -118,19 +123,20 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
 // The steps of jasentele_saantorivi_virrasta() on the bytes: the same tests
 // of the same bytes in the same order, taking only paths that succeed.
 bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
+  const Merkkiluokat& l = merkkiluokat();
   const std::size_t n = rivi.size();
   std::size_t i = 0;
-  while (i < n && !on_vali(rivi[i]) && rivi[i] != '=') ++i;
+  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '=') ++i;
   jasennys.tulos.assign(rivi.data(), i);
-  i = ohita(rivi, i);
+  i = ohita(rivi, i, l);
   if (i == n || rivi[i] != '=') return false;
-  i = ohita(rivi, i + 1);
+  i = ohita(rivi, i + 1, l);
   jasennys.virhe = Rivivirhe::ei_virhetta;
   jasennys.virhekohta = 0;
   jasennys.kerroinkohta = i;
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
-  if (i < n && kLuokat.kirjain[static_cast<unsigned char>(rivi[i])]) {
+  if (i < n && l.on_kirjain(rivi[i])) {
     // The stream reads the alias's source with getline(), which would stop
     // at a line feed.
     if (rivi.find('\n', i) != std::string_view::npos) return false;
@@ -139,9 +145,9 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
     return true;
   }
   if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
-  i = ohita(rivi, i);
+  i = ohita(rivi, i, l);
   if (i == n || rivi[i] != '*') return false;
-  return skannaa_lahto(rivi, i, jasennys);
+  return skannaa_lahto(rivi, i, jasennys, l);
 }
 
 Saantorivi jasentele_saantorivi(const std::string& rivi) {
