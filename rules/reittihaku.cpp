@@ -13,11 +13,15 @@ namespace {
   return static_cast<std::size_t>(arvo * 11400714819323198485ULL >> (64 - bitit));
 }
 
-// Byte equality written out: the names are short, and a library call per
-// comparison would cost more than the comparison.
-bool samat(std::string_view eka, std::string_view toka) {
-  if (eka.size() != toka.size()) return false;
-  for (std::size_t i = 0; i < eka.size(); ++i) {
+// Equality of two stored names: the length and the first four bytes, read
+// in one load each as the name order reads them, settle most names, which
+// are short; a library call per comparison would cost more than that.
+[[gnu::always_inline]] inline bool samat(const std::string& eka, const std::string& toka) {
+  if (eka.size() != toka.size() ||
+      Nimijarjestys::etuosa_merkkijonosta(eka) != Nimijarjestys::etuosa_merkkijonosta(toka)) {
+    return false;
+  }
+  for (std::size_t i = 4; i < eka.size(); ++i) {
     if (eka[i] != toka[i]) return false;
   }
   return true;
@@ -34,7 +38,8 @@ void Reittihaku::Tyotila::Merkinnat::tyhjenna() {
   kaytetyt.clear();
 }
 
-bool Reittihaku::Tyotila::Merkinnat::lisaa(const std::string* avain) {
+// Inline in the search loop, which calls it for every new neighbour.
+[[gnu::always_inline]] inline bool Reittihaku::Tyotila::Merkinnat::lisaa(const std::string* avain) {
   if (2 * (kaytetyt.size() + 1) > paikat.size()) kasvata();
   const std::size_t maski = paikat.size() - 1;
   std::size_t kohta = hajautus(avain, bitit);
