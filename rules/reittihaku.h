@@ -43,8 +43,9 @@ class Reittihaku {
     class Merkinnat {
      public:
       void tyhjenna();
-      // Marks the unit; false when it was marked already.
-      bool lisaa(const std::string* avain);
+      // Marks the unit; false when it was marked already. Defined where the
+      // search uses it, to be inlined there.
+      inline bool lisaa(const std::string* avain);
       std::vector<std::string> nimet() const;
 
      private:
