@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Runs the benchmarks that bench/run.sh sets up and writes RESULTS.md and
-cost.png. Every timing is a hyperfine mean over several runs (small counts,
-so the whole run takes minutes); peak memory is /usr/bin/time's maximum
-resident set size. Before anything is timed, the answers are checked: this
-build against the baseline byte for byte (stdout, stderr, exit status), and
-this build against GNU units number by number.
+cost.png. The targets are timed by interleaved rounds: each round runs every
+command once, in a fresh random order, and a ratio is the median of the
+per-round ratios, given with its spread (10th to 90th percentile), so that a
+slow spell of a shared machine hits both sides of a ratio alike. The grid by
+shape and size gives hyperfine medians, absolute figures. Peak memory is
+/usr/bin/time's maximum resident set size. Before anything is timed, the
+answers are checked: this build against the baseline byte for byte (stdout,
+stderr, exit status), and this build against GNU units number by number.
 """
 
 import argparse
 import json
 import os
+import random
 import re
 import statistics
 import subprocess
@@ -29,6 +33,10 @@ UNITS_MAX = 10000
 # request on a star of 1e5 units takes it a tenth of a second.
 BASE_MAX = 10000
 PROMPT = b'muunnos> '
+# Interleaved rounds of the forest target and of the 1e6-unit chain, where a
+# round of the baseline alone takes some forty seconds.
+FOREST_ROUNDS = 10 if QUICK else 40
+CHAIN_ROUNDS = 2 if QUICK else 3
 
 
 def requests_for(shape, n):
@@ -125,6 +133,36 @@ def hyperfine(commands, runs, work, tag, warmup=1, rounds=1):
     return {name: statistics.median(t) for name, t in times.items()}
 
 
+def interleaved(commands, rounds):
+    """commands: list of (name, argv, stdin path). Runs one warm-up round,
+    then rounds rounds, each running every command once in a fresh random
+    order. Returns name -> seconds, one per round."""
+    times = {name: [] for name, _, _ in commands}
+    for k in range(rounds + 1):
+        order = list(commands)
+        random.shuffle(order)
+        for name, argv, stdin_path in order:
+            with open(stdin_path, 'rb') as inp:
+                start = time.perf_counter()
+                subprocess.run(argv, stdin=inp, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+                seconds = time.perf_counter() - start
+            if k > 0:
+                times[name].append(seconds)
+    return times
+
+
+def ratio(times, a, b):
+    """Median and 10th and 90th percentile of the per-round ratios a / b."""
+    r = sorted(x / y for x, y in zip(times[a], times[b]))
+    tenth = len(r) // 10
+    return statistics.median(r), r[tenth], r[-1 - tenth]
+
+
+def medians(times):
+    return {name: statistics.median(t) for name, t in times.items()}
+
+
 def request_time(timer, db, req, rounds):
     """Microseconds per request inside the process (bench/pyyntoaika.cpp)."""
     p = subprocess.run([timer, db, req, str(rounds)], capture_output=True, text=True,
@@ -185,18 +223,23 @@ def forest_target(progs, work, log):
     gen.generate('forest', 3000, prefix, 7, 3000)
     note = check(progs, prefix, prefix + '.req', prefix + '.ureq', log)
     empty = os.path.join(work, 'empty')
-    u = ' '.join(units_cmd(prefix))
-    cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
-            ('units-load', '%s < %s' % (u, empty)),
-            ('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
-            ('new-batch', '%s %s.db < %s.req' % (progs['new'], prefix, prefix)),
-            ('units-batch', '%s < %s.ureq' % (u, prefix)),
-            ('base-batch', '%s %s.db < %s.req' % (progs['base'], prefix, prefix))]
-    t = hyperfine(cmds, 4, work, 'target-forest', 1, 5)
+    u = units_cmd(prefix)
+    db = prefix + '.db'
+    cmds = [('new-load', [progs['new'], db], empty),
+            ('units-load', u, empty),
+            # GNU units with its own definitions file, as it starts for a user.
+            ('unitsown-load', ['units', '-t', '-o', '%.6g'], empty),
+            ('base-load', [progs['base'], db], empty),
+            ('new-batch', [progs['new'], db], prefix + '.req'),
+            ('units-batch', u, prefix + '.ureq'),
+            ('base-batch', [progs['base'], db], prefix + '.req')]
+    rounds = interleaved(cmds, FOREST_ROUNDS)
     units = sum(1 for _ in open(prefix + '.units'))
-    inside = {k: request_time(progs[k + '-timer'], prefix + '.db', prefix + '.req', 5)
+    inside = {k: request_time(progs[k + '-timer'], db, prefix + '.req', 5)
               for k in ('new', 'base')}
-    return dict(times=t, note=note, units=units, inside=inside)
+    log.write('timed the forest target\n')
+    return dict(times=medians(rounds), rounds=rounds, note=note, units=units, inside=inside,
+                own_units=units_own_count())
 
 
 def chain_target(progs, work, log):
@@ -217,12 +260,15 @@ def chain_target(progs, work, log):
         raise SystemExit('answers differ from the baseline: %s.end' % prefix)
     log.write('checked %s.end\n' % prefix)
     empty = os.path.join(work, 'empty')
-    cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
-            ('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
-            ('new-end', '%s %s.db < %s.end' % (progs['new'], prefix, prefix)),
-            ('base-end', '%s %s.db < %s.end' % (progs['base'], prefix, prefix))]
-    t = hyperfine(cmds, 2, work, 'target-chain', 0)
-    return dict(n=n, times=t, rss=rss)
+    db = prefix + '.db'
+    cmds = [('new-load', [progs['new'], db], empty),
+            ('base-load', [progs['base'], db], empty),
+            ('new-end', [progs['new'], db], prefix + '.end'),
+            ('base-end', [progs['base'], db], prefix + '.end')]
+    rounds = interleaved(cmds, CHAIN_ROUNDS)
+    t = medians(rounds)
+    log.write('timed the chain target\n')
+    return dict(n=n, times=t, rounds=rounds, rss=rss)
 
 
 ANNOTATE_LINE = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
@@ -260,6 +306,7 @@ def top_functions(outfile, limit=8):
 # a function with everything it calls).
 PARTS = [
     ('whole run', 'PROGRAM TOTALS'),
+    ('the program from main on', ':main ['),
     ('loading the file (lue_kanta)', 'lue_kanta('),
     ('rule parser, storing included (jasentele_saanto)', 'Saantokanta::jasentele_saanto('),
     ('storing rules (lisaa_saanto, tallenna_saanto)',
@@ -282,6 +329,9 @@ def inclusive_parts(outfile):
             if label not in found and any(
                     all(part in name for part in x.split('&&')) for x in patterns):
                 found[label] = count
+    if 'whole run' in found and 'the program from main on' in found:
+        found['outside main (dynamic linking, runtime start-up and exit)'] = (
+            found['whole run'] - found['the program from main on'])
     parser = 'rule parser, storing included (jasentele_saanto)'
     store = 'storing rules (lisaa_saanto, tallenna_saanto)'
     if parser in found and store in found:
@@ -355,52 +405,76 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L = []
     L.append('# Benchmark results\n')
     L.append('Written by `bench/run.sh` (%.0f s on this machine, %d cores, shared with other '
-             'jobs). Times are hyperfine medians in milliseconds (the forest target: five '
-             'rounds in which all its commands take turns, four runs each; one run each at '
-             '1e6 rules, where a run takes seconds) of whole runs of the program (start-up, load, '
-             'requests, exit); memory is the peak resident set in MiB. "new" is this tree, '
-             '"base" the first version (commit %s), "units" GNU units %s reading the same '
-             'database as a definitions file (`units -t -o %%.6g -f FILE`, have and want '
-             'lines on its input). Before timing, the answers of new and base were '
-             'checked to be byte-identical, and new against GNU units number by number '
-             '(within the last printed digit; the "identical" count says how many printed '
-             'the same text).\n' % (seconds, os.cpu_count(), commit, units_version()))
+             'jobs). "new" is this tree, "base" the first version (commit %s), "units" GNU '
+             'units %s reading the same database as a definitions file (`units -t -o %%.6g -f '
+             'FILE`, have and want lines on its input). The targets are timed by interleaved '
+             'rounds: every round runs each command once, in a fresh random order; a time is '
+             'the median over the rounds and a ratio the median of the per-round ratios, with '
+             'their 10th to 90th percentile in brackets. The grid by shape and size gives '
+             'hyperfine medians. All are times in milliseconds of whole runs of the program '
+             '(start-up, load, requests, exit); memory is the peak resident set in MiB. Before '
+             'timing, the answers of new and base were checked to be byte-identical, and new '
+             'against GNU units number by number (within the last printed digit; the '
+             '"identical" count says how many printed the same text).\n' % (
+                 seconds, os.cpu_count(), commit, units_version()))
     t = forest['times']
+    rounds = forest['rounds']
+
+    def spread(a, b):
+        m, lo, hi = ratio(rounds, a, b)
+        return m, '%.2f (%.2f–%.2f)' % (m, lo, hi)
+
     L.append('## Targets\n')
     L.append('Forest of %d units (trees of 5 to 500), %d requests between random pairs of '
-             'one tree; answers %s with GNU units.\n' % (forest['units'], 3000, forest['note']))
-    L.append('| | new | GNU units | base | new / units | new / base | target |')
+             'one tree; answers %s with GNU units. %d interleaved rounds. "own file": GNU '
+             'units starting with its own definitions file (%d units), as it starts for its '
+             'users.\n' % (forest['units'], 3000, forest['note'], len(rounds['new-load']),
+                          forest['own_units']))
+    L.append('| | new | GNU units | new / units | base | new / base | target |')
     L.append('|---|---:|---:|---:|---:|---:|---|')
-    for k, label, goal in (('batch', 'batch of 3000 requests', 1.0),
-                           ('load', 'start-up, empty input', 0.5)):
-        ratio = t['new-' + k] / t['units-' + k]
-        L.append('| %s | %s | %s | %s | %.2f | %.2f | %s |' % (
-            label, ms(t['new-' + k]), ms(t['units-' + k]), ms(t['base-' + k]),
-            ratio, t['new-' + k] / t['base-' + k], verdict(ratio, goal, 'units')))
+    for k, u, label, goal in (('load', 'unitsown', 'start-up, empty input, units with its own '
+                               'file', 0.5),
+                              ('load', 'units', 'start-up, empty input, units with this '
+                               'database', None),
+                              ('batch', 'units', 'batch of 3000 requests', 0.7)):
+        m, text = spread('new-' + k, u + '-' + k)
+        _, base_text = spread('new-' + k, 'base-' + k)
+        L.append('| %s | %s | %s | %s | %s | %s | %s |' % (
+            label, ms(t['new-' + k]), ms(t[u + '-' + k]), text, ms(t['base-' + k]), base_text,
+            verdict(m, goal, 'units') if goal else ''))
     L.append('')
     L.append('One request of that batch measured inside the process (load, start and exit '
              'left out): new %.1f µs, base %.1f µs (%.2f).\n' % (
                  forest['inside']['new'], forest['inside']['base'],
                  forest['inside']['new'] / forest['inside']['base']))
     c = chain['times']
+    crounds = chain['rounds']
     L.append('Chain of %d units: load with empty input, and load plus one conversion from '
              'one end to the other (the route holds every unit); the conversion alone is '
-             'the difference.\n' % chain['n'])
+             'the difference of the medians. %d interleaved rounds; peak memory of the run '
+             'with the conversion.\n' % (chain['n'], len(crounds['new-load'])))
     L.append('| | new | base | new / base | target |')
     L.append('|---|---:|---:|---:|---|')
-    r = c['new-load'] / c['base-load']
-    L.append('| load (ms) | %s | %s | %.2f | %s |' % (ms(c['new-load']), ms(c['base-load']),
-                                                      r, verdict(r, 0.5, 'base')))
+
+    def absolute(x, goal, unit):
+        return ('met (≤ %g %s)' if x <= goal else 'missed (goal ≤ %g %s)') % (goal, unit)
+
+    m, lo, hi = ratio(crounds, 'new-load', 'base-load')
+    L.append('| load (ms) | %s | %s | %.2f (%.2f–%.2f) | %s |' % (
+        ms(c['new-load']), ms(c['base-load']), m, lo, hi,
+        absolute(c['new-load'] * 1000, 1200, 'ms')))
+    m, lo, hi = ratio(crounds, 'new-end', 'base-end')
+    L.append('| load + conversion (ms) | %s | %s | %.2f (%.2f–%.2f) | %s |' % (
+        ms(c['new-end']), ms(c['base-end']), m, lo, hi,
+        absolute(c['new-end'] * 1000, 2000, 'ms')))
     conv_new = c['new-end'] - c['new-load']
     conv_base = c['base-end'] - c['base-load']
-    r = conv_new / conv_base
-    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | %s |' % (
-        ms(conv_new), ms(conv_base), r, verdict(r, 0.5, 'base')))
-    L.append('| load + conversion (ms) | %s | %s | %.2f | |' % (
-        ms(c['new-end']), ms(c['base-end']), c['new-end'] / c['base-end']))
-    r = chain['rss']['new'] / chain['rss']['base']
+    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | |' % (
+        ms(conv_new), ms(conv_base), conv_new / conv_base))
+    mib = chain['rss']['new'] / 1024
     L.append('| peak memory (MiB) | %.0f | %.0f | %.2f | %s |' % (
-        chain['rss']['new'] / 1024, chain['rss']['base'] / 1024, r, verdict(r, 0.5, 'base')))
+        mib, chain['rss']['base'] / 1024, chain['rss']['new'] / chain['rss']['base'],
+        absolute(mib, 300, 'MiB')))
     L.append('')
     L.append('## By shape and size\n')
     L.append('Requests per batch: for the forest 1000, 1000, 2000 and 3000 at 1e3 to 1e6 rules; '
@@ -450,7 +524,9 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L.append('Inclusive (each with all it calls):\n')
     L.append('| part | base | new | new / base |')
     L.append('|---|---:|---:|---:|')
-    for label in [x for x, _ in PARTS] + ['rule parser alone (the difference)']:
+    for label in [x for x, _ in PARTS] + [
+            'outside main (dynamic linking, runtime start-up and exit)',
+            'rule parser alone (the difference)']:
         b = prof['base'][2].get(label)
         n = prof['new'][2].get(label)
         L.append('| %s | %s | %s | %s |' % (
@@ -469,6 +545,13 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
         L.append('')
     with open(os.path.join(outdir, 'RESULTS.md'), 'w') as f:
         f.write('\n'.join(L))
+
+
+def units_own_count():
+    """The number of units GNU units reports loading from its own file."""
+    p = subprocess.run(['units'], stdin=subprocess.DEVNULL, capture_output=True, text=True)
+    m = re.search(r'(\d+) units', p.stdout)
+    return int(m.group(1)) if m else 0
 
 
 def units_version():

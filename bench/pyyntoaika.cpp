@@ -7,8 +7,8 @@
 //
 //   pyyntoaika DATABASE REQUESTS [ROUNDS]
 //
-// Built by bench/run.sh against the library of this tree and, with the same
-// source, against the first version's.
+// A target of this tree's build (bench/CMakeLists.txt); bench/run.sh also
+// builds the same source against the first version's library.
 
 #include <algorithm>
 #include <chrono>

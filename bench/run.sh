@@ -2,13 +2,14 @@
 # Benchmarks muunnos against the first version of the project and against
 # GNU units, and writes bench/RESULTS.md and bench/cost.png.
 #
-#   bench/run.sh            full run: sizes 1e3..1e6, a few minutes
+#   bench/run.sh            full run: sizes 1e3..1e6, some fifteen minutes
 #   QUICK=1 bench/run.sh    sizes 1e3 and 1e4 only, for a smoke test
 #
 # Installs what a fresh Debian machine lacks (apt-get), builds this tree and
 # the baseline commit (BASELINE, default d29e111) in release mode under
 # $BENCH_WORK (default /tmp/muunnos-bench), generates the databases, checks
-# that all programs give the same answers, then times them with hyperfine and
+# that all programs give the same answers, then times the targets by
+# interleaved rounds and the grid of shapes and sizes with hyperfine, and
 # measures peak memory with /usr/bin/time. Not part of the tests: CI never
 # runs it.
 set -euo pipefail
@@ -31,11 +32,13 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# This tree, release flags, without the tests.
+# This tree, release flags, without the tests; its build has the request
+# timer (bench/CMakeLists.txt).
 cmake -S "$ROOT" -B "$WORK/build-new" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF >/dev/null
 cmake --build "$WORK/build-new" -j "$jobs" >/dev/null
 
-# The baseline from the repository, exported so that no work tree is touched.
+# The baseline from the repository, exported so that no work tree is touched,
+# and the same timer built against its library.
 if [ ! -x "$WORK/build-base/muunnos" ]; then
   rm -rf "$WORK/base-src"
   mkdir -p "$WORK/base-src"
@@ -44,16 +47,13 @@ if [ ! -x "$WORK/build-base/muunnos" ]; then
     -DMUUNNOS_TESTS=OFF >/dev/null
   cmake --build "$WORK/build-base" -j "$jobs" >/dev/null
 fi
-
-# The in-process request timer, against each build's library.
-g++ -O2 -ffp-contract=off -std=c++17 -I"$ROOT" "$ROOT/bench/pyyntoaika.cpp" \
-  "$WORK/build-new/libmuunnos_kirjasto.a" -o "$WORK/pyyntoaika-new"
-g++ -O2 -ffp-contract=off -std=c++17 -I"$WORK/base-src" "$ROOT/bench/pyyntoaika.cpp" \
-  "$WORK/build-base/libmuunnos_kirjasto.a" -o "$WORK/pyyntoaika-base"
+cmake -S "$ROOT/bench" -B "$WORK/build-base-timer" -DMUUNNOS_LAHDE="$WORK/base-src" \
+  -DMUUNNOS_KIRJASTO="$WORK/build-base/libmuunnos_kirjasto.a" >/dev/null
+cmake --build "$WORK/build-base-timer" -j "$jobs" >/dev/null
 
 python3 "$ROOT/bench/measure.py" \
-  --new-timer "$WORK/pyyntoaika-new" \
-  --base-timer "$WORK/pyyntoaika-base" \
+  --new-timer "$WORK/build-new/bench/pyyntoaika" \
+  --base-timer "$WORK/build-base-timer/pyyntoaika" \
   --new "$WORK/build-new/muunnos" \
   --base "$WORK/build-base/muunnos" \
   --baseline-commit "$(git -C "$ROOT" rev-parse --short "$BASELINE")" \

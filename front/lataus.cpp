@@ -1,6 +1,11 @@
 #include "front/lataus.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -17,42 +22,143 @@ bool onko_kommentti(std::string_view rivi) {
 
 void ilmoita_avausvirhe() { std::cerr << ERR << "tietokannan avaaminen epäonnistui" << std::endl; }
 
-}  // namespace
+// Memory for the file's bytes, mapped from the system rather than taken
+// from malloc: freeing a block this large would raise malloc's threshold for
+// mapping large blocks, and the large tables that a search takes from the
+// heap after the load would then stay resident after they are freed.
+class Puskuri {
+ public:
+  Puskuri() = default;
+  Puskuri(const Puskuri&) = delete;
+  Puskuri& operator=(const Puskuri&) = delete;
+  ~Puskuri() {
+    if (alku != nullptr) ::munmap(alku, koko);
+  }
 
-bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
+  // Grows the buffer to at least uusi bytes, keeping what it holds.
+  bool kasvata(std::size_t uusi) {
+    void* paikka = alku == nullptr ? ::mmap(nullptr, uusi, PROT_READ | PROT_WRITE,
+                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                                   : ::mremap(alku, koko, uusi, MREMAP_MAYMOVE);
+    if (paikka == MAP_FAILED) return false;
+    alku = static_cast<char*>(paikka);
+    koko = uusi;
+    return true;
+  }
+
+  char* data() const { return alku; }
+  std::size_t tila() const { return koko; }
+
+  // Gives the whole pages before asti back to the system, once a megabyte
+  // of them has gathered: the lines there have been handled, and a file of
+  // a million rules would otherwise add its size to the peak of the load.
+  void vapauta(std::size_t asti) {
+    static const auto sivu = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    asti = asti / sivu * sivu;
+    if (asti < vapautettu + (std::size_t{1} << 20)) return;
+    ::madvise(alku + vapautettu, asti - vapautettu, MADV_DONTNEED);
+    vapautettu = asti;
+  }
+
+ private:
+  char* alku = nullptr;
+  std::size_t koko = 0;
+  std::size_t vapautettu = 0;
+};
+
+// Reads from kuvaaja until the end, growing the buffer as needed, and sets
+// pituus to the bytes read. False on a read error, such as reading a
+// directory, or when no memory is left for the buffer.
+bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
+  pituus = 0;
+  for (;;) {
+    if (pituus == puskuri.tila() && !puskuri.kasvata(puskuri.tila() * 2 + 65536)) return false;
+    const ssize_t saatu = ::read(kuvaaja, puskuri.data() + pituus, puskuri.tila() - pituus);
+    if (saatu == 0) return true;
+    if (saatu < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    pituus += static_cast<std::size_t>(saatu);
+  }
+}
+
+// The whole file at once: for a regular file, whose size is known, one read
+// of all of it and the read that finds the end; more for anything else. A
+// stream and getline() would copy every byte twice more and cost a call per
+// byte of the line.
+bool lue_tiedosto(const char* polku, Puskuri& puskuri, std::size_t& pituus) {
+  const int kuvaaja = ::open(polku, O_RDONLY | O_CLOEXEC);
+  if (kuvaaja < 0) return false;
+  struct stat tiedot {};
+  bool onnistui = true;
+  if (::fstat(kuvaaja, &tiedot) == 0 && S_ISREG(tiedot.st_mode)) {
+    onnistui = puskuri.kasvata(static_cast<std::size_t>(tiedot.st_size) + 1);
+  }
+  onnistui = onnistui && lue_loppuun(kuvaaja, puskuri, pituus);
+  ::close(kuvaaja);
+  return onnistui;
+}
+
+// Reads the file and hands every rule line to kasittele as views of the
+// line as read and of the trimmed line, counting in riveja every line, the
+// skipped ones too. The one reading and cutting of a database file, behind
+// both lue_saantorivit() and lue_kanta().
+template <class Kasittelija>
+bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& riveja) {
   riveja = 0;
-  std::ifstream tiedosto(polku);
-  if (!tiedosto) {
-    ilmoita_avausvirhe();
-    return false;
-  }
-  std::string rivi;
-  // The trimmed line is copied into one string kept for the whole file, so a
-  // line longer than the short-string buffer does not cost an allocation.
-  std::string siistitty;
-  while (std::getline(tiedosto, rivi)) {
-    ++riveja;
-    const std::string_view rajattu = karsi_valit(rivi);
-    if (rajattu.empty() || onko_kommentti(rajattu)) continue;
-    siistitty.assign(rajattu);
-    kasittele(riveja, rivi, siistitty);
-  }
+  Puskuri puskuri;
+  std::size_t pituus = 0;
   // A file that opens but cannot be read, such as a directory, must not pass
-  // for an empty or cut-short database.
-  if (tiedosto.bad()) {
+  // for an empty database.
+  if (!lue_tiedosto(polku, puskuri, pituus)) {
     ilmoita_avausvirhe();
     return false;
+  }
+  const std::string_view sisalto(puskuri.data(), pituus);
+  std::size_t alku = 0;
+  while (alku < sisalto.size()) {
+    std::size_t loppu = sisalto.find('\n', alku);
+    if (loppu == std::string_view::npos) loppu = sisalto.size();
+    const std::string_view luettu(sisalto.data() + alku, loppu - alku);
+    alku = loppu + 1;
+    ++riveja;
+    const std::string_view rajattu = karsi_valit(luettu);
+    if (rajattu.empty() || onko_kommentti(rajattu)) continue;
+    kasittele(riveja, luettu, rajattu);
+    puskuri.vapauta(alku);
   }
   return true;
 }
 
+}  // namespace
+
+// The lines are copied into strings kept for the whole file, so a line
+// longer than the short-string buffer does not cost an allocation.
+bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
+  std::string rivi;
+  std::string siistitty;
+  return kay_saantorivit(
+      polku,
+      [&](std::size_t numero, std::string_view luettu, std::string_view rajattu) {
+        rivi.assign(luettu);
+        siistitty.assign(rajattu);
+        kasittele(numero, rivi, siistitty);
+      },
+      riveja);
+}
+
+// The line as read is needed only for a report, so only the trimmed line is
+// copied.
 bool lue_kanta(Saantokanta& kanta, const char* polku) {
   std::size_t riveja = 0;
-  return lue_saantorivit(
+  std::string siistitty;
+  return kay_saantorivit(
       polku,
-      [&kanta](std::size_t, const std::string& rivi, const std::string& siistitty) {
+      [&](std::size_t, std::string_view luettu, std::string_view rajattu) {
+        siistitty.assign(rajattu);
         if (!kanta.jasentele_saanto(siistitty)) {
-          std::cerr << ERR << "tietokannassa virheellinen rivi '" << lainaus(rivi) << "'"
+          std::cerr << ERR << "tietokannassa virheellinen rivi '" << lainaus(luettu) << "'"
                     << std::endl;
         }
       },

@@ -20,13 +20,14 @@ using Rivinkasittelija = std::function<void(std::size_t rivinumero, const std::s
 // Hands every rule line of the file at polku, in file order, to kasittele,
 // and counts in riveja every line read, skipped ones included. Returns false,
 // after reporting it on standard error, only when the file cannot be opened
-// or a read from it fails. This is the one reading of a database: the
-// program and the database checker both go through it.
+// or a read from it fails. The program and the database checker read a
+// database alike: lue_kanta() reads and cuts the file as this does.
 bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja);
 
 // Loads the file at polku into kanta. Returns false, after reporting it on
 // standard error, only when the file cannot be opened or a read from it
-// fails; the rules loaded before a failed read then stay in kanta.
+// fails; the file is read whole before any line is handled, so kanta is
+// then untouched.
 bool lue_kanta(Saantokanta& kanta, const char* polku);
 
 #endif

@@ -86,6 +86,27 @@ TEST_F(Lataus, VirheellisetRivitRaportoidaanSellaisinaan) {
   EXPECT_EQ(kanta.muunna("l", "dm3", 3), 3);
 }
 
+// A file of some megabytes: the loader gives the pages of handled lines
+// back as it goes, so every line, the last ones too, must still be read as
+// it stands in the file.
+TEST_F(Lataus, SuuriTiedostoLuetaanLoppuun) {
+  auto nimi = [](int i) {
+    std::string tulos;
+    for (int k = 0; k < 4; ++k, i /= 26) tulos += static_cast<char>('a' + i % 26);
+    return tulos;
+  };
+  std::string sisalto;
+  const int maara = 150000;
+  for (int i = 1; i < maara; ++i) sisalto += nimi(i) + " = 2 * " + nimi(i - 1) + " \t \t \r\n";
+  sisalto += "loppu ei kelpaa\nx = 3 * y";
+  ASSERT_GT(sisalto.size(), std::size_t{3} << 20);
+  EXPECT_TRUE(lataa(kirjoita(sisalto)));
+  EXPECT_EQ(stderr_teksti, rivivirhe("loppu ei kelpaa"));
+  EXPECT_EQ(saantoja(), 2u * maara);
+  EXPECT_EQ(kanta.muunna("y", "x", 1), 3);
+  EXPECT_EQ(kanta.muunna(nimi(0), nimi(20), 1), 1 << 20);
+}
+
 TEST_F(Lataus, MyohempiRiviKorvaaSamanSuunnan) {
   EXPECT_TRUE(lataa(kirjoita("a = 2 * b\na = 4 * b\n")));
   EXPECT_EQ(kanta.muunna("b", "a", 1), 4);

@@ -5,95 +5,103 @@
 
 namespace {
 
-// The first four bytes as one number (read in one load, as the name order
-// reads them), the length, and any further bytes FNV-style, then a
-// multiplication whose top bits pick the slot: unit names are short, so most
-// need no loop at all.
-[[gnu::always_inline]] inline std::uint64_t hajautus(const std::string& nimi) {
-  std::uint64_t arvo = Nimijarjestys::etuosa_merkkijonosta(nimi) ^ std::uint64_t{nimi.size()} << 32;
-  for (std::size_t i = 4; i < nimi.size(); ++i) {
-    arvo = (arvo ^ static_cast<unsigned char>(nimi[i])) * 1099511628211ULL;
-  }
-  return arvo * 11400714819323198485ULL;
+// A multiplication whose top bits pick the slot. The names are stored in
+// nodes laid out alike, so the addresses differ in their middle bits; the
+// product spreads those into the top.
+[[gnu::always_inline]] inline std::size_t hajautus(const std::string* avain, int bitit) {
+  const auto arvo = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(avain));
+  return static_cast<std::size_t>(arvo * 11400714819323198485ULL >> (64 - bitit));
 }
 
-// Byte equality written out: the names are short, and a library call per
-// comparison would cost more than the comparison.
-bool samat(std::string_view eka, std::string_view toka) {
-  if (eka.size() != toka.size()) return false;
-  for (std::size_t i = 0; i < eka.size(); ++i) {
+// Equality of two stored names: the length and the first four bytes, read
+// in one load each as the name order reads them, settle most names, which
+// are short; a library call per comparison would cost more than that.
+[[gnu::always_inline]] inline bool samat(const std::string& eka, const std::string& toka) {
+  if (eka.size() != toka.size() ||
+      Nimijarjestys::etuosa_merkkijonosta(eka) != Nimijarjestys::etuosa_merkkijonosta(toka)) {
+    return false;
+  }
+  for (std::size_t i = 4; i < eka.size(); ++i) {
     if (eka[i] != toka[i]) return false;
   }
   return true;
 }
 
-// 1024 slots, 8 KiB: clearing them costs less than growing twice, and most
-// searches in a database of real units mark fewer than 512 units.
+// 1024 slots, 8 KiB: most searches in a database of real units mark fewer
+// than 512 units.
 constexpr int kAlkubitit = 10;
 
 }  // namespace
 
-void Reittihaku::Kaydyt::tyhjenna() {
-  // A search that visited many units leaves a large table behind; the next
-  // one starts small again so that clearing stays cheap.
-  if (bitit != kAlkubitit) {
-    bitit = kAlkubitit;
-    paikat.assign(std::size_t{1} << bitit, nullptr);
-  } else {
-    std::fill(paikat.begin(), paikat.end(), nullptr);
-  }
-  maara = 0;
+void Reittihaku::Tyotila::Merkinnat::tyhjenna() {
+  for (const std::uint32_t kohta : kaytetyt) paikat[kohta] = nullptr;
+  kaytetyt.clear();
 }
 
-bool Reittihaku::Kaydyt::lisaa(const std::string* nimi) {
-  if (2 * (maara + 1) > paikat.size()) kasvata();
+// Inline in the search loop, which calls it for every new neighbour.
+[[gnu::always_inline]] inline bool Reittihaku::Tyotila::Merkinnat::lisaa(const std::string* avain) {
+  if (2 * (kaytetyt.size() + 1) > paikat.size()) kasvata();
   const std::size_t maski = paikat.size() - 1;
-  std::size_t kohta = static_cast<std::size_t>(hajautus(*nimi) >> (64 - bitit));
+  std::size_t kohta = hajautus(avain, bitit);
   while (paikat[kohta] != nullptr) {
-    if (samat(*paikat[kohta], *nimi)) return false;
+    if (paikat[kohta] == avain) return false;
     kohta = (kohta + 1) & maski;
   }
-  paikat[kohta] = nimi;
-  ++maara;
+  paikat[kohta] = avain;
+  kaytetyt.push_back(static_cast<std::uint32_t>(kohta));
   return true;
 }
 
-void Reittihaku::Kaydyt::kasvata() {
-  std::vector<const std::string*> vanhat(std::size_t{1} << (bitit + 1), nullptr);
+void Reittihaku::Tyotila::Merkinnat::kasvata() {
+  std::vector<const std::string*> vanhat(
+      paikat.empty() ? std::size_t{1} << kAlkubitit : 2 * paikat.size(), nullptr);
   vanhat.swap(paikat);
-  ++bitit;
+  bitit = paikat.size() == (std::size_t{1} << kAlkubitit) ? kAlkubitit : bitit + 1;
   const std::size_t maski = paikat.size() - 1;
-  for (const std::string* nimi : vanhat) {
-    if (nimi == nullptr) continue;
-    std::size_t kohta = static_cast<std::size_t>(hajautus(*nimi) >> (64 - bitit));
+  for (std::uint32_t& kaytetty : kaytetyt) {
+    const std::string* avain = vanhat[kaytetty];
+    std::size_t kohta = hajautus(avain, bitit);
     while (paikat[kohta] != nullptr) kohta = (kohta + 1) & maski;
-    paikat[kohta] = nimi;
+    paikat[kohta] = avain;
+    kaytetty = static_cast<std::uint32_t>(kohta);
   }
 }
 
-std::vector<std::string> Reittihaku::Kaydyt::nimet() const {
+std::vector<std::string> Reittihaku::Tyotila::Merkinnat::nimet() const {
   std::vector<std::string> tulos;
-  for (const std::string* nimi : paikat) {
-    if (nimi != nullptr) tulos.push_back(*nimi);
-  }
+  for (const std::uint32_t kohta : kaytetyt) tulos.push_back(*paikat[kohta]);
   return tulos;
 }
 
-std::vector<std::string> Reittihaku::hae_kaydyt() const { return kaydyt.nimet(); }
+std::vector<std::string> Reittihaku::hae_kaydyt() const {
+  std::vector<std::string> tulos = tila.merkinnat.nimet();
+  // A dead end is listed once for every rule that led to it.
+  std::vector<std::string> umpikujat;
+  for (const std::string* nimi : tila.umpikujat) umpikujat.push_back(*nimi);
+  std::sort(umpikujat.begin(), umpikujat.end());
+  umpikujat.erase(std::unique(umpikujat.begin(), umpikujat.end()), umpikujat.end());
+  tulos.insert(tulos.end(), umpikujat.begin(), umpikujat.end());
+  return tulos;
+}
 
 bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
+  std::vector<Askel>& reitti = tila.reitti;
   reitti.clear();
   reitti.reserve(64);
-  kaydyt.tyhjenna();
+  tila.merkinnat.tyhjenna();
+  tila.umpikujat.clear();
   const auto alku = saannot.find(lahto);
   if (alku == saannot.end()) return false;
-  kaydyt.lisaa(&alku->first);
+  tila.merkinnat.lisaa(&alku->first);
   if (alku->first == tulos) {
     reitti.push_back({&*alku, alku->second.end(), 0});
     return true;
   }
+  // A target without an entry of its own is never reached, but the search
+  // still runs to its end, marking what it marks.
+  const auto kohde = saannot.find(tulos);
   reitti.push_back({&*alku, alku->second.begin(), alku->second.size()});
-  if (seuraa(tulos)) return true;
+  if (seuraa(kohde == saannot.end() ? nullptr : &*kohde)) return true;
   reitti.clear();
   return false;
 }
@@ -102,6 +110,7 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
 // route when it has none left; then the unit below continues with its next
 // entry.
 void Reittihaku::ohita() {
+  std::vector<Askel>& reitti = tila.reitti;
   while (!reitti.empty()) {
     Askel& nykyinen = reitti.back();
     if (--nykyinen.jaljella != 0) {
@@ -117,15 +126,14 @@ void Reittihaku::ohita() {
 // The top of the stack is the unit being expanded; its position is the next
 // entry of its rule map to try, and stays on the entry it descended through
 // until that branch is given up.
-bool Reittihaku::seuraa(std::string_view tulos) {
+bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
+  std::vector<Askel>& reitti = tila.reitti;
   while (!reitti.empty()) {
     Askel& nykyinen = reitti.back();
     const std::string& naapuri = nykyinen.seuraava->first;
     // The unit just before on the route is marked; in a tree it is the only
-    // marked neighbour, and recognising it spares a lookup in the table.
-    const bool edellinen =
-        reitti.size() >= 2 && samat(naapuri, reitti[reitti.size() - 2].yksikko->first);
-    if (edellinen || !kaydyt.lisaa(&naapuri)) {
+    // marked neighbour, and recognising it spares a lookup.
+    if (reitti.size() >= 2 && samat(naapuri, reitti[reitti.size() - 2].yksikko->first)) {
       ohita();
       continue;
     }
@@ -133,10 +141,15 @@ bool Reittihaku::seuraa(std::string_view tulos) {
     if (naapurin == saannot.end()) {
       // Reached only through a rule stored one way; a dead end that stays
       // marked.
+      tila.umpikujat.push_back(&naapuri);
       ohita();
       continue;
     }
-    if (samat(naapuri, tulos)) {
+    if (!tila.merkinnat.lisaa(&naapurin->first)) {
+      ohita();
+      continue;
+    }
+    if (&*naapurin == kohde) {
       reitti.push_back({&*naapurin, naapurin->second.end(), 0});
       return true;
     }

@@ -7,9 +7,10 @@
 // marking a unit for the rest of the search when it is first placed on the
 // route, so it finds the same route and marks the same units. Its state
 // refers to the rule base instead of copying names: the route is a stack of
-// positions in the rule maps, each holding the rule of its step, and the
-// visited units are a hashed set of pointers to names stored in the maps.
-// Every search starts afresh; nothing is carried from one to the next.
+// positions in the rule maps, each holding the rule of its step, and a unit
+// is marked by the address of its name as stored in the outer map, so
+// marking is a pointer hash and recognising the target a pointer compare.
+// Every search starts afresh; only the storage of its state may be reused.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,40 +32,61 @@ class Reittihaku {
     std::size_t jaljella;
   };
 
-  explicit Reittihaku(const Saantokanta::Saannot& saannot) : saannot(saannot) {}
+  // The storage of a search's state. Kept from one search to the next, it
+  // spares each search its allocations and the clearing of a whole table:
+  // a search unmarks only the slots the one before it set.
+  class Tyotila {
+   private:
+    friend class Reittihaku;
+    // Open addressing with linear probing, kept at most half full, and the
+    // slots in use, in the order they were set.
+    class Merkinnat {
+     public:
+      void tyhjenna();
+      // Marks the unit; false when it was marked already. Defined where the
+      // search uses it, to be inlined there.
+      inline bool lisaa(const std::string* avain);
+      std::vector<std::string> nimet() const;
+
+     private:
+      void kasvata();
+      std::vector<const std::string*> paikat;
+      std::vector<std::uint32_t> kaytetyt;
+      int bitit = 0;
+    };
+
+    std::vector<Askel> reitti;
+    Merkinnat merkinnat;
+    // Units reached only through rules stored one way, which have no entry
+    // of their own to mark: their names as stored in the rule maps that
+    // lead to them, once for every such rule tried.
+    std::vector<const std::string*> umpikujat;
+  };
+
+  // A search with storage of its own.
+  explicit Reittihaku(const Saantokanta::Saannot& saannot) : saannot(saannot), tila(oma) {}
+  // A search in storage that outlives it, for the next search to reuse.
+  Reittihaku(const Saantokanta::Saannot& saannot, Tyotila& tila) : saannot(saannot), tila(tila) {}
+  Reittihaku(const Reittihaku&) = delete;
+  Reittihaku& operator=(const Reittihaku&) = delete;
 
   // Searches from lahto to tulos. True when a route was found; the route is
   // then in hae_reitti(). Without one the route is empty.
   bool etsi(std::string_view lahto, std::string_view tulos);
 
   // The route of the last successful search, from lahto to tulos.
-  const std::vector<Askel>& hae_reitti() const { return reitti; }
+  const std::vector<Askel>& hae_reitti() const { return tila.reitti; }
 
   // Every unit marked by the last search, in no particular order.
   std::vector<std::string> hae_kaydyt() const;
 
  private:
-  // Open addressing with linear probing, kept at most half full.
-  class Kaydyt {
-   public:
-    void tyhjenna();
-    // Marks the name; false when it was marked already.
-    bool lisaa(const std::string* nimi);
-    std::vector<std::string> nimet() const;
-
-   private:
-    void kasvata();
-    std::vector<const std::string*> paikat;
-    std::size_t maara = 0;
-    int bitit = 0;
-  };
-
-  bool seuraa(std::string_view tulos);
+  bool seuraa(const Saantokanta::Saannot::value_type* kohde);
   void ohita();
 
   const Saantokanta::Saannot& saannot;
-  std::vector<Askel> reitti;
-  Kaydyt kaydyt;
+  Tyotila oma;
+  Tyotila& tila;
 };
 
 #endif

@@ -130,8 +130,10 @@ bool Saantokanta::etsi_reitti(const std::string& tulos, std::set<std::string>& k
 double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, double arvo) const {
   // The same search as etsi_reitti(), with a state that points into the rule
   // base: no name is copied, and each step of the route already holds its
-  // rule, so the walk below needs no lookup.
-  Reittihaku haku(saannot);
+  // rule, so the walk below needs no lookup. The state's storage serves every
+  // conversion of the thread.
+  static thread_local Reittihaku::Tyotila tyotila;
+  Reittihaku haku(saannot, tyotila);
   if (!haku.etsi(lahto, tulos)) throw EEiReittia(lahto, tulos);
   const std::vector<Reittihaku::Askel>& reitti = haku.hae_reitti();
   auto lahtoiter = reitti.cbegin();

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -28,12 +30,136 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
+// isspace() and isalpha() of every byte, asked once, at the first line: the
+// scanner tests most bytes of a line, and a library call per byte would cost
+// more than the rest of its work. The program never changes its locale, so
+// the answers stay those the stream reading gets.
+struct Merkkiluokat {
+  Merkkiluokat() {
+    for (int i = 0; i < 256; ++i) {
+      vali[i] = std::isspace(i) != 0;
+      kirjain[i] = std::isalpha(i) != 0;
+    }
+  }
+  bool on_vali(char merkki) const { return vali[static_cast<unsigned char>(merkki)]; }
+  bool on_kirjain(char merkki) const { return kirjain[static_cast<unsigned char>(merkki)]; }
+  bool vali[256];
+  bool kirjain[256];
+};
+
+const Merkkiluokat& merkkiluokat() {
+  static const Merkkiluokat luokat;
+  return luokat;
+}
+
+// The bytes that "istream >> double" would take from the start of loput,
+// within the part of its grammar that from_chars reads alike: an optional
+// minus, digits with at most one point, at least one digit, and an exponent
+// with digits. The stream also takes a leading plus, and takes an "e" even
+// when no digits follow, which then fails the read: such text ends the span
+// early, and the caller finds its next byte unexpected and leaves the line
+// to the stream. The span is empty when no number of this form starts here.
+std::size_t luvun_pituus(std::string_view loput) {
+  std::size_t i = 0;
+  const std::size_t n = loput.size();
+  auto numerot = [&]() {
+    const std::size_t alku = i;
+    while (i < n && loput[i] >= '0' && loput[i] <= '9') ++i;
+    return i != alku;
+  };
+  if (i < n && loput[i] == '-') ++i;
+  bool mantissa = numerot();
+  if (i < n && loput[i] == '.') {
+    ++i;
+    mantissa = numerot() || mantissa;
+  }
+  if (!mantissa) return 0;
+  if (i < n && (loput[i] == 'e' || loput[i] == 'E')) {
+    const std::size_t ennen = i++;
+    if (i < n && (loput[i] == '+' || loput[i] == '-')) ++i;
+    if (!numerot()) return ennen;
+  }
+  return i;
+}
+
+// Reads a number at kohta and moves kohta past it. The stream turns the
+// same text into a double with strtod, and both round correctly; a number
+// out of range, which the stream treats in ways of its own, is left to it.
+bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
+  const std::size_t pituus = luvun_pituus(rivi.substr(kohta));
+  if (pituus == 0) return false;
+  const char* alku = rivi.data() + kohta;
+  const auto tulos = std::from_chars(alku, alku + pituus, arvo);
+  if (tulos.ec != std::errc() || tulos.ptr != alku + pituus || !std::isfinite(arvo)) return false;
+  kohta += pituus;
+  return true;
+}
+
+std::size_t ohita(std::string_view rivi, std::size_t kohta, const Merkkiluokat& l) {
+  while (kohta < rivi.size() && l.on_vali(rivi[kohta])) ++kohta;
+  return kohta;
+}
+
+// From the "*" of the factor form on: the source unit and the optional sign
+// and number.
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys,
+                   const Merkkiluokat& l) {
+  const std::size_t n = rivi.size();
+  i = jasennys.lahtokohta = ohita(rivi, i + 1, l);
+  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
+  jasennys.lahto.assign(rivi.data() + jasennys.lahtokohta, i - jasennys.lahtokohta);
+  if (i == n) return true;
+  i = ohita(rivi, i, l);
+  if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
+  const bool miinus = rivi[i] == '-';
+  i = ohita(rivi, i + 1, l);
+  if (!skannaa_luku(rivi, i, jasennys.lisays)) return false;
+  if (miinus) jasennys.lisays = -jasennys.lisays;
+  return i == n;
+}
+
 }  // namespace
+
+// The steps of jasentele_saantorivi_virrasta() on the bytes: the same tests
+// of the same bytes in the same order, taking only paths that succeed.
+bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
+  const Merkkiluokat& l = merkkiluokat();
+  const std::size_t n = rivi.size();
+  std::size_t i = 0;
+  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '=') ++i;
+  jasennys.tulos.assign(rivi.data(), i);
+  i = ohita(rivi, i, l);
+  if (i == n || rivi[i] != '=') return false;
+  i = ohita(rivi, i + 1, l);
+  jasennys.virhe = Rivivirhe::ei_virhetta;
+  jasennys.virhekohta = 0;
+  jasennys.kerroinkohta = i;
+  jasennys.kerroin = 1;
+  jasennys.lisays = 0;
+  if (i < n && l.on_kirjain(rivi[i])) {
+    // The stream reads the alias's source with getline(), which would stop
+    // at a line feed.
+    if (rivi.find('\n', i) != std::string_view::npos) return false;
+    jasennys.lahtokohta = i;
+    jasennys.lahto.assign(rivi.data() + i, n - i);
+    return true;
+  }
+  if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
+  i = ohita(rivi, i, l);
+  if (i == n || rivi[i] != '*') return false;
+  return skannaa_lahto(rivi, i, jasennys, l);
+}
+
+Saantorivi jasentele_saantorivi(const std::string& rivi) {
+  Saantorivi jasennys;
+  if (skannaa_saantorivi(rivi, jasennys)) return jasennys;
+  return jasentele_saantorivi_virrasta(rivi);
+}
 
 // Every part is read with the stream's own extraction, so that numbers are
 // read exactly as an input stream reads them; the offsets are only observed
 // along the way.
-Saantorivi jasentele_saantorivi(const std::string& rivi) {
+Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   Saantorivi jasennys;
   // One stream serves every line: building a stream costs more than reading
   // a short line with it, and a stream given a new text with its flags

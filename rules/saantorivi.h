@@ -1,14 +1,17 @@
 #ifndef MUUNNOS_RULES_SAANTORIVI_H
 #define MUUNNOS_RULES_SAANTORIVI_H
 
-// The grammar of one rule line, "T = k * S + a" or the alias "T = S", read
-// step by step from a string stream. jasentele_saantorivi() reports what the
-// line says, or the first step that failed and the byte where it failed; it
-// neither judges unit names nor stores anything, both of which the rule base
-// does afterwards, so the main program and the database checker share it.
+// The grammar of one rule line, "T = k * S + a" or the alias "T = S".
+// jasentele_saantorivi() reports what the line says, or the first step that
+// failed and the byte where it failed; it neither judges unit names nor
+// stores anything, both of which the rule base does afterwards, so the main
+// program and the database checker share it. A line is first read straight
+// from its bytes; a line that reading does not fully accept goes to the
+// stream reading, which defines the grammar and gives every verdict.
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Why a line does not fit the grammar.
 enum class Rivivirhe {
@@ -42,5 +45,16 @@ struct Saantorivi {
 // Parses one line, which must hold no line feed. White space at either end is
 // a failure like any other; the loader trims lines before they get here.
 Saantorivi jasentele_saantorivi(const std::string& rivi);
+
+// The reference reading, step by step from a string stream, as every line
+// was always read: jasentele_saantorivi() without the fast path.
+Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi);
+
+// The fast path: reads the line from its bytes, numbers with from_chars.
+// True only for a line that the stream reading accepts, jasennys then
+// holding exactly what that reading gives; false for every line it is not
+// sure of (inf, nan, a leading +, a number out of range, any error), which
+// leaves jasennys unspecified.
+bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys);
 
 #endif

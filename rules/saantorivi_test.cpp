@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,61 @@ TEST(JasenteleSaantorivi, HyvaksytynRivinOsat) {
     EXPECT_EQ(tulos.kerroinkohta, t.kerroinkohta) << "'" << t.rivi << "'";
     EXPECT_EQ(tulos.kerroin, t.kerroin) << "'" << t.rivi << "'";
     EXPECT_EQ(tulos.lisays, t.lisays) << "'" << t.rivi << "'";
+  }
+}
+
+// The scanner reads the usual lines itself, with the stream's items to the
+// bit; what from_chars reads otherwise than the stream it leaves to the
+// stream, whose verdict then stands.
+TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
+  const std::vector<std::string> omat = {
+      "F = 1.8 * C + 32",
+      "F=1.8*C-32",
+      "l = dm3",
+      "a = 2 * b - -3",
+      "a = -2 * b + -3",
+      "m\t=\t2\t*\tkm\t+\t1",
+      "m = 1000 *",
+      "= 2 * km",
+      "x = .5 * y + 5.",
+      "x = 1.e5 * y",
+      "x = 00012.50E+02 * y",
+      "q = 4.9e-324 * r",
+      "x = 1.7976931348623157e308 * y",
+      "m = 1000 * k\xc3\xa4",
+  };
+  for (const std::string& rivi : omat) {
+    Saantorivi skannattu;
+    ASSERT_TRUE(skannaa_saantorivi(rivi, skannattu)) << "'" << rivi << "'";
+    const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
+    ASSERT_EQ(viite.virhe, Rivivirhe::ei_virhetta) << "'" << rivi << "'";
+    EXPECT_EQ(skannattu.tulos, viite.tulos) << "'" << rivi << "'";
+    EXPECT_EQ(skannattu.lahto, viite.lahto) << "'" << rivi << "'";
+    EXPECT_EQ(skannattu.lahtokohta, viite.lahtokohta) << "'" << rivi << "'";
+    EXPECT_EQ(skannattu.kerroinkohta, viite.kerroinkohta) << "'" << rivi << "'";
+    EXPECT_EQ(std::memcmp(&skannattu.kerroin, &viite.kerroin, sizeof(double)), 0) << rivi;
+    EXPECT_EQ(std::memcmp(&skannattu.lisays, &viite.lisays, sizeof(double)), 0) << rivi;
+  }
+  struct Jatetty {
+    std::string rivi;
+    Rivivirhe virhe;
+  };
+  const std::vector<Jatetty> jatetyt = {
+      {"x = +5 * y", Rivivirhe::ei_virhetta},
+      {"x = 2 * y + +5", Rivivirhe::ei_virhetta},
+      {"x = -inf * y", Rivivirhe::virheellinen_luku},
+      {"x = 2 * y + nan", Rivivirhe::odotettiin_lukua},
+      {"x = 2 * y - infinity", Rivivirhe::odotettiin_lukua},
+      {"x = 1e999 * y", Rivivirhe::virheellinen_luku},
+      {"x = 1e * y", Rivivirhe::virheellinen_luku},
+      {"x = 2 * y + 1e+", Rivivirhe::virheellinen_luku},
+      {"x = 0x10 * y", Rivivirhe::odotettiin_kertomerkkia},
+      {"x = 2 * y z", Rivivirhe::odotettiin_etumerkkia},
+  };
+  for (const auto& t : jatetyt) {
+    Saantorivi skannattu;
+    EXPECT_FALSE(skannaa_saantorivi(t.rivi, skannattu)) << "'" << t.rivi << "'";
+    EXPECT_EQ(jasentele_saantorivi(t.rivi).virhe, t.virhe) << "'" << t.rivi << "'";
   }
 }
 

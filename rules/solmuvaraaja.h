@@ -7,7 +7,8 @@
 // general-purpose heap this saves its bookkeeping word and rounding on every
 // node (the rule base of a million units is mostly nodes), makes adding a node
 // and freeing one a few instructions, and packs the nodes of one map level
-// close together, which keeps lookups in cache. Blocks are never returned:
+// close together, which keeps lookups in cache. Blocks are cut from 2 MiB
+// arenas that the kernel may back with huge pages, and are never returned:
 // the rule base only grows until the program ends.
 //
 // Stateless, so every instance is equal and maps using it copy, move and swap
@@ -15,12 +16,60 @@
 // thread. Under AddressSanitizer it hands every request to the standard
 // allocator so that misuse of a node is still caught.
 
+#include <sys/mman.h>
+
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
 
 namespace solmuvaraaja_sisainen {
+
+// The memory every store cuts its blocks from: arenas of 2 MiB on 2 MiB
+// boundaries, marked for transparent huge pages. A database of a million
+// units then costs a page fault and a TLB entry per 2 MiB instead of one
+// per 4 KiB; where the system offers no huge pages the arenas are ordinary
+// memory, and where no arena can be mapped a block comes from the heap.
+class Areena {
+ public:
+  static void* ota(std::size_t koko, std::size_t tasaus) {
+    std::uintptr_t alku = (kohta + tasaus - 1) / tasaus * tasaus;
+    if (kohta == 0 || alku + koko > loppu) {
+      if (!uusi(koko)) return ::operator new(koko, std::align_val_t(tasaus));
+      alku = kohta;
+    }
+    kohta = alku + koko;
+    return reinterpret_cast<void*>(alku);
+  }
+
+ private:
+  static constexpr std::size_t kSivu = std::size_t{2} << 20;
+
+  // Maps one page more than needed and gives back what lies outside the
+  // aligned part, the only way to get an aligned mapping from mmap().
+  static bool uusi(std::size_t koko) {
+    const std::size_t pituus = (koko + kSivu - 1) / kSivu * kSivu;
+    void* kartta =
+        ::mmap(nullptr, pituus + kSivu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (kartta == MAP_FAILED) return false;
+    const auto osoite = reinterpret_cast<std::uintptr_t>(kartta);
+    const std::uintptr_t tasattu = (osoite + kSivu - 1) / kSivu * kSivu;
+    if (tasattu != osoite) ::munmap(kartta, tasattu - osoite);
+    const std::uintptr_t yli = osoite + pituus + kSivu - (tasattu + pituus);
+    if (yli != 0) ::munmap(reinterpret_cast<void*>(tasattu + pituus), yli);
+#ifdef MADV_HUGEPAGE
+    // Only advice: without huge pages the arena works as it is.
+    ::madvise(reinterpret_cast<void*>(tasattu), pituus, MADV_HUGEPAGE);
+#endif
+    kohta = tasattu;
+    loppu = tasattu + pituus;
+    return true;
+  }
+
+  static inline std::uintptr_t kohta = 0;
+  static inline std::uintptr_t loppu = 0;
+};
 
 // The store for nodes of one size and alignment. All state is constant-
 // initialised, so it is usable during the construction and destruction of
@@ -64,7 +113,7 @@ class Varasto {
   static constexpr std::size_t kPaikkoja = 1024;
 
   static void uusi_lohko() {
-    void* muisti = ::operator new(kAlku + kPaikkoja * kPaikka, std::align_val_t(kLohkonTasaus));
+    void* muisti = Areena::ota(kAlku + kPaikkoja * kPaikka, kLohkonTasaus);
     Lohko* lohko = static_cast<Lohko*>(muisti);
     lohko->edellinen = lohkot;
     lohkot = lohko;

@@ -50,9 +50,9 @@ for tiedosto in usr/bin/muunnos usr/bin/muunnos-tarkista usr/share/muunnos/yksik
 done
 
 # dpkg-shlibdeps names the C library, and the C++ runtime library exactly
-# when the program links it dynamically.
+# when one of the programs links it dynamically.
 kentta Depends | grep -q 'libc6' || virhe "Depends lacks libc6: '$(kentta Depends)'"
-objdump -p "$juuri/usr/bin/muunnos" >"$tyo/otsakkeet"
+objdump -p "$juuri/usr/bin/muunnos" "$juuri/usr/bin/muunnos-tarkista" >"$tyo/otsakkeet"
 if grep -q 'NEEDED.*libstdc++' "$tyo/otsakkeet"; then
   kentta Depends | grep -q 'libstdc++6' || virhe "Depends lacks libstdc++6: '$(kentta Depends)'"
 else

@@ -1,0 +1,66 @@
+// Differential fuzz target for the rule-line scanner. Every line of the input
+// (cut at line feeds) is read by the stream reading, the reference, and by
+// the scanner. Where the scanner accepts a line, the stream must accept it
+// too with bit for bit the same items and offsets; and the combined reading
+// that the program uses must give the stream's verdict on every line. Two
+// rule bases, one fed through the program's path and one through the stream
+// reading alone, must then hold bit for bit the same rules.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/invarianssit.h"
+#include "rules/saantokanta.h"
+#include "rules/saantorivi.h"
+
+namespace {
+
+bool samat(const Saantorivi& a, const Saantorivi& b) {
+  return a.virhe == b.virhe && a.virhekohta == b.virhekohta && a.tulos == b.tulos &&
+         a.lahto == b.lahto && a.lahtokohta == b.lahtokohta && a.kerroinkohta == b.kerroinkohta &&
+         samat_bitit(a.kerroin, b.kerroin) && samat_bitit(a.lisays, b.lisays);
+}
+
+// What Saantokanta::jasentele_saanto() does with a line, over the stream
+// reading only.
+bool tallenna_virrasta(Saantokanta& kanta, const std::string& rivi) {
+  const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
+  if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
+  if (!Saantokanta::onko_yksikko(jasennys.tulos) || !Saantokanta::onko_yksikko(jasennys.lahto)) {
+    return false;
+  }
+  return kanta.lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
+}
+
+void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string& rivi) {
+  const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
+  Saantorivi skannattu;
+  if (skannaa_saantorivi(rivi, skannattu)) {
+    if (viite.virhe != Rivivirhe::ei_virhetta) kaadu("skanneri hyvaksyi hylatyn rivin", rivi);
+    if (!samat(skannattu, viite)) kaadu("skanneri luki rivin toisin", rivi);
+  }
+  if (!samat(jasentele_saantorivi(rivi), viite)) kaadu("yhdistetty luku poikkeaa", rivi);
+  if (ohjelman.jasentele_saanto(rivi) != tallenna_virrasta(virran, rivi)) {
+    kaadu("eri tuomio rivista", rivi);
+  }
+  if (!samat_saannot(ohjelman.hae_saannot(), virran.hae_saannot())) {
+    kaadu("eri saannot rivin jalkeen", rivi);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t koko) {
+  Saantokanta ohjelman;
+  Saantokanta virran;
+  const std::string syote(reinterpret_cast<const char*>(data), koko);
+  std::string::size_type alku = 0;
+  while (alku <= syote.size()) {
+    std::string::size_type loppu = syote.find('\n', alku);
+    if (loppu == std::string::npos) loppu = syote.size();
+    kokeile_rivi(ohjelman, virran, syote.substr(alku, loppu - alku));
+    alku = loppu + 1;
+  }
+  return 0;
+}
