@@ -35,11 +35,11 @@ paata() {
   else
     [[ -n $tiedosto ]] || virhe "no file named before a block of rules"
     printf '%s' "$sisalto" >"$tyo/$tiedosto"
-    tiedosto=
+    tiedosto=''
   fi
 }
 
-tila=teksti tiedosto= komento= tuloste= sisalto=
+tila=teksti tiedosto='' komento='' tuloste='' sisalto=''
 while IFS= read -r rivi; do
   if [[ $rivi == '```'* ]]; then
     if [[ $tila == teksti ]]; then tila=alku; else paata; tila=teksti; fi
@@ -47,14 +47,14 @@ while IFS= read -r rivi; do
     if [[ $rivi =~ \`([A-Za-z0-9_.-]+\.txt)\` ]]; then tiedosto=${BASH_REMATCH[1]}; fi
   else
     if [[ $tila == alku ]]; then
-      if [[ $rivi == '$ '* ]]; then tila=istunto komento= tuloste=
-      else tila=tiedosto sisalto=; fi
+      if [[ $rivi == '$ '* ]]; then tila=istunto komento='' tuloste=''
+      else tila=tiedosto sisalto=''; fi
     fi
     if [[ $tila == tiedosto ]]; then
       sisalto+=$rivi$'\n'
     elif [[ $rivi == '$ '* ]]; then
       [[ -z $komento ]] || aja "$komento" "$tuloste"
-      komento=${rivi#\$ } tuloste=
+      komento=${rivi#\$ } tuloste=''
     else
       tuloste+=${tuloste:+$'\n'}$rivi
     fi
