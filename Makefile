@@ -3,9 +3,11 @@
 # `make test` builds and runs every test, in a normal build and again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and stops at once with a
 # message naming libgtest-dev where GoogleTest is missing.
-# `make install PREFIX=dir` installs the program, the database and the manual
-# page under dir (default /usr/local); `make package` builds the Debian
-# package in $(BUILD).
+# `make install PREFIX=dir` installs under dir (default /usr/local) the two
+# programs muunnos and muunnos-tarkista in bin, the database in
+# share/muunnos, the English and Finnish manual pages of both in share/man,
+# and the README, copyright file and changelog in share/doc/muunnos;
+# `make package` builds the Debian package in $(BUILD).
 # `make fuzz SECONDS=N` builds the libFuzzer targets with clang and runs each
 # for N seconds; `make valgrind` runs the unit tests, and the end-to-end cases
 # where they exist, under valgrind.

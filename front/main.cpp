@@ -13,12 +13,17 @@
 #include "util/nakyva.h"
 
 int main(int argc, char** argv) {
-  // The program uses no C stdio, so the standard streams may keep buffers of
-  // their own: lines are then read a buffer at a time instead of a character
-  // at a time. Standard error stays tied to standard output, so answers are
-  // flushed before every error line; standard input is untied, because the
-  // line reader flushes standard output itself before it waits for input,
-  // and the tie would flush it again for every line.
+  // The program's own text goes through the C++ streams only, so they need
+  // not keep in step with C stdio and may keep buffers of their own: lines
+  // are then read a buffer at a time instead of a character at a time. C
+  // stdio is still written at a terminal, where libedit writes the prompt and
+  // the line through it and util/riviedi.cpp writes the Tab list with fputc
+  // and fputs; the screen keeps its order because the dialogue flushes
+  // std::cout before each read of the editor. Standard error stays tied to
+  // standard output, so answers are flushed before every error line;
+  // standard input is untied, because the line reader flushes standard output
+  // itself before it waits for input, and the tie would flush it again for
+  // every line.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   // Quoted lines are shown in caret notation where they reach a terminal.

@@ -2,8 +2,10 @@
 #define MUUNNOS_UTIL_KONSOLI_H
 
 // The console prompt. kysy() writes a prompt to standard output without a
-// line end and reads one line from standard input; since standard input is
-// tied to standard output, the prompt is flushed before the read waits.
+// line end and reads one line from standard input. The prompt is flushed
+// before the read waits only while standard input is tied to standard output,
+// as it is by default; muunnos unties them (front/main.cpp) and reads its
+// requests through its own line reader, which flushes the prompt itself.
 
 #include <iostream>
 #include <string>

@@ -6,14 +6,14 @@
 #
 # Usage: paketti_testi.sh CPACK BUILD-FOLDER VERSION MAINTAINER
 # Exit status: 0 passed, 1 failed, 77 skipped (dpkg-deb, dpkg-shlibdeps,
-# file, lintian, hardening-check or objdump missing).
+# file, lintian, hardening-check, objdump or nm missing).
 set -euo pipefail
 
 cpack=$1 rakennus=$2 versio=$3 yllapitaja=$4
 
 # shellcheck source-path=SCRIPTDIR source=yhteinen.sh
 . "$(dirname "${BASH_SOURCE[0]}")/yhteinen.sh"
-aloita dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian hardening-check objdump
+aloita dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file lintian hardening-check objdump nm
 
 "$cpack" -G DEB --config "$rakennus/CPackConfig.cmake" -B "$tyo/paketti" >"$tyo/cpack.log" 2>&1 ||
   { cat "$tyo/cpack.log" >&2; virhe "cpack failed"; }
@@ -26,7 +26,7 @@ paketti=${paketit[0]}
 lintian --pedantic -I "$paketti" >"$tyo/lintian" 2>"$tyo/lintian.virheet" ||
   { cat "$tyo/lintian" "$tyo/lintian.virheet" >&2; virhe "lintian failed"; }
 cat "$tyo/lintian"
-sallitut='^I: muunnos: (package-contains-documentation-outside-usr-share-doc \[usr/share/muunnos/yksikot\.txt\]|hardening-no-fortify-functions \[usr/bin/muunnos(-tarkista)?\])$'
+sallitut='^I: muunnos: (package-contains-documentation-outside-usr-share-doc \[usr/share/muunnos/yksikot\.txt\]|hardening-no-fortify-functions \[usr/bin/muunnos\])$'
 if grep -v -E "$sallitut" "$tyo/lintian" | grep -q .; then
   virhe "lintian: $(grep -v -E "$sallitut" "$tyo/lintian")"
 fi
@@ -69,10 +69,29 @@ gzip -dc "$doc/changelog.gz" >"$tyo/changelog"
 [ "$(dpkg-parsechangelog -l "$tyo/changelog" -S Version)" = "$versio" ] ||
   virhe "the changelog's newest entry is not for $versio"
 
+# lintian's hardening-no-fortify-functions names a program that calls a libc
+# function of its list and no fortified one. muunnos calls one, read, where
+# the line editor reads one byte into a one-byte variable: the fortified
+# read proves that safe when compiling and leaves a plain call. Any other
+# function of the list called plainly would hide behind the same tag, so
+# none may be, and muunnos-tarkista may call none at all.
+lista=/usr/share/lintian/data/binaries/hardened-functions
+[ -f "$lista" ] || virhe "no $lista, so the allowed lintian tag cannot be checked"
+grep -v -e '^#' -e '^$' "$lista" | LC_ALL=C sort -u >"$tyo/kovennettavat"
+for ohjelma in muunnos muunnos-tarkista; do
+  nm -D --undefined-only "$juuri/usr/bin/$ohjelma" | awk '{ sub(/@.*/, "", $2); print $2 }' |
+    LC_ALL=C sort -u | LC_ALL=C comm -12 - "$tyo/kovennettavat" >"$tyo/koventamattomat"
+  sallittu=''
+  [ "$ohjelma" = muunnos ] && sallittu='read'
+  muut=$(grep -v -x -e "$sallittu" "$tyo/koventamattomat" || true)
+  [ -z "$muut" ] || virhe "$ohjelma calls unfortified: ${muut//$'\n'/ }"
+done
+
 # Every hardening feature but two that hardening-check cannot see here:
 # the C runtime start files of the toolchain carry no control-flow marks, so
 # the program's own code is searched for the endbr64 marks instead; and no
-# libc call of the program has a size known when compiling, so fortified
+# libc call of the programs becomes a checked one (read is proved safe when
+# compiling, the copies write where the size is not known then), so fortified
 # calls are proved by the compile flags, which the build folder records.
 for ohjelma in muunnos muunnos-tarkista; do
   hardening-check --nocfprotection --nofortify "$juuri/usr/bin/$ohjelma" ||
