@@ -26,7 +26,7 @@ paketti=${paketit[0]}
 lintian --pedantic -I "$paketti" >"$tyo/lintian" 2>"$tyo/lintian.virheet" ||
   { cat "$tyo/lintian" "$tyo/lintian.virheet" >&2; virhe "lintian failed"; }
 cat "$tyo/lintian"
-sallitut='^I: muunnos: (package-contains-documentation-outside-usr-share-doc \[usr/share/muunnos/yksikot\.txt\]|hardening-no-fortify-functions \[usr/bin/muunnos\])$'
+sallitut='^I: muunnos: (package-contains-documentation-outside-usr-share-doc \[usr/share/muunnos/yksikot\.txt\]|hardening-no-fortify-functions \[usr/bin/muunnos(-tarkista)?\])$'
 if grep -v -E "$sallitut" "$tyo/lintian" | grep -q .; then
   virhe "lintian: $(grep -v -E "$sallitut" "$tyo/lintian")"
 fi
@@ -70,20 +70,25 @@ gzip -dc "$doc/changelog.gz" >"$tyo/changelog"
   virhe "the changelog's newest entry is not for $versio"
 
 # lintian's hardening-no-fortify-functions names a program that calls a libc
-# function of its list and no fortified one. muunnos calls one, read, where
-# the line editor reads one byte into a one-byte variable: the fortified
-# read proves that safe when compiling and leaves a plain call. Any other
-# function of the list called plainly would hide behind the same tag, so
-# none may be, and muunnos-tarkista may call none at all.
+# function of its list and no fortified one. Both programs call read where
+# no fortified form can apply: the loader reads into a buffer whose size is
+# known only at run time, and the line editor reads one byte into a one-byte
+# variable, which the fortified read proves safe when compiling. muunnos
+# also carries the C++ runtime, whose own plain calls come along; they are
+# taken from the shared libstdc++ it was linked from. Any other function of
+# the list called plainly would hide behind the same tag, so none may be.
 lista=/usr/share/lintian/data/binaries/hardened-functions
 [ -f "$lista" ] || virhe "no $lista, so the allowed lintian tag cannot be checked"
 grep -v -e '^#' -e '^$' "$lista" | LC_ALL=C sort -u >"$tyo/kovennettavat"
+suojaamattomat_kutsut() {
+  nm -D --undefined-only "$1" | awk '{ sub(/@.*/, "", $2); print $2 }' |
+    LC_ALL=C sort -u | LC_ALL=C comm -12 - "$tyo/kovennettavat"
+}
+echo read >"$tyo/sallitut.muunnos-tarkista"
+{ echo read; suojaamattomat_kutsut "$(readlink -f "$(c++ -print-file-name=libstdc++.so)")"; } |
+  LC_ALL=C sort -u >"$tyo/sallitut.muunnos"
 for ohjelma in muunnos muunnos-tarkista; do
-  nm -D --undefined-only "$juuri/usr/bin/$ohjelma" | awk '{ sub(/@.*/, "", $2); print $2 }' |
-    LC_ALL=C sort -u | LC_ALL=C comm -12 - "$tyo/kovennettavat" >"$tyo/koventamattomat"
-  sallittu=''
-  [ "$ohjelma" = muunnos ] && sallittu='read'
-  muut=$(grep -v -x -e "$sallittu" "$tyo/koventamattomat" || true)
+  muut=$(suojaamattomat_kutsut "$juuri/usr/bin/$ohjelma" | LC_ALL=C comm -23 - "$tyo/sallitut.$ohjelma")
   [ -z "$muut" ] || virhe "$ohjelma calls unfortified: ${muut//$'\n'/ }"
 done
 
