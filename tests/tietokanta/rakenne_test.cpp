@@ -68,8 +68,22 @@ TEST(Tietokantarakenne, mikaan_nimi_ei_ole_kahdessa_suureessa) {
   }
 }
 
+using Suureittain = std::map<std::string, std::vector<std::string>>;
+
+// Every name of vaaditut is in the bundled database, in its quantity alone.
+void odota_suureissa(const Suureittain& vaaditut) {
+  const auto kaytto = nimien_ryhmat(lue_kanta_ryhmina());
+  for (const auto& [suure, yksikot] : vaaditut) {
+    for (const std::string& yksikko : yksikot) {
+      const auto loytyi = kaytto.find(yksikko);
+      ASSERT_NE(loytyi, kaytto.end()) << yksikko;
+      EXPECT_EQ(loytyi->second, std::set<std::string>{suure}) << yksikko;
+    }
+  }
+}
+
 TEST(Tietokantarakenne, tutut_nimet_ovat_oikeassa_suureessa) {
-  const std::map<std::string, std::vector<std::string>> vaaditut = {
+  const Suureittain vaaditut = {
       {"Pituus", {"m", "km", "cm", "mm", "um", "mi", "inch", "ft", "yd", "nmi"}},
       {"Pinta-ala", {"m2", "km2", "ha", "a"}},
       {"Tilavuus", {"l", "dl", "cl", "ml", "m3", "dm3", "cm3"}},
@@ -83,19 +97,12 @@ TEST(Tietokantarakenne, tutut_nimet_ovat_oikeassa_suureessa) {
       {"Tietomäärä", {"bit", "B", "kB", "KiB", "MB", "MiB"}},
       {"Kulma", {"rad", "deg"}},
   };
-  const auto kaytto = nimien_ryhmat(lue_kanta_ryhmina());
-  for (const auto& [suure, yksikot] : vaaditut) {
-    for (const std::string& yksikko : yksikot) {
-      const auto loytyi = kaytto.find(yksikko);
-      ASSERT_NE(loytyi, kaytto.end()) << yksikko;
-      EXPECT_EQ(loytyi->second, std::set<std::string>{suure}) << yksikko;
-    }
-  }
+  odota_suureissa(vaaditut);
 }
 
 // The symbols and Finnish names a Finnish user types.
 TEST(Tietokantarakenne, suomalaisen_kayttajan_nimet_ovat_oikeassa_suureessa) {
-  const std::map<std::string, std::vector<std::string>> vaaditut = {
+  const Suureittain vaaditut = {
       {"Pituus",
        {"in", "tuuma", "jalka", "jaardi", "maili", "meripeninkulma", "mpk", "peninkulma", "kyynara",
         "syli", "virsta"}},
@@ -109,14 +116,7 @@ TEST(Tietokantarakenne, suomalaisen_kayttajan_nimet_ovat_oikeassa_suureessa) {
       {"Nopeus", {"solmu"}},
       {"Tietomäärä", {"tavu", "bitti"}},
   };
-  const auto kaytto = nimien_ryhmat(lue_kanta_ryhmina());
-  for (const auto& [suure, yksikot] : vaaditut) {
-    for (const std::string& yksikko : yksikot) {
-      const auto loytyi = kaytto.find(yksikko);
-      ASSERT_NE(loytyi, kaytto.end()) << yksikko;
-      EXPECT_EQ(loytyi->second, std::set<std::string>{suure}) << yksikko;
-    }
-  }
+  odota_suureissa(vaaditut);
 }
 
 std::string lue_tiedosto(const std::string& polku) {
