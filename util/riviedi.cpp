@@ -1,5 +1,6 @@
 #include "util/riviedi.h"
 
+#include <dlfcn.h>
 #include <histedit.h>
 #include <locale.h>
 #include <unistd.h>
@@ -21,9 +22,62 @@ bool onko_tyhja(std::string_view rivi) {
                      [](char merkki) { return std::isspace(static_cast<unsigned char>(merkki)); });
 }
 
+// libedit is opened when the first editor is made, not linked: linked, it
+// and the libraries it needs would be loaded and bound at every start of the
+// program, and most runs read a pipe or a file. Its functions are called
+// through this table, filled from the library or not at all.
+struct Libedit {
+  decltype(&::el_init) el_init;
+  decltype(&::el_end) el_end;
+  decltype(&::el_set) el_set;
+  decltype(&::el_wset) el_wset;
+  decltype(&::el_get) el_get;
+  decltype(&::el_wgets) el_wgets;
+  decltype(&::el_wline) el_wline;
+  decltype(&::el_cursor) el_cursor;
+  decltype(&::el_winsertstr) el_winsertstr;
+  decltype(&::el_deletestr) el_deletestr;
+  decltype(&::history_winit) history_winit;
+  decltype(&::history_wend) history_wend;
+  decltype(&::history_w) history_w;
+};
+
+template <typename Funktio>
+bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
+  funktio = reinterpret_cast<Funktio>(dlsym(kirjasto, nimi));
+  return funktio != nullptr;
+}
+
+const Libedit* avaa_libedit() {
+  void* kirjasto = dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (kirjasto == nullptr) return nullptr;
+  static Libedit funktiot;
+  const bool loytyi =
+      hae(kirjasto, "el_init", funktiot.el_init) && hae(kirjasto, "el_end", funktiot.el_end) &&
+      hae(kirjasto, "el_set", funktiot.el_set) && hae(kirjasto, "el_wset", funktiot.el_wset) &&
+      hae(kirjasto, "el_get", funktiot.el_get) && hae(kirjasto, "el_wgets", funktiot.el_wgets) &&
+      hae(kirjasto, "el_wline", funktiot.el_wline) &&
+      hae(kirjasto, "el_cursor", funktiot.el_cursor) &&
+      hae(kirjasto, "el_winsertstr", funktiot.el_winsertstr) &&
+      hae(kirjasto, "el_deletestr", funktiot.el_deletestr) &&
+      hae(kirjasto, "history_winit", funktiot.history_winit) &&
+      hae(kirjasto, "history_wend", funktiot.history_wend) &&
+      hae(kirjasto, "history_w", funktiot.history_w);
+  return loytyi ? &funktiot : nullptr;
+}
+
+// The table; null when libedit cannot be opened. Only a Riviedi that is
+// kunnossa() calls through it.
+const Libedit* libedit_jos_on() {
+  static const Libedit* const funktiot = avaa_libedit();
+  return funktiot;
+}
+
+const Libedit& libedit() { return *libedit_jos_on(); }
+
 int leveys(EditLine* el) {
   int sarakkeita = 0;
-  if (el_get(el, EL_GETTC, "co", &sarakkeita, nullptr) != 0 || sarakkeita <= 0) return 80;
+  if (libedit().el_get(el, EL_GETTC, "co", &sarakkeita, nullptr) != 0 || sarakkeita <= 0) return 80;
   return sarakkeita;
 }
 
@@ -109,38 +163,40 @@ std::string tavuiksi(std::wstring_view merkit) {
 
 Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
     : kehote(kehote), taydennin(std::move(taydennin)) {
+  if (libedit_jos_on() == nullptr) return;
+  const Libedit& e = libedit();
   utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   const Paikallisasetus asetus(utf8);
-  el = el_init("muunnos", stdin, stdout, stderr);
-  historia = history_winit();
+  el = e.el_init("muunnos", stdin, stdout, stderr);
+  historia = e.history_winit();
   if (!kunnossa()) return;
   HistEventW tapahtuma;
-  history_w(historia, &tapahtuma, H_SETSIZE, kHistorianKoko);
-  history_w(historia, &tapahtuma, H_SETUNIQUE, 1);
-  el_set(el, EL_CLIENTDATA, this);
-  el_set(el, EL_EDITOR, "emacs");
-  el_set(el, EL_SIGNAL, 1);
-  el_set(el, EL_PROMPT, &Riviedi::anna_kehote);
-  el_set(el, EL_GETCFN, &Riviedi::lue_merkki);
-  el_wset(el, EL_HIST, history_w, historia);
+  e.history_w(historia, &tapahtuma, H_SETSIZE, kHistorianKoko);
+  e.history_w(historia, &tapahtuma, H_SETUNIQUE, 1);
+  e.el_set(el, EL_CLIENTDATA, this);
+  e.el_set(el, EL_EDITOR, "emacs");
+  e.el_set(el, EL_SIGNAL, 1);
+  e.el_set(el, EL_PROMPT, &Riviedi::anna_kehote);
+  e.el_set(el, EL_GETCFN, &Riviedi::lue_merkki);
+  e.el_wset(el, EL_HIST, e.history_w, historia);
   // The wide form: libedit keeps the names as given, static here, where the
   // narrow form copies them and never frees the copies.
-  el_wset(el, EL_ADDFN, L"muunnos-taydenna", L"complete a unit name", &Riviedi::tab);
-  el_set(el, EL_BIND, "^I", "muunnos-taydenna", nullptr);
-  el_wset(el, EL_ADDFN, L"muunnos-loppu", L"end of input on an empty line", &Riviedi::ctrl_d);
-  el_set(el, EL_BIND, "^D", "muunnos-loppu", nullptr);
+  e.el_wset(el, EL_ADDFN, L"muunnos-taydenna", L"complete a unit name", &Riviedi::tab);
+  e.el_set(el, EL_BIND, "^I", "muunnos-taydenna", nullptr);
+  e.el_wset(el, EL_ADDFN, L"muunnos-loppu", L"end of input on an empty line", &Riviedi::ctrl_d);
+  e.el_set(el, EL_BIND, "^D", "muunnos-loppu", nullptr);
   // The keys as a shell has them: libedit's emacs map redraws on Ctrl-R,
   // kills the marked region on Ctrl-W and the whole line on Ctrl-U.
-  el_set(el, EL_BIND, "^R", "em-inc-search-prev", nullptr);
-  el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
-  el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
+  e.el_set(el, EL_BIND, "^R", "em-inc-search-prev", nullptr);
+  e.el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
+  e.el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
 }
 
 Riviedi::~Riviedi() {
   {
     const Paikallisasetus asetus(utf8);
-    if (el != nullptr) el_end(el);
-    if (historia != nullptr) history_wend(historia);
+    if (el != nullptr) libedit().el_end(el);
+    if (historia != nullptr) libedit().history_wend(historia);
   }
   if (utf8 != nullptr) freelocale(static_cast<locale_t>(utf8));
 }
@@ -150,7 +206,7 @@ bool Riviedi::lue(std::string& rivi) {
   const wchar_t* luettu = nullptr;
   {
     const Paikallisasetus asetus(utf8);
-    luettu = el_wgets(el, &pituus);
+    luettu = libedit().el_wgets(el, &pituus);
   }
   if (luettu == nullptr || pituus <= 0) return false;
   std::wstring_view merkit(luettu, static_cast<std::size_t>(pituus));
@@ -159,14 +215,14 @@ bool Riviedi::lue(std::string& rivi) {
   if (!onko_tyhja(rivi)) {
     HistEventW tapahtuma;
     const std::wstring tallennettava(merkit);
-    history_w(historia, &tapahtuma, H_ENTER, tallennettava.c_str());
+    libedit().history_w(historia, &tapahtuma, H_ENTER, tallennettava.c_str());
   }
   return true;
 }
 
 Riviedi& Riviedi::olio(EditLine* el) {
   void* osoite = nullptr;
-  el_get(el, EL_CLIENTDATA, &osoite);
+  libedit().el_get(el, EL_CLIENTDATA, &osoite);
   return *static_cast<Riviedi*>(osoite);
 }
 
@@ -216,23 +272,23 @@ unsigned char Riviedi::tab(EditLine* el, int) {
 // stays as the end of input leaves it with the plain reader. On a line with
 // text the key deletes the character under the cursor.
 unsigned char Riviedi::ctrl_d(EditLine* el, int) {
-  const LineInfoW* rivi = el_wline(el);
+  const LineInfoW* rivi = libedit().el_wline(el);
   if (rivi->lastchar == rivi->buffer) return CC_EOF;
   if (rivi->cursor == rivi->lastchar) return CC_REFRESH_BEEP;
-  el_cursor(el, 1);
-  el_wdeletestr(el, 1);
+  libedit().el_cursor(el, 1);
+  libedit().el_deletestr(el, 1);
   return CC_REFRESH;
 }
 
 unsigned char Riviedi::taydenna() {
-  const LineInfoW* rivi = el_wline(el);
+  const LineInfoW* rivi = libedit().el_wline(el);
   const std::wstring_view ennen(rivi->buffer,
                                 static_cast<std::size_t>(rivi->cursor - rivi->buffer));
   const Taydennys taydennys = taydennin(tavuiksi(ennen));
   if (!taydennys.lisays.empty()) {
     // Unit names are ASCII: each byte is its own character.
     const std::wstring lisays(taydennys.lisays.begin(), taydennys.lisays.end());
-    if (el_winsertstr(el, lisays.c_str()) != 0) return CC_ERROR;
+    if (libedit().el_winsertstr(el, lisays.c_str()) != 0) return CC_ERROR;
   }
   if (!taydennys.lista.empty()) {
     const std::string lista = sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el)));

@@ -9,8 +9,9 @@
 // module, a byte that is not part of a valid UTF-8 character standing for
 // itself, whatever the locale. The terminal is in its normal mode again
 // whenever lue() has returned, and libedit's signal handlers restore it
-// before a signal ends the program. Built only with libedit
-// (MUUNNOS_RIVIEDITORI).
+// before a signal ends the program. Built only with libedit's headers
+// (MUUNNOS_RIVIEDITORI); the library itself is opened when the first editor
+// is made, and where it cannot be, the editor is not kunnossa().
 
 #include <cstddef>
 #include <functional>
@@ -54,7 +55,8 @@ class Riviedi {
   Riviedi(const Riviedi&) = delete;
   Riviedi& operator=(const Riviedi&) = delete;
 
-  // False when libedit could not be set up; lue() must not be called then.
+  // False when libedit could not be opened or set up; lue() must not be
+  // called then.
   bool kunnossa() const { return el != nullptr && historia != nullptr; }
 
   // The next line without its line feed; false at the end of input (Ctrl-D

@@ -59,6 +59,13 @@ else
   ! kentta Depends | grep -q 'libstdc++6' || virhe "Depends names libstdc++6: '$(kentta Depends)'"
 fi
 
+# The line editor opens libedit at run time, out of dpkg-shlibdeps' sight,
+# so the package names it by hand; nothing may link it.
+if grep -q '^MUUNNOS_RIVIEDITORI:BOOL=ON' "$rakennus/CMakeCache.txt"; then
+  kentta Depends | grep -q 'libedit2 (>= ' || virhe "Depends lacks libedit2: '$(kentta Depends)'"
+fi
+! grep -q 'NEEDED.*libedit' "$tyo/otsakkeet" || virhe "a program links libedit"
+
 doc=$juuri/usr/share/doc/muunnos
 head -n 1 "$doc/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
