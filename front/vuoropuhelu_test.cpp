@@ -6,6 +6,7 @@
 // line feed.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -162,6 +163,28 @@ TEST_F(Paatteella, TulosteTiedostoonIlmanEditoria) {
 
 // Ctrl-C, SIGINT and SIGTERM end the program at the prompt, also with a
 // line half typed, and leave the terminal in its mode from before.
+// Stopped at the prompt (Ctrl-Z) and continued (fg), the program has the
+// prompt and the line drawn again, and editing goes on where it was.
+TEST_F(Paatteella, JatkoPysahdyksenJalkeenPiirtaaRivinUudelleen) {
+  VAATII_EDITORIN();
+  Paate paate(komento());
+  ASSERT_TRUE(paate.kaynnissa());
+  odota_kehotetta(paate);
+  ASSERT_TRUE(paate.kirjoita("1 m m"));
+  ASSERT_TRUE(paate.odota("1 m m"));
+  ASSERT_TRUE(paate.laheta(SIGTSTP));
+  // The editor gives the terminal back its mode just before it stops.
+  for (int i = 0; i < 500 && !sama_tila(paate.tila(), paate.alkutila); ++i) usleep(10000);
+  ASSERT_TRUE(sama_tila(paate.tila(), paate.alkutila));
+  usleep(100000);
+  ASSERT_TRUE(paate.laheta(SIGCONT));
+  EXPECT_TRUE(paate.odota(std::string(kKehote) + "1 m m", 10)) << paate.tuloste();
+  ASSERT_TRUE(paate.odota_merkkitilaa());
+  ASSERT_TRUE(paate.kirjoita(std::string(kVasen) + "c\r"));
+  EXPECT_TRUE(paate.odota("\r\n100\r\n")) << paate.tuloste();
+  lopeta(paate);
+}
+
 TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
   struct Tapaus {
     const char* nappaimet;

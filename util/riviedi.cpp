@@ -3,11 +3,13 @@
 #include <dlfcn.h>
 #include <histedit.h>
 #include <locale.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -74,6 +76,22 @@ const Libedit* libedit_jos_on() {
 }
 
 const Libedit& libedit() { return *libedit_jos_on(); }
+
+// Set when the program is continued after a stop (Ctrl-Z, then fg). libedit
+// puts the terminal back in its mode then, but does not draw the line
+// again; lue_merkki() has it drawn when the read the signal broke returns.
+volatile std::sig_atomic_t jatkettu = 0;
+
+void merkitse_jatko(int) { jatkettu = 1; }
+
+// libedit's own handler, installed while it reads, passes the signal on to
+// this one.
+void kuuntele_jatkoa() {
+  struct sigaction toiminto {};
+  toiminto.sa_handler = merkitse_jatko;
+  sigemptyset(&toiminto.sa_mask);
+  sigaction(SIGCONT, &toiminto, nullptr);
+}
 
 int leveys(EditLine* el) {
   int sarakkeita = 0;
@@ -165,6 +183,7 @@ Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
     : kehote(kehote), taydennin(std::move(taydennin)) {
   if (libedit_jos_on() == nullptr) return;
   const Libedit& e = libedit();
+  kuuntele_jatkoa();
   utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   const Paikallisasetus asetus(utf8);
   el = e.el_init("muunnos", stdin, stdout, stderr);
@@ -250,6 +269,9 @@ int Riviedi::lue_merkki(EditLine* el, wchar_t* merkki) {
       editori.syote_loppui = true;
     } else if (errno != EINTR) {
       return -1;
+    } else if (jatkettu) {
+      jatkettu = 0;
+      libedit().el_set(el, EL_REFRESH);
     }
   }
 }
