@@ -185,6 +185,34 @@ TEST_F(Paatteella, JatkoPysahdyksenJalkeenPiirtaaRivinUudelleen) {
   lopeta(paate);
 }
 
+// A list longer than a hundred names waits for the user's word: "e" shows
+// nothing, "k" shows it.
+TEST_F(Paatteella, PitkaLuetteloKysytaanEnsin) {
+  VAATII_EDITORIN();
+  std::string kanta = "m = 1000 * km\n";
+  for (char eka = 'a'; eka <= 'e'; ++eka) {
+    for (char toka = 'a'; toka <= 'x'; ++toka) kanta += std::string("y") + eka + toka + " = m\n";
+  }
+  Paate paate(komento(kanta));
+  ASSERT_TRUE(paate.kaynnissa());
+  odota_kehotetta(paate);
+  const std::string kysymys = "kaikki 120 nimeä? (k/e) ";
+  ASSERT_TRUE(paate.kirjoita("1 y\t\t"));
+  ASSERT_TRUE(paate.odota(kysymys)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("e"));
+  ASSERT_TRUE(paate.odota(std::string(kKehote) + "1 y")) << paate.tuloste();
+  // The line is as it was, so the next Tab asks again.
+  ASSERT_TRUE(paate.kirjoita("\t"));
+  ASSERT_TRUE(paate.odota(kysymys)) << paate.tuloste();
+  EXPECT_EQ(paate.tuloste().find("yaa"), std::string::npos);
+  ASSERT_TRUE(paate.kirjoita("k"));
+  EXPECT_TRUE(paate.odota("yaa")) << paate.tuloste();
+  EXPECT_TRUE(paate.odota("yex")) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("ex m\r"));
+  EXPECT_TRUE(paate.odota("\r\n1\r\n")) << paate.tuloste();
+  lopeta(paate);
+}
+
 TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
   struct Tapaus {
     const char* nappaimet;

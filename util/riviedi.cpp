@@ -17,6 +17,9 @@
 namespace {
 
 constexpr int kHistorianKoko = 1000;
+// A longer list of names is shown only when the user says so, as a shell
+// asks before it fills the screen.
+constexpr std::size_t kKysyttavaLista = 100;
 constexpr wchar_t kTavunMerkki = 0xDC00;
 
 bool onko_tyhja(std::string_view rivi) {
@@ -313,10 +316,36 @@ unsigned char Riviedi::taydenna() {
     if (libedit().el_winsertstr(el, lisays.c_str()) != 0) return CC_ERROR;
   }
   if (!taydennys.lista.empty()) {
-    const std::string lista = sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el)));
     std::fputc('\n', stdout);
-    std::fputs(lista.c_str(), stdout);
+    if (nayta_lista(taydennys.lista.size())) {
+      std::fputs(sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el))).c_str(), stdout);
+    }
     return CC_REDISPLAY;
   }
   return taydennys.lisays.empty() ? CC_REFRESH_BEEP : CC_REFRESH;
+}
+
+bool Riviedi::nayta_lista(std::size_t nimia) {
+  if (nimia <= kKysyttavaLista) return true;
+  std::fprintf(stdout, "Näytetäänkö kaikki %zu nimeä? (k/e) ", nimia);
+  std::fflush(stdout);
+  const char vastaus = lue_tavu();
+  std::fputc('\n', stdout);
+  return vastaus == 'k' || vastaus == 'K' || vastaus == 'y' || vastaus == 'Y';
+}
+
+// One byte typed, the first of those read ahead if there are any; 0 at the
+// end of input or on a read error.
+char Riviedi::lue_tavu() {
+  if (!odottavat.empty()) {
+    const char tavu = odottavat.front();
+    odottavat.erase(0, 1);
+    return tavu;
+  }
+  char tavu = 0;
+  ssize_t luettu = 0;
+  do {
+    luettu = read(STDIN_FILENO, &tavu, 1);
+  } while (luettu < 0 && errno == EINTR);
+  return luettu == 1 ? tavu : 0;
 }

@@ -72,6 +72,9 @@ class Riviedi {
   static unsigned char tab(editline* el, int merkki);
   static unsigned char ctrl_d(editline* el, int merkki);
   unsigned char taydenna();
+  // Asks before a long list is shown; true when it is to be shown.
+  bool nayta_lista(std::size_t nimia);
+  char lue_tavu();
 
   std::string kehote;
   Taydennin taydennin;
