@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "front/lataus.h"
+#include "lataus/lataus.h"
 #include "front/pyynto.h"
 #include "rules/saantokanta.h"
 

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string>
 
-#include "front/lataus.h"
-#include "front/virhe.h"
+#include "lataus/lataus.h"
+#include "util/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
 #include "util/nakyva.h"

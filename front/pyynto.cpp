@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "front/virhe.h"
+#include "util/virhe.h"
 #include "util/luku.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"

@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "front/virhe.h"
+#include "util/virhe.h"
 #include "tarkistus/tarkistus.h"
 #include "util/nakyva.h"
 

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <vector>
 
-#include "front/lataus.h"
-#include "front/virhe.h"
+#include "lataus/lataus.h"
+#include "util/virhe.h"
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/reittinakyma.h"

@@ -1,4 +1,4 @@
-#include "front/lataus.h"
+#include "lataus/lataus.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "front/virhe.h"
+#include "util/virhe.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
 

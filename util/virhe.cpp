@@ -1,3 +1,3 @@
-#include "front/virhe.h"
+#include "util/virhe.h"
 
 const std::string ERR = "Virhe: ";
