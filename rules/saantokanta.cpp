@@ -1,5 +1,6 @@
 #include "rules/saantokanta.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <cmath>
@@ -146,4 +147,16 @@ double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, d
     arvo = lahtoiter->seuraava->second.laske_arvo(arvo);
   }
   return arvo;
+}
+
+std::vector<std::string> Saantokanta::saavutettavat(const std::string& lahto) const {
+  // A search for a target no route reaches (the empty name is never a unit)
+  // marks every unit reachable from lahto before it gives up.
+  Reittihaku haku(saannot);
+  haku.etsi(lahto, std::string_view());
+  std::vector<std::string> yksikot = haku.hae_kaydyt();
+  std::sort(yksikot.begin(), yksikot.end());
+  yksikot.erase(std::unique(yksikot.begin(), yksikot.end()), yksikot.end());
+  yksikot.erase(std::remove(yksikot.begin(), yksikot.end(), lahto), yksikot.end());
+  return yksikot;
 }

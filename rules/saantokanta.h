@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "rules/nimijarjestys.h"
 #include "rules/saanto.h"
@@ -86,6 +87,12 @@ class Saantokanta {
   // Converts arvo from lahto to tulos along the route that Reittihaku finds,
   // the route etsi_reitti() finds. Throws EEiReittia when there is none.
   double muunna(const std::string& lahto, const std::string& tulos, double arvo) const;
+
+  // Every unit other than lahto that a route from lahto reaches, in the rule
+  // base's order (byte order of the names): the units muunna() converts lahto
+  // to. Found by one fresh search; empty when lahto is not a unit of the
+  // rule base.
+  std::vector<std::string> saavutettavat(const std::string& lahto) const;
 
   // Read-only view of every stored rule.
   const Saannot& hae_saannot() const { return saannot; }

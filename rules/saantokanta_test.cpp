@@ -435,4 +435,24 @@ TEST(Muunna, IlmanReittiaPoikkeus) {
   }
 }
 
+// The units saavutettavat() lists are exactly those muunna() reaches.
+TEST(Saavutettavat, SamatKuinMuunnaSaavuttaa) {
+  const Saantokanta kanta =
+      kanta_riveista({"b = 2 * a", "c = 1 * b + 1", "y = 2 * x", "z = 3 * y", "d = 4 * c"});
+  const std::vector<std::string> nimet = {"a", "b", "c", "d", "x", "y", "z", "q"};
+  for (const auto& lahto : nimet) {
+    std::vector<std::string> odotetut;
+    for (const auto& tulos : nimet) {
+      if (tulos == lahto) continue;
+      try {
+        kanta.muunna(lahto, tulos, 1);
+        odotetut.push_back(tulos);
+      } catch (const Saantokanta::EEiReittia&) {
+      }
+    }
+    EXPECT_EQ(kanta.saavutettavat(lahto), odotetut) << lahto;
+  }
+  EXPECT_EQ(kanta.saavutettavat("a"), (std::vector<std::string>{"b", "c", "d"}));
+}
+
 }  // namespace
