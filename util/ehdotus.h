@@ -1,0 +1,31 @@
+#ifndef MUUNNOS_UTIL_EHDOTUS_H
+#define MUUNNOS_UTIL_EHDOTUS_H
+
+// Suggestions for a mistyped unit name: the known names nearest to it, and
+// the name with the Finnish and Swedish letters ä, ö and å written as a and o.
+// Both programs show the same suggestions, so both ask here. Nothing here
+// prints; every function only returns its result.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The edit distance (insertions, deletions and substitutions of one byte
+// each) between a and b.
+std::size_t muokkausetaisyys(std::string_view a, std::string_view b);
+
+// Up to enintaan names of nimet nearest to nimi by edit distance, nearest
+// first, ties in byte order; nimi itself is never listed. A nimi longer than
+// pisin_verrattava bytes gets no suggestions, so that a hostile line costs
+// no more than reading it.
+inline constexpr std::size_t pisin_verrattava = 64;
+std::vector<std::string> lahimmat_nimet(std::string_view nimi,
+                                        const std::vector<std::string>& nimet,
+                                        std::size_t enintaan = 5);
+
+// nimi with every UTF-8 ä, ö, å (and Ä, Ö, Å) written as a, o, a (A, O, A);
+// other bytes as they are.
+std::string translitteroi(std::string_view nimi);
+
+#endif
