@@ -127,8 +127,16 @@ class Varasto {
   static inline Lohko* lohkot = nullptr;
 };
 
+// GCC defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
+// only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kOmaVarasto = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kOmaVarasto = false;
+#else
+constexpr bool kOmaVarasto = true;
+#endif
 #else
 constexpr bool kOmaVarasto = true;
 #endif
