@@ -156,17 +156,51 @@ Saantorivi jasentele_saantorivi(const std::string& rivi) {
   return jasentele_saantorivi_virrasta(rivi);
 }
 
+namespace {
+
+// The string stream that reads one line. One stream serves every line:
+// building a stream costs more than reading a short line with it, and a
+// stream given a new text with its flags cleared reads exactly as a fresh
+// one would. The stream's copy of the line goes when the line is done; after
+// a long line the stream itself is replaced, since its buffer would keep
+// the line's size for the rest of the run.
+class Rivivirta {
+ public:
+  explicit Rivivirta(const std::string& rivi) : virta(jaettu()), pitka(rivi.size() > kLyhyt) {
+    virta.clear();
+    virta.str(rivi);
+  }
+  Rivivirta(const Rivivirta&) = delete;
+  Rivivirta& operator=(const Rivivirta&) = delete;
+  ~Rivivirta() {
+    if (pitka) {
+      std::istringstream uusi;
+      virta.swap(uusi);
+    } else {
+      virta.str(std::string());
+    }
+  }
+
+  std::istringstream& virta;
+
+ private:
+  static constexpr std::size_t kLyhyt = 256;
+  static std::istringstream& jaettu() {
+    static std::istringstream virta;
+    return virta;
+  }
+  const bool pitka;
+};
+
+}  // namespace
+
 // Every part is read with the stream's own extraction, so that numbers are
 // read exactly as an input stream reads them; the offsets are only observed
 // along the way.
 Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   Saantorivi jasennys;
-  // One stream serves every line: building a stream costs more than reading
-  // a short line with it, and a stream given a new text with its flags
-  // cleared reads exactly as a fresh one would.
-  static std::istringstream virta;
-  virta.clear();
-  virta.str(rivi);
+  const Rivivirta rivivirta(rivi);
+  std::istringstream& virta = rivivirta.virta;
   char merkki = '\0';
   auto hylkaa = [&jasennys](Rivivirhe virhe, std::size_t kohta) {
     jasennys.virhe = virhe;
