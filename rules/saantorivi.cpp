@@ -6,9 +6,9 @@
 #include <cmath>
 #include <sstream>
 
-namespace {
+#include "util/teksti.h"
 
-bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
+namespace {
 
 // peek() gives the next byte as an unsigned value, or EOF, both of which
 // isspace() and isalpha() take as they are.
@@ -30,20 +30,15 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
-// isspace() and isalpha() of every byte, asked once, at the first line: the
-// scanner tests most bytes of a line, and a library call per byte would cost
-// more than the rest of its work. The program never changes its locale, so
-// the answers stay those the stream reading gets.
+// isalpha() of every byte, asked once, at the first line: a library call
+// per byte would cost more than the rest of the scanner's work. The program
+// never changes its locale, so the answers stay those the stream reading
+// gets.
 struct Merkkiluokat {
   Merkkiluokat() {
-    for (int i = 0; i < 256; ++i) {
-      vali[i] = std::isspace(i) != 0;
-      kirjain[i] = std::isalpha(i) != 0;
-    }
+    for (int i = 0; i < 256; ++i) kirjain[i] = std::isalpha(i) != 0;
   }
-  bool on_vali(char merkki) const { return vali[static_cast<unsigned char>(merkki)]; }
   bool on_kirjain(char merkki) const { return kirjain[static_cast<unsigned char>(merkki)]; }
-  bool vali[256];
   bool kirjain[256];
 };
 
@@ -95,24 +90,18 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
   return true;
 }
 
-std::size_t ohita(std::string_view rivi, std::size_t kohta, const Merkkiluokat& l) {
-  while (kohta < rivi.size() && l.on_vali(rivi[kohta])) ++kohta;
-  return kohta;
-}
-
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
-bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys,
-                   const Merkkiluokat& l) {
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
-  i = jasennys.lahtokohta = ohita(rivi, i + 1, l);
-  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
+  i = jasennys.lahtokohta = ohita(rivi, i + 1, true);
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
   jasennys.lahto.assign(rivi.data() + jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
-  i = ohita(rivi, i, l);
+  i = ohita(rivi, i, true);
   if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
   const bool miinus = rivi[i] == '-';
-  i = ohita(rivi, i + 1, l);
+  i = ohita(rivi, i + 1, true);
   if (!skannaa_luku(rivi, i, jasennys.lisays)) return false;
   if (miinus) jasennys.lisays = -jasennys.lisays;
   return i == n;
@@ -126,11 +115,11 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   const Merkkiluokat& l = merkkiluokat();
   const std::size_t n = rivi.size();
   std::size_t i = 0;
-  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '=') ++i;
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') ++i;
   jasennys.tulos.assign(rivi.data(), i);
-  i = ohita(rivi, i, l);
+  i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '=') return false;
-  i = ohita(rivi, i + 1, l);
+  i = ohita(rivi, i + 1, true);
   jasennys.virhe = Rivivirhe::ei_virhetta;
   jasennys.virhekohta = 0;
   jasennys.kerroinkohta = i;
@@ -145,9 +134,9 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
     return true;
   }
   if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
-  i = ohita(rivi, i, l);
+  i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '*') return false;
-  return skannaa_lahto(rivi, i, jasennys, l);
+  return skannaa_lahto(rivi, i, jasennys);
 }
 
 Saantorivi jasentele_saantorivi(const std::string& rivi) {
