@@ -14,6 +14,8 @@
 #include <exception>
 #include <utility>
 
+#include "util/jarjestelma.h"
+
 namespace {
 
 constexpr int kHistorianKoko = 1000;
@@ -54,7 +56,11 @@ bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
 }
 
 const Libedit* avaa_libedit() {
-  void* kirjasto = dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
+  void* kirjasto = nullptr;
+  for (const char* const* nimi = jarjestelma::libeditin_nimet(); kirjasto == nullptr && *nimi;
+       ++nimi) {
+    kirjasto = dlopen(*nimi, RTLD_NOW | RTLD_LOCAL);
+  }
   if (kirjasto == nullptr) return nullptr;
   static Libedit funktiot;
   const bool loytyi =
