@@ -114,8 +114,9 @@ struct Rivin {
 // Every stored entry has a line it came from, and that line's rule is the
 // entry, given or inverted.
 void tarkista_alkuperat(const Kirjanpito& kirjanpito, const std::map<std::size_t, Rivin>& rivit) {
-  for (const auto& [lahto, kartta] : kirjanpito.hae_kanta().hae_saannot()) {
-    for (const auto& [tulos, saanto] : kartta) {
+  const Saantokanta& kanta = kirjanpito.hae_kanta();
+  for (const std::string& lahto : kanta.hae_nimet_alkaen("")) {
+    for (const auto& [tulos, saanto] : kanta.hae_naapurit(lahto)) {
       const auto alkupera = kirjanpito.hae_alkupera(lahto, tulos);
       ASSERT_TRUE(alkupera) << lahto << ">" << tulos;
       const auto rivin = rivit.find(alkupera->rivinumero);
