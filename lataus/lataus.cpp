@@ -1,7 +1,6 @@
 #include "lataus/lataus.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "util/jarjestelma.h"
 #include "util/virhe.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
@@ -33,15 +33,14 @@ class Puskuri {
   Puskuri(const Puskuri&) = delete;
   Puskuri& operator=(const Puskuri&) = delete;
   ~Puskuri() {
-    if (alku != nullptr) ::munmap(alku, koko);
+    if (alku != nullptr) jarjestelma::pura_kartta(alku, koko);
   }
 
   // Grows the buffer to at least uusi bytes, keeping what it holds.
   bool kasvata(std::size_t uusi) {
-    void* paikka = alku == nullptr ? ::mmap(nullptr, uusi, PROT_READ | PROT_WRITE,
-                                            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
-                                   : ::mremap(alku, koko, uusi, MREMAP_MAYMOVE);
-    if (paikka == MAP_FAILED) return false;
+    void* paikka = alku == nullptr ? jarjestelma::kartoita(uusi)
+                                   : jarjestelma::kasvata_kartta(alku, koko, uusi);
+    if (paikka == nullptr) return false;
     alku = static_cast<char*>(paikka);
     koko = uusi;
     return true;
@@ -57,7 +56,7 @@ class Puskuri {
     static const auto sivu = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     asti = asti / sivu * sivu;
     if (asti < vapautettu + (std::size_t{1} << 20)) return;
-    ::madvise(alku + vapautettu, asti - vapautettu, MADV_DONTNEED);
+    jarjestelma::luovu_sivuista(alku + vapautettu, asti - vapautettu);
     vapautettu = asti;
   }
 

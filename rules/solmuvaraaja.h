@@ -24,6 +24,8 @@
 #include <new>
 #include <utility>
 
+#include "util/jarjestelma.h"
+
 namespace solmuvaraaja_sisainen {
 
 // The memory every store cuts its blocks from: arenas of 2 MiB on 2 MiB
@@ -58,10 +60,8 @@ class Areena {
     if (tasattu != osoite) ::munmap(kartta, tasattu - osoite);
     const std::uintptr_t yli = osoite + pituus + kSivu - (tasattu + pituus);
     if (yli != 0) ::munmap(reinterpret_cast<void*>(tasattu + pituus), yli);
-#ifdef MADV_HUGEPAGE
     // Only advice: without huge pages the arena works as it is.
-    ::madvise(reinterpret_cast<void*>(tasattu), pituus, MADV_HUGEPAGE);
-#endif
+    jarjestelma::suosi_isoja_sivuja(reinterpret_cast<void*>(tasattu), pituus);
     kohta = tasattu;
     loppu = tasattu + pituus;
     return true;

@@ -16,6 +16,7 @@
 
 #include "util/teksti.h"
 #include "util/utf8.h"
+#include "util/jarjestelma.h"
 
 namespace {
 
@@ -53,7 +54,11 @@ bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
 }
 
 const Libedit* avaa_libedit() {
-  void* kirjasto = dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
+  void* kirjasto = nullptr;
+  for (const char* const* nimi = jarjestelma::libeditin_nimet(); kirjasto == nullptr && *nimi;
+       ++nimi) {
+    kirjasto = dlopen(*nimi, RTLD_NOW | RTLD_LOCAL);
+  }
   if (kirjasto == nullptr) return nullptr;
   static Libedit funktiot;
   const bool loytyi =
