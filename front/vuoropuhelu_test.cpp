@@ -243,6 +243,28 @@ TEST_F(Paatteella, SataNimeaNaytetaanKysymatta) {
   lopeta(paate);
 }
 
+#ifdef MUUNNOS_ILMAN_LIBEDITIA
+// Where libedit.so.2 cannot be opened, the plain line reader serves the
+// terminal: the answers are the same, and the keys the editor would take,
+// here the up arrow, reach the request as bytes, shown in caret notation.
+TEST_F(Paatteella, IlmanLibeditiaRivinlukijaPalvelee) {
+  Paate paate({MUUNNOS_ILMAN_LIBEDITIA, kansio.kirjoita("kanta", kKanta)});
+  ASSERT_TRUE(paate.kaynnissa());
+  ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("100 C F\r"));
+  ASSERT_TRUE(paate.odota("\r\n212\r\n")) << paate.tuloste();
+  ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita(std::string(kYlos) + "\r"));
+  ASSERT_TRUE(paate.odota("virheellinen muunnospyyntö '^[[A'")) << paate.tuloste();
+  ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("\x04"));
+  int signaali = 0;
+  EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
+  EXPECT_EQ(signaali, 0);
+  EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
+}
+#endif
+
 TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
   struct Tapaus {
     const char* nappaimet;
