@@ -2,9 +2,9 @@
 
 #include <cassert>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <sstream>
+
+#include "util/luku.h"
 
 namespace {
 
@@ -52,45 +52,12 @@ const Merkkiluokat& merkkiluokat() {
   return luokat;
 }
 
-// The bytes that "istream >> double" would take from the start of loput,
-// within the part of its grammar that from_chars reads alike: an optional
-// minus, digits with at most one point, at least one digit, and an exponent
-// with digits. The stream also takes a leading plus, and takes an "e" even
-// when no digits follow, which then fails the read: such text ends the span
-// early, and the caller finds its next byte unexpected and leaves the line
-// to the stream. The span is empty when no number of this form starts here.
-std::size_t luvun_pituus(std::string_view loput) {
-  std::size_t i = 0;
-  const std::size_t n = loput.size();
-  auto numerot = [&]() {
-    const std::size_t alku = i;
-    while (i < n && loput[i] >= '0' && loput[i] <= '9') ++i;
-    return i != alku;
-  };
-  if (i < n && loput[i] == '-') ++i;
-  bool mantissa = numerot();
-  if (i < n && loput[i] == '.') {
-    ++i;
-    mantissa = numerot() || mantissa;
-  }
-  if (!mantissa) return 0;
-  if (i < n && (loput[i] == 'e' || loput[i] == 'E')) {
-    const std::size_t ennen = i++;
-    if (i < n && (loput[i] == '+' || loput[i] == '-')) ++i;
-    if (!numerot()) return ennen;
-  }
-  return i;
-}
-
-// Reads a number at kohta and moves kohta past it. The stream turns the
-// same text into a double with strtod, and both round correctly; a number
-// out of range, which the stream treats in ways of its own, is left to it.
+// Reads a number at kohta and moves kohta past it, where the number is of
+// the plain form that lue_tavallinen_luku() reads exactly as the stream
+// does; anything else leaves the line to the stream.
 bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
-  const std::size_t pituus = luvun_pituus(rivi.substr(kohta));
-  if (pituus == 0) return false;
-  const char* alku = rivi.data() + kohta;
-  const auto tulos = std::from_chars(alku, alku + pituus, arvo);
-  if (tulos.ec != std::errc() || tulos.ptr != alku + pituus || !std::isfinite(arvo)) return false;
+  std::size_t pituus = 0;
+  if (!lue_tavallinen_luku(rivi.substr(kohta), arvo, pituus)) return false;
   kohta += pituus;
   return true;
 }
