@@ -13,16 +13,16 @@ namespace {
   return static_cast<std::size_t>(arvo * 11400714819323198485ULL >> (64 - bitit));
 }
 
-// Equality of two stored names: the length and the first four bytes, read
-// in one load each as the name order reads them, settle most names, which
-// are short; a library call per comparison would cost more than that.
+// Equality of two stored names, eight bytes at a time as the name order
+// reads them: the length and the first word settle most names, which are
+// short; a library call per comparison would cost more than that.
 [[gnu::always_inline]] inline bool samat(const std::string& eka, const std::string& toka) {
-  if (eka.size() != toka.size() ||
-      Nimijarjestys::etuosa_merkkijonosta(eka) != Nimijarjestys::etuosa_merkkijonosta(toka)) {
-    return false;
-  }
-  for (std::size_t i = 4; i < eka.size(); ++i) {
-    if (eka[i] != toka[i]) return false;
+  const std::size_t n = eka.size();
+  if (n != toka.size()) return false;
+  for (std::size_t i = 0; i == 0 || i < n; i += 8) {
+    if (Nimijarjestys::sana(eka.data() + i, n - i) != Nimijarjestys::sana(toka.data() + i, n - i)) {
+      return false;
+    }
   }
   return true;
 }

@@ -24,7 +24,7 @@ class Saantokanta {
                                 Solmuvaraaja<std::pair<const std::string, Saanto>>>;
   // saannot[x][y] turns a value in unit x into a value in unit y.
   using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
-                           Solmuvaraaja<std::pair<const std::string, Saantokartta>, true>>;
+                           Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
 
   // Thrown by muunna() when no chain of rules joins the two units.
   class EEiReittia {

@@ -135,22 +135,22 @@ constexpr bool kOmaVarasto = true;
 
 }  // namespace solmuvaraaja_sisainen
 
-// Rivitetty: each node starts on a 64-byte cache line and takes whole lines.
-// For the outer map, whose lookup reads a node's links and its name (the
-// first 64 bytes of the node, short names stored inline), every tree level
-// is then one cache line.
-template <class T, bool Rivitetty = false>
+// Nodes are cut at their own size and alignment, without rounding: the
+// outer map's nodes (112 bytes with libstdc++) rounded up to whole 64-byte
+// cache lines would cost a million-unit rule base 16 MiB more, and measured
+// no faster to search.
+template <class T>
 class Solmuvaraaja {
  public:
   using value_type = T;
   template <class U>
   struct rebind {
-    using other = Solmuvaraaja<U, Rivitetty>;
+    using other = Solmuvaraaja<U>;
   };
 
   Solmuvaraaja() noexcept = default;
   template <class U>
-  Solmuvaraaja(const Solmuvaraaja<U, Rivitetty>&) noexcept {}
+  Solmuvaraaja(const Solmuvaraaja<U>&) noexcept {}
 
   T* allocate(std::size_t maara) {
     if (!solmuvaraaja_sisainen::kOmaVarasto || maara != 1) {
@@ -168,19 +168,16 @@ class Solmuvaraaja {
   }
 
   template <class U>
-  bool operator==(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
+  bool operator==(const Solmuvaraaja<U>&) const noexcept {
     return true;
   }
   template <class U>
-  bool operator!=(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
+  bool operator!=(const Solmuvaraaja<U>&) const noexcept {
     return false;
   }
 
  private:
-  static constexpr std::size_t kRivi = 64;
-  using Varasto = solmuvaraaja_sisainen::Varasto<Rivitetty ? (sizeof(T) + kRivi - 1) / kRivi * kRivi
-                                                           : sizeof(T),
-                                                 Rivitetty ? kRivi : alignof(T)>;
+  using Varasto = solmuvaraaja_sisainen::Varasto<sizeof(T), alignof(T)>;
 };
 
 #endif

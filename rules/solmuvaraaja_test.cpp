@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -17,8 +16,8 @@ namespace {
 
 using Oma =
     std::map<std::string, int, std::less<>, Solmuvaraaja<std::pair<const std::string, int>>>;
-using Rivitetty =
-    std::map<std::string, Oma, std::less<>, Solmuvaraaja<std::pair<const std::string, Oma>, true>>;
+using Kaksitasoinen =
+    std::map<std::string, Oma, std::less<>, Solmuvaraaja<std::pair<const std::string, Oma>>>;
 using Malli = std::map<std::string, std::map<std::string, int>>;
 
 template <class Kartta>
@@ -32,7 +31,7 @@ Malli kuvaa(const Kartta& kartta) {
 
 TEST(Solmuvaraaja, SatunnaisetMuutoksetKuinTavallisella) {
   std::mt19937 arpa(31337);
-  std::vector<Rivitetty> kartat(6);
+  std::vector<Kaksitasoinen> kartat(6);
   std::vector<Malli> mallit(6);
   for (int kierros = 0; kierros < 20000; ++kierros) {
     const std::size_t i = arpa() % kartat.size();
@@ -73,19 +72,6 @@ TEST(Solmuvaraaja, SatunnaisetMuutoksetKuinTavallisella) {
     }
   }
   for (std::size_t k = 0; k < kartat.size(); ++k) ASSERT_EQ(kuvaa(kartat[k]), mallit[k]);
-}
-
-TEST(Solmuvaraaja, RivitetytSolmutAlkavatRivinAlusta) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "under AddressSanitizer nodes come from the standard allocator";
-#endif
-  Rivitetty kartta;
-  for (int i = 0; i < 3000; ++i) kartta["k" + std::to_string(i)];
-  for (const auto& pari : kartta) {
-    // The entry sits at a fixed offset in its node; all nodes share it.
-    const auto osoite = reinterpret_cast<std::uintptr_t>(&pari);
-    ASSERT_EQ(osoite % 64, reinterpret_cast<std::uintptr_t>(&*kartta.begin()) % 64);
-  }
 }
 
 }  // namespace
