@@ -41,25 +41,13 @@ std::size_t yksikon_alku(std::string_view ennen) {
   return std::string_view::npos;
 }
 
-std::vector<std::string> yksikot_alkaen(const Saantokanta& kanta, std::string_view alku) {
-  std::vector<std::string> nimet;
-  const auto& saannot = kanta.hae_saannot();
-  // Every unit of a rule is a source unit too, as its inverse rule or a rule
-  // of its own starts there, so the source units are all the names.
-  for (auto it = saannot.lower_bound(alku);
-       it != saannot.end() && std::string_view(it->first).substr(0, alku.size()) == alku; ++it) {
-    nimet.push_back(it->first);
-  }
-  return nimet;
-}
-
 Taydennys Taydentaja::taydenna(std::string_view ennen) {
   const bool toinen = tab_painettu && ennen == tabin_jalkeen;
   Taydennys taydennys;
   const std::size_t alku = yksikon_alku(ennen);
   if (alku != std::string_view::npos) {
     const std::string_view osa = ennen.substr(alku);
-    std::vector<std::string> nimet = yksikot_alkaen(kanta, osa);
+    std::vector<std::string> nimet = kanta.hae_nimet_alkaen(osa);
     if (nimet.size() == 1) {
       taydennys.lisays = nimet.front().substr(osa.size()) + ' ';
     } else if (!nimet.empty()) {

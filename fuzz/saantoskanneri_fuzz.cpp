@@ -44,7 +44,7 @@ void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string&
   if (ohjelman.jasentele_saanto(rivi) != tallenna_virrasta(virran, rivi)) {
     kaadu("eri tuomio rivista", rivi);
   }
-  if (!samat_saannot(ohjelman.hae_saannot(), virran.hae_saannot())) {
+  if (!samat_saannot(ohjelman, virran)) {
     kaadu("eri saannot rivin jalkeen", rivi);
   }
 }

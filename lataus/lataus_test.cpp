@@ -33,7 +33,9 @@ class Lataus : public ::testing::Test {
 
   std::size_t saantoja() const {
     std::size_t maara = 0;
-    for (const auto& pari : kanta.hae_saannot()) maara += pari.second.size();
+    for (const std::string& nimi : kanta.hae_nimet_alkaen("")) {
+      maara += kanta.hae_naapurit(nimi).size();
+    }
     return maara;
   }
 

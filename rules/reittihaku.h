@@ -11,6 +11,8 @@
 // is marked by the address of its name as stored in the outer map, so
 // marking is a pointer hash and recognising the target a pointer compare.
 // Every search starts afresh; only the storage of its state may be reused.
+// It belongs to the rule base: code outside rules/ asks Saantokanta for a
+// route.
 
 #include <cstddef>
 #include <cstdint>
@@ -64,9 +66,9 @@ class Reittihaku {
   };
 
   // A search with storage of its own.
-  explicit Reittihaku(const Saantokanta::Saannot& saannot) : saannot(saannot), tila(oma) {}
+  explicit Reittihaku(const Saantokanta& kanta) : saannot(kanta.saannot), tila(oma) {}
   // A search in storage that outlives it, for the next search to reuse.
-  Reittihaku(const Saantokanta::Saannot& saannot, Tyotila& tila) : saannot(saannot), tila(tila) {}
+  Reittihaku(const Saantokanta& kanta, Tyotila& tila) : saannot(kanta.saannot), tila(tila) {}
   Reittihaku(const Reittihaku&) = delete;
   Reittihaku& operator=(const Reittihaku&) = delete;
 

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cctype>
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,16 @@
 namespace {
 
 bool onko_kirjain(char merkki) { return std::isalpha(static_cast<unsigned char>(merkki)) != 0; }
+
+// The storage of the search state that every conversion reuses. The rule
+// base is for one thread; a call from another one stops here instead of
+// racing on the state.
+Reittihaku::Tyotila& yhteinen_tyotila() {
+  static Reittihaku::Tyotila tyotila;
+  static const std::thread::id saie = std::this_thread::get_id();
+  assert(std::this_thread::get_id() == saie && "rule base used from a second thread");
+  return tyotila;
+}
 
 }  // namespace
 
@@ -131,10 +142,8 @@ bool Saantokanta::etsi_reitti(const std::string& tulos, std::set<std::string>& k
 double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, double arvo) const {
   // The same search as etsi_reitti(), with a state that points into the rule
   // base: no name is copied, and each step of the route already holds its
-  // rule, so the walk below needs no lookup. The state's storage serves every
-  // conversion of the thread.
-  static thread_local Reittihaku::Tyotila tyotila;
-  Reittihaku haku(saannot, tyotila);
+  // rule, so the walk below needs no lookup.
+  Reittihaku haku(*this, yhteinen_tyotila());
   if (!haku.etsi(lahto, tulos)) throw EEiReittia(lahto, tulos);
   const std::vector<Reittihaku::Askel>& reitti = haku.hae_reitti();
   auto lahtoiter = reitti.cbegin();
@@ -152,11 +161,49 @@ double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, d
 std::vector<std::string> Saantokanta::saavutettavat(const std::string& lahto) const {
   // A search for a target no route reaches (the empty name is never a unit)
   // marks every unit reachable from lahto before it gives up.
-  Reittihaku haku(saannot);
+  Reittihaku haku(*this);
   haku.etsi(lahto, std::string_view());
   std::vector<std::string> yksikot = haku.hae_kaydyt();
   std::sort(yksikot.begin(), yksikot.end());
   yksikot.erase(std::unique(yksikot.begin(), yksikot.end()), yksikot.end());
   yksikot.erase(std::remove(yksikot.begin(), yksikot.end(), lahto), yksikot.end());
   return yksikot;
+}
+
+std::optional<std::vector<Saantokanta::Askel>> Saantokanta::hae_reitti(
+    const std::string& lahto, const std::string& tulos) const {
+  Reittihaku haku(*this);
+  if (!haku.etsi(lahto, tulos)) return std::nullopt;
+  const std::vector<Reittihaku::Askel>& reitti = haku.hae_reitti();
+  std::vector<Askel> askeleet;
+  for (std::size_t i = 0; i + 1 < reitti.size(); ++i) {
+    const Reittihaku::Askel& askel = reitti[i];
+    askeleet.push_back({askel.yksikko->first, askel.seuraava->first, askel.seuraava->second});
+  }
+  return askeleet;
+}
+
+std::vector<std::string> Saantokanta::hae_nimet_alkaen(std::string_view alku) const {
+  std::vector<std::string> nimet;
+  for (auto it = saannot.lower_bound(Nimijarjestys::Avain(alku));
+       it != saannot.end() && std::string_view(it->first).substr(0, alku.size()) == alku; ++it) {
+    nimet.push_back(it->first);
+  }
+  return nimet;
+}
+
+std::vector<std::pair<std::string, Saanto>> Saantokanta::hae_naapurit(
+    std::string_view yksikko) const {
+  const auto kartta = saannot.find(Nimijarjestys::Avain(yksikko));
+  if (kartta == saannot.end()) return {};
+  return {kartta->second.begin(), kartta->second.end()};
+}
+
+std::optional<Saanto> Saantokanta::hae_saanto(std::string_view lahto,
+                                              std::string_view tulos) const {
+  const auto kartta = saannot.find(Nimijarjestys::Avain(lahto));
+  if (kartta == saannot.end()) return std::nullopt;
+  const auto saanto = kartta->second.find(Nimijarjestys::Avain(tulos));
+  if (saanto == kartta->second.end()) return std::nullopt;
+  return saanto->second;
 }

@@ -142,8 +142,8 @@ Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
   if (!ennen.lahto || !ennen.tulos) return ennen;
   ennen.suunta = alkupera(*ennen.lahto, *ennen.tulos);
   ennen.vastasuunta = alkupera(*ennen.tulos, *ennen.lahto);
-  if (ennen.suunta) ennen.suunnan_saanto = kanta.hae_saannot().at(lahto).at(tulos);
-  if (ennen.vastasuunta) ennen.vastasuunnan_saanto = kanta.hae_saannot().at(tulos).at(lahto);
+  if (ennen.suunta) ennen.suunnan_saanto = *kanta.hae_saanto(lahto, tulos);
+  if (ennen.vastasuunta) ennen.vastasuunnan_saanto = *kanta.hae_saanto(tulos, lahto);
   return ennen;
 }
 

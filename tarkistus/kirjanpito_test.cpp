@@ -107,8 +107,9 @@ class Rivigeneraattori {
 void tarkista_alkuperat(const Kirjanpito& kirjanpito) {
   const auto& saannot = kirjanpito.hae_rivisaannot();
   const auto& nimet = kirjanpito.hae_yksikot();
-  for (const auto& [lahto, kartta] : kirjanpito.hae_kanta().hae_saannot()) {
-    for (const auto& [tulos, saanto] : kartta) {
+  const Saantokanta& kanta = kirjanpito.hae_kanta();
+  for (const std::string& lahto : kanta.hae_nimet_alkaen("")) {
+    for (const auto& [tulos, saanto] : kanta.hae_naapurit(lahto)) {
       const auto alkupera = kirjanpito.hae_alkupera(lahto, tulos);
       ASSERT_TRUE(alkupera) << lahto << ">" << tulos;
       const Rivisaanto* rivin = nullptr;

@@ -139,7 +139,7 @@ void kirjoita_havainnot(std::ostream& virta, const char* polku, const std::vecto
 bool ilmoita_puuttuvat(const Kirjanpito& kirjanpito, const std::string& lahto,
                        const std::string& tulos) {
   for (const std::string* nimi : {&lahto, &tulos}) {
-    if (kirjanpito.hae_kanta().hae_saannot().count(*nimi) == 0) {
+    if (kirjanpito.hae_kanta().hae_naapurit(*nimi).empty()) {
       std::cerr << ERR << "yksikköä '" << *nimi << "' ei ole tietokannassa" << std::endl;
       return false;
     }

@@ -22,7 +22,7 @@ paketit=("$tyo"/paketti/muunnos_*.deb)
 paketti=${paketit[0]}
 
 # No error and no warning; of the information and pedantic tags only those
-# the README's packaging section explains.
+# the packaging section of doc/KEHITYS.md explains.
 lintian --pedantic -I "$paketti" >"$tyo/lintian" 2>"$tyo/lintian.virheet" ||
   { cat "$tyo/lintian" "$tyo/lintian.virheet" >&2; virhe "lintian failed"; }
 cat "$tyo/lintian"
