@@ -49,20 +49,21 @@ struct Nimijarjestys {
   }
 
   // The first eight bytes of a name of pituus bytes at tavut, zeros after its
-  // end, as a big-endian number. A name of four to seven bytes is read as two
-  // overlapping four-byte words, a shorter one byte by byte, so that no byte
-  // after its end is touched.
+  // end, as a big-endian number. A name of two to seven bytes is read as two
+  // overlapping words of four or two bytes, the second ending at the name's
+  // last byte, so that no byte after its end is touched.
   [[gnu::always_inline]] static std::uint64_t sana(const char* tavut,
                                                    std::size_t pituus) noexcept {
     if (pituus >= 8) return iso64(tavut);
+    const unsigned loppuun = static_cast<unsigned>(64 - 8 * pituus);
     if (pituus >= 4) {
-      return std::uint64_t{iso32(tavut)} << 32 |
-             std::uint64_t{iso32(tavut + pituus - 4)} << (8 * (8 - pituus));
+      return std::uint64_t{iso32(tavut)} << 32 | std::uint64_t{iso32(tavut + pituus - 4)} << loppuun;
+    }
+    if (pituus >= 2) {
+      return std::uint64_t{iso16(tavut)} << 48 | std::uint64_t{iso16(tavut + pituus - 2)} << loppuun;
     }
     if (pituus == 0) return 0;
-    const auto* t = reinterpret_cast<const unsigned char*>(tavut);
-    return std::uint64_t{t[0]} << 56 | std::uint64_t{t[pituus / 2]} << (56 - 8 * (pituus / 2)) |
-           std::uint64_t{t[pituus - 1]} << (64 - 8 * pituus);
+    return std::uint64_t{static_cast<unsigned char>(tavut[0])} << 56;
   }
 
   // The byte order, the words before alku (a multiple of eight) being known
@@ -87,6 +88,10 @@ struct Nimijarjestys {
     return std::uint64_t{t[0]} << 56 | std::uint64_t{t[1]} << 48 | std::uint64_t{t[2]} << 40 |
            std::uint64_t{t[3]} << 32 | std::uint64_t{t[4]} << 24 | std::uint64_t{t[5]} << 16 |
            std::uint64_t{t[6]} << 8 | std::uint64_t{t[7]};
+  }
+  static std::uint32_t iso16(const char* tavut) noexcept {
+    const auto* t = reinterpret_cast<const unsigned char*>(tavut);
+    return std::uint32_t{t[0]} << 8 | std::uint32_t{t[1]};
   }
   static std::uint32_t iso32(const char* tavut) noexcept {
     const auto* t = reinterpret_cast<const unsigned char*>(tavut);

@@ -30,21 +30,16 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
-// isspace() and isalpha() of every byte, asked once, at the first line: the
-// scanner tests most bytes of a line, and a library call per byte would cost
-// more than the rest of its work. The program never changes its locale, so
-// the answers stay those the stream reading gets.
+// isspace() of every byte, asked once, at the first line: the scanner tests
+// most bytes of a line, and a library call per byte would cost more than the
+// rest of its work. The program never changes its locale, so the answers
+// stay those the stream reading gets.
 struct Merkkiluokat {
   Merkkiluokat() {
-    for (int i = 0; i < 256; ++i) {
-      vali[i] = std::isspace(i) != 0;
-      kirjain[i] = std::isalpha(i) != 0;
-    }
+    for (int i = 0; i < 256; ++i) vali[i] = std::isspace(i) != 0;
   }
   bool on_vali(char merkki) const { return vali[static_cast<unsigned char>(merkki)]; }
-  bool on_kirjain(char merkki) const { return kirjain[static_cast<unsigned char>(merkki)]; }
   bool vali[256];
-  bool kirjain[256];
 };
 
 const Merkkiluokat& merkkiluokat() {
@@ -69,12 +64,12 @@ std::size_t ohita(std::string_view rivi, std::size_t kohta, const Merkkiluokat& 
 
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
-bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys,
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivinakyma& jasennys,
                    const Merkkiluokat& l) {
   const std::size_t n = rivi.size();
   i = jasennys.lahtokohta = ohita(rivi, i + 1, l);
   while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
-  jasennys.lahto.assign(rivi.data() + jasennys.lahtokohta, i - jasennys.lahtokohta);
+  jasennys.lahto = rivi.substr(jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
   i = ohita(rivi, i, l);
   if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
@@ -89,26 +84,24 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys,
 
 // The steps of jasentele_saantorivi_virrasta() on the bytes: the same tests
 // of the same bytes in the same order, taking only paths that succeed.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
+bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys) {
   const Merkkiluokat& l = merkkiluokat();
   const std::size_t n = rivi.size();
   std::size_t i = 0;
   while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '=') ++i;
-  jasennys.tulos.assign(rivi.data(), i);
+  jasennys.tulos = rivi.substr(0, i);
   i = ohita(rivi, i, l);
   if (i == n || rivi[i] != '=') return false;
   i = ohita(rivi, i + 1, l);
-  jasennys.virhe = Rivivirhe::ei_virhetta;
-  jasennys.virhekohta = 0;
   jasennys.kerroinkohta = i;
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
-  if (i < n && l.on_kirjain(rivi[i])) {
+  if (i < n && onko_kirjain(rivi[i])) {
     // The stream reads the alias's source with getline(), which would stop
     // at a line feed.
     if (rivi.find('\n', i) != std::string_view::npos) return false;
     jasennys.lahtokohta = i;
-    jasennys.lahto.assign(rivi.data() + i, n - i);
+    jasennys.lahto = rivi.substr(i);
     return true;
   }
   if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
@@ -118,9 +111,16 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
 }
 
 Saantorivi jasentele_saantorivi(const std::string& rivi) {
+  Saantorivinakyma nakyma;
+  if (!skannaa_saantorivi(rivi, nakyma)) return jasentele_saantorivi_virrasta(rivi);
   Saantorivi jasennys;
-  if (skannaa_saantorivi(rivi, jasennys)) return jasennys;
-  return jasentele_saantorivi_virrasta(rivi);
+  jasennys.tulos.assign(nakyma.tulos);
+  jasennys.lahto.assign(nakyma.lahto);
+  jasennys.lahtokohta = nakyma.lahtokohta;
+  jasennys.kerroinkohta = nakyma.kerroinkohta;
+  jasennys.kerroin = nakyma.kerroin;
+  jasennys.lisays = nakyma.lisays;
+  return jasennys;
 }
 
 // Every part is read with the stream's own extraction, so that numbers are
