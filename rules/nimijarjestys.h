@@ -38,14 +38,20 @@ struct Nimijarjestys {
     return ennen(eka.data(), eka.size(), toka.data(), toka.size());
   }
   [[gnu::always_inline]] bool operator()(const std::string& eka, const Avain& toka) const noexcept {
+    const std::uint32_t a4 = alku4(eka);
+    const auto b4 = static_cast<std::uint32_t>(toka.etuosa >> 32);
+    if (a4 != b4) return a4 < b4;
     const std::uint64_t a = sana(eka.data(), eka.size());
     if (a != toka.etuosa) return a < toka.etuosa;
-    return ennen(eka.data(), eka.size(), toka.nimi.data(), toka.nimi.size(), 8);
+    return jatkaen(eka.data(), eka.size(), toka.nimi.data(), toka.nimi.size());
   }
   [[gnu::always_inline]] bool operator()(const Avain& eka, const std::string& toka) const noexcept {
+    const auto a4 = static_cast<std::uint32_t>(eka.etuosa >> 32);
+    const std::uint32_t b4 = alku4(toka);
+    if (a4 != b4) return a4 < b4;
     const std::uint64_t b = sana(toka.data(), toka.size());
     if (eka.etuosa != b) return eka.etuosa < b;
-    return ennen(eka.nimi.data(), eka.nimi.size(), toka.data(), toka.size(), 8);
+    return jatkaen(eka.nimi.data(), eka.nimi.size(), toka.data(), toka.size());
   }
 
   // The first eight bytes of a name of pituus bytes at tavut, zeros after its
@@ -64,6 +70,22 @@ struct Nimijarjestys {
     }
     if (pituus == 0) return 0;
     return std::uint64_t{static_cast<unsigned char>(tavut[0])} << 56;
+  }
+
+  // The first four bytes of the word of a stored name, read in one load
+  // where the name has four bytes or more: in a lookup most names differ
+  // from the key there, and the rest of the word is then not needed.
+  [[gnu::always_inline]] static std::uint32_t alku4(const std::string& nimi) noexcept {
+    if (nimi.size() >= 4) return iso32(nimi.data());
+    return static_cast<std::uint32_t>(sana(nimi.data(), nimi.size()) >> 32);
+  }
+
+  // The byte order of two names whose first words are equal: where either
+  // name has ended within that word, their lengths alone decide.
+  [[gnu::always_inline]] static bool jatkaen(const char* eka, std::size_t ekan, const char* toka,
+                                             std::size_t tokan) noexcept {
+    if (ekan <= 8 || tokan <= 8) return ekan < tokan;
+    return ennen(eka, ekan, toka, tokan, 8);
   }
 
   // The byte order, the words before alku (a multiple of eight) being known
