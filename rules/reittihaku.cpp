@@ -2,21 +2,24 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace {
 
-// Equality of two stored names, eight bytes at a time as the name order
-// reads them: the length and the first word settle most names, which are
-// short; a library call per comparison would cost more than that.
+// Equality of two stored names. Names of four to eight bytes, most of a
+// rule base's, are settled by two four-byte loads each (the second one
+// ending at the last byte); a library call per comparison would cost more.
 [[gnu::always_inline]] inline bool samat(const std::string& eka, const std::string& toka) {
   const std::size_t n = eka.size();
   if (n != toka.size()) return false;
-  for (std::size_t i = 0; i == 0 || i < n; i += 8) {
-    if (Nimijarjestys::sana(eka.data() + i, n - i) != Nimijarjestys::sana(toka.data() + i, n - i)) {
-      return false;
-    }
-  }
-  return true;
+  if (n < 4 || n > 8) return std::string_view(eka) == std::string_view(toka);
+  std::uint32_t a[2];
+  std::uint32_t b[2];
+  std::memcpy(&a[0], eka.data(), 4);
+  std::memcpy(&a[1], eka.data() + n - 4, 4);
+  std::memcpy(&b[0], toka.data(), 4);
+  std::memcpy(&b[1], toka.data() + n - 4, 4);
+  return a[0] == b[0] && a[1] == b[1];
 }
 
 // A buffer larger than this is given back after the search: a route of a
