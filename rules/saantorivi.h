@@ -61,8 +61,8 @@ struct Saantorivinakyma {
   double lisays = 0;
 };
 
-// The fast path: reads the line from its bytes, numbers with from_chars,
-// copying nothing. True only for a line that the stream reading accepts,
+// The fast path: reads the line from its bytes, numbers as util/desimaali
+// reads them, copying nothing. True only for a line that the stream reading accepts,
 // jasennys then holding exactly what that reading gives; false for every
 // line it is not sure of (inf, nan, a leading +, a number out of range, any
 // error), which leaves jasennys unspecified.

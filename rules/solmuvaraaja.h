@@ -24,6 +24,8 @@
 #include <new>
 #include <utility>
 
+#include "util/jarjestelma.h"
+
 namespace solmuvaraaja_sisainen {
 
 // The memory every store cuts its blocks from: arenas of 2 MiB on 2 MiB
@@ -58,10 +60,8 @@ class Areena {
     if (tasattu != osoite) ::munmap(kartta, tasattu - osoite);
     const std::uintptr_t yli = osoite + pituus + kSivu - (tasattu + pituus);
     if (yli != 0) ::munmap(reinterpret_cast<void*>(tasattu + pituus), yli);
-#ifdef MADV_HUGEPAGE
     // Only advice: without huge pages the arena works as it is.
-    ::madvise(reinterpret_cast<void*>(tasattu), pituus, MADV_HUGEPAGE);
-#endif
+    jarjestelma::suosi_isoja_sivuja(reinterpret_cast<void*>(tasattu), pituus);
     kohta = tasattu;
     loppu = tasattu + pituus;
     return true;
@@ -135,16 +135,25 @@ class Varasto {
   static inline Lohko* lohkot = nullptr;
 };
 
+// GCC defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
+// only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOmaVarasto = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
 constexpr bool kOmaVarasto = false;
 #else
 constexpr bool kOmaVarasto = true;
 #endif
+#else
+constexpr bool kOmaVarasto = true;
+#endif
 
-// Numbers for nodes, dense enough to index a table: the number of a node is
-// its block's number and its place in the block counted in steps of
-// kRaesi bytes, which no two nodes share (every node is larger). Any address
-// within a node gives its number. The standard allocator's nodes, under
+// Numbers for nodes, dense enough to index a table: the number of an
+// address in a node is its block's number and its place in the block counted
+// in steps of kRaesi bytes. Every node is larger than a step, so the same
+// place in two nodes, such as the start of their values, never has the same
+// number. The standard allocator's nodes, under
 // AddressSanitizer, are each on a boundary of kErillinen bytes, after a
 // header that holds a number counted up from the first.
 constexpr std::size_t kRaesi = 32;
@@ -219,10 +228,11 @@ class Solmuvaraaja {
     }
   }
 
-  // The number of the node that holds the object at solmussa, which must lie
-  // within a node of some Solmuvaraaja: below raja(), and no other living
-  // node has it. Numbers are dense enough for a table indexed by them: a
-  // bit per 32 bytes of nodes.
+  // A number for the node that holds the object at solmussa, which must lie
+  // within a node of some Solmuvaraaja: below raja(), and not the number of
+  // the same place (the start of the value, say) in any other living node.
+  // Numbers are dense enough for a table indexed by them: a bit per 32
+  // bytes of nodes.
   static std::size_t numero(const void* solmussa) noexcept {
     return solmuvaraaja_sisainen::Numerot::numero(solmussa);
   }

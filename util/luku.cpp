@@ -3,18 +3,12 @@
 #include <cassert>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 #include <ios>
 #include <locale>
 #include <sstream>
 
-// Floating-point from_chars is missing from some standard libraries; there
-// every number takes the stream's parsing.
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-#define MUUNNOS_FROM_CHARS_DOUBLE 1
-#else
-#define MUUNNOS_FROM_CHARS_DOUBLE 0
-#endif
+#include "util/desimaali.h"
+#include "util/teksti.h"
 
 namespace {
 
@@ -34,64 +28,19 @@ std::ios_base& oletusasetukset() {
   return virta;
 }
 
-// The stream's sentry skips what the classic ctype calls space, the same
-// bytes that isspace() accepts in the default locale.
-std::size_t valien_pituus(std::string_view teksti) {
-  std::size_t kohta = 0;
-  while (kohta < teksti.size() && std::isspace(static_cast<unsigned char>(teksti[kohta]))) {
-    ++kohta;
-  }
-  return kohta;
-}
-
-bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
-
-// The bytes of the plain form at the start of teksti, or 0 when it does not
-// start with one. The stream takes an "e" after the digits even when no
-// digits follow it, and then fails: such a text is not of the plain form.
-std::size_t tavallisen_pituus(std::string_view teksti) {
-  const std::size_t n = teksti.size();
-  std::size_t i = 0;
-  auto numerot = [&]() {
-    const std::size_t alku = i;
-    while (i < n && onko_numero(teksti[i])) ++i;
-    return i != alku;
-  };
-  if (i < n && teksti[i] == '-') ++i;
-  bool mantissa = numerot();
-  if (i < n && teksti[i] == '.') {
-    ++i;
-    mantissa = numerot() || mantissa;
-  }
-  if (!mantissa) return 0;
-  if (i < n && (teksti[i] == 'e' || teksti[i] == 'E')) {
-    ++i;
-    if (i < n && (teksti[i] == '+' || teksti[i] == '-')) ++i;
-    if (!numerot()) return 0;
-  }
-  return i;
-}
-
 }  // namespace
 
 bool lue_tavallinen_luku(std::string_view teksti, double& arvo, std::size_t& pituus) {
-#if MUUNNOS_FROM_CHARS_DOUBLE
-  pituus = tavallisen_pituus(teksti);
+  pituus = desimaalin_pituus(teksti);
   if (pituus == 0) return false;
-  const char* alku = teksti.data();
-  const auto tulos = std::from_chars(alku, alku + pituus, arvo);
-  // Out of range the stream gives values and verdicts of its own.
-  return tulos.ec == std::errc() && tulos.ptr == alku + pituus && std::isfinite(arvo);
-#else
-  (void)teksti;
-  (void)arvo;
-  (void)pituus;
-  return false;
-#endif
+  // The stream takes an "e" after the digits even when no exponent digits
+  // follow, and then fails.
+  if (pituus < teksti.size() && (teksti[pituus] == 'e' || teksti[pituus] == 'E')) return false;
+  return muunna_desimaali(teksti.substr(0, pituus), arvo);
 }
 
 bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
-  const std::size_t valit = valien_pituus(teksti);
+  const std::size_t valit = ohita(teksti, 0, true);
   std::size_t pituus = 0;
   if (lue_tavallinen_luku(teksti.substr(valit), arvo, pituus)) {
     kaytetty = valit + pituus;
@@ -101,7 +50,9 @@ bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
 }
 
 bool lue_luku_virrasta(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
-  const std::size_t kohta = valien_pituus(teksti);
+  // The stream's sentry skips what the classic ctype calls space, the same
+  // bytes that isspace() accepts in the default locale.
+  std::size_t kohta = ohita(teksti, 0, true);
   if (kohta == teksti.size()) {
     kaytetty = kohta;
     return false;

@@ -8,8 +8,8 @@
 // stream's default format (general notation, precision 6).
 //
 // Reading has a fast path: a number of the plain form is read straight from
-// its bytes with from_chars, which rounds exactly as the stream's strtod
-// does; everything else goes to the stream's own parsing. The stream's
+// its bytes by util/desimaali, which rounds exactly as the stream does;
+// everything else goes to the stream's own parsing. The stream's
 // parsing defines every verdict; the fast path may only accept a subset.
 
 #include <cstddef>
