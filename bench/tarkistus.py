@@ -122,6 +122,8 @@ def section(a, mem, tim, base):
            '| muunnos-tarkista checking it | %.1f | %.3f | |' % (mib(med(new, 1)), med(new, 0)),
            '| checker / muunnos, memory | %.2f (%.2f–%.2f) | | %s (≤ 3) |'
            % (ratio, lo, hi, 'met' if ratio <= 3 else 'missed'),
+           '| muunnos loading the 350 MB file (empty input) | %.1f | %.2f | |'
+           % (mib(med(tim['muunnos 350 MB'], 1)), med(tim['muunnos 350 MB'], 0)),
            '| muunnos-tarkista checking the 350 MB file | %.1f | %.2f | |'
            % (mib(med(large, 1)), med(large, 0)),
            '| 350 MB / 14 MB, time | | %.1f (%.1f–%.1f) | %s (25 is linear) |'
@@ -131,7 +133,7 @@ def section(a, mem, tim, base):
                    % (a.base, mib(med(base, 1)), med(base, 0)))
     out += ['', 'Commands (DIR is %s): `DIR/build-new/muunnos-tarkista DIR/toisto-1e6.txt`, '
             '`DIR/build-new/muunnos DIR/toisto-1e6.txt < /dev/null`, '
-            '`DIR/build-new/muunnos-tarkista DIR/toisto-25e6.txt`%s, each `> /dev/null`.'
+            '`DIR/build-new/muunnos-tarkista DIR/toisto-25e6.txt`, `DIR/build-new/muunnos DIR/toisto-25e6.txt < /dev/null`%s, each `> /dev/null`.'
             % (a.work, ', `DIR/build-base/muunnos-tarkista DIR/toisto-1e6.txt`' if base else ''),
             END]
     return '\n'.join(out) + '\n'
@@ -172,7 +174,8 @@ def main():
     if base:
         commands['base'] = [os.path.join(base, 'muunnos-tarkista'), small]
     mem = rounds(commands, a.rounds)
-    tim = rounds({'14 MB': [checker, small], '350 MB': [checker, large]}, a.time_rounds)
+    tim = rounds({'14 MB': [checker, small], '350 MB': [checker, large],
+                  'muunnos 350 MB': [os.path.join(new, 'muunnos'), large]}, a.time_rounds)
     text = section(a, mem, tim, mem.get('base'))
     sys.stdout.write(text)
     if not a.no_write:

@@ -97,7 +97,8 @@ bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::siz
 std::vector<Yhteys> yhteyksina(const std::vector<const Rivisaanto*>& saannot) {
   std::vector<Yhteys> yhteydet;
   yhteydet.reserve(saannot.size());
-  for (const Rivisaanto* s : saannot) yhteydet.push_back({s->lahto, s->tulos, s->kerroin, s->lisays});
+  for (const Rivisaanto* s : saannot)
+    yhteydet.push_back({s->lahto, s->tulos, s->kerroin, s->lisays});
   return yhteydet;
 }
 
@@ -186,9 +187,7 @@ void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenvet
         << muotoile_maara(y.varoituksia, "varoitus", "varoitusta") << '\n';
 }
 
-void ilmoita(const std::string& viesti) {
-  std::cerr << ERR << lainaus(viesti) << std::endl;
-}
+void ilmoita(const std::string& viesti) { std::cerr << ERR << lainaus(viesti) << std::endl; }
 
 // Reports every name that is not a unit name; true when both are.
 bool ovat_nimia(const std::vector<const std::string*>& nimet) {
@@ -258,8 +257,8 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
     // Each value is what muunnos answers for "1 yksikko kohde". A unit
     // reached only through a rule stored one way has no route of its own.
     try {
-      tuloste << "1 " << yksikko << " = " << arvona(kanta.muunna(yksikko, kohde, 1)) << ' '
-              << kohde << '\n';
+      tuloste << "1 " << yksikko << " = " << arvona(kanta.muunna(yksikko, kohde, 1)) << ' ' << kohde
+              << '\n';
       ++maara;
     } catch (const Saantokanta::EEiReittia&) {
     }
