@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -418,23 +419,41 @@ constexpr bool kSaniteerattu = false;
 constexpr bool kSaniteerattu = false;
 #endif
 
-// A million findings are written as they come, not kept: the check of a
-// file that repeats one rule a million times fits in a fraction of what
-// keeping them would take (some 460 MB).
+// A million findings are not kept in memory: written as they come, or,
+// after a cycle that the group check must see first, waiting in a temporary
+// file. Either check fits in a fraction of what keeping them would take
+// (some 460 MB), and the order stays the file's.
 TEST_F(PaastaPaahan, MuistiEiKasvaHavainnoista) {
   if (kSaniteerattu) GTEST_SKIP() << "the sanitizer's runtime does not fit in the limit";
-  std::string sisalto;
-  for (int i = 0; i < 1000000; ++i) sisalto += "m = 1000 * km\n";
-  const std::string polku = kirjoita(sisalto);
-  const Ajo ajo = aja_rajattuna(kansio, "150000", {polku});
-  EXPECT_EQ(ajo.tila, 1) << ajo.virheet;
-  EXPECT_EQ(ajo.virheet, "");
-  const std::string yhteenveto =
-      polku +
-      ": 1000000 riviä, 1000000 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 999999 "
-      "varoitusta\n";
-  ASSERT_GE(ajo.tuloste.size(), yhteenveto.size());
-  EXPECT_EQ(ajo.tuloste.substr(ajo.tuloste.size() - yhteenveto.size()), yhteenveto);
+  std::string toistot;
+  for (int i = 0; i < 1000000; ++i) toistot += "m = 1000 * km\n";
+  const std::string sykli = "b = 2 * a\nc = 2 * b\nc = 5 * a\n";
+  struct Tapaus {
+    std::string alku;
+    std::string ensimmainen;
+    std::string yhteenveto;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"", ":2: varoitus: toistaa rivin 1 säännön\n",
+       ": 1000000 riviä, 1000000 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 999999 varoitusta\n"},
+      {sykli, ":3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 4 * a'\n",
+       ": 1000003 riviä, 1000003 sääntöä, 5 yksikköä, 2 ryhmää, 0 virhettä, 1000000 "
+       "varoitusta\n"},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const std::string polku = kirjoita(t.alku + toistot);
+    const Ajo ajo = aja_rajattuna(kansio, "150000", {polku});
+    EXPECT_EQ(ajo.tila, 1) << ajo.virheet;
+    EXPECT_EQ(ajo.virheet, "");
+    const std::string ensimmainen = polku + t.ensimmainen;
+    EXPECT_EQ(ajo.tuloste.substr(0, ensimmainen.size()), ensimmainen);
+    const std::string yhteenveto = polku + t.yhteenveto;
+    ASSERT_GE(ajo.tuloste.size(), yhteenveto.size());
+    EXPECT_EQ(ajo.tuloste.substr(ajo.tuloste.size() - yhteenveto.size()), yhteenveto);
+    // Each finding takes three lines; the summary one.
+    EXPECT_EQ(std::count(ajo.tuloste.begin(), ajo.tuloste.end(), '\n'),
+              3 * (t.alku.empty() ? 999999 : 1000000) + 1);
+  }
 }
 
 // Out of memory is an error of its own, in every mode, not an abort.

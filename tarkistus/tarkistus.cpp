@@ -11,6 +11,7 @@
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/nimivika.h"
+#include "tarkistus/odottavat.h"
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
 #include "util/ehdotus.h"
@@ -51,22 +52,27 @@ class Tulostusjono {
     if (!ensimmainen_sykli || havainto.rivinumero <= *ensimmainen_sykli) {
       virta << teksti;
     } else {
-      odottavat.emplace_back(havainto.rivinumero, std::move(teksti));
+      odottavat.lisaa(havainto.rivinumero, std::move(teksti));
     }
   }
 
-  // Writes the waiting diagnostics with the group's, which are in file order.
+  // Writes the waiting diagnostics with the group's, which are in file
+  // order. Waiting ones that cannot be read back count as output that could
+  // not be written.
   void lopeta(const std::vector<Havainto>& ryhmien) {
-    std::size_t i = 0;
+    std::size_t rivinumero = 0;
+    std::string teksti;
+    bool odottaa = odottavat.alusta_luku() && odottavat.seuraava(rivinumero, teksti);
     for (const Havainto& havainto : ryhmien) {
-      for (; i < odottavat.size() && odottavat[i].first <= havainto.rivinumero; ++i) {
-        virta << odottavat[i].second;
+      for (; odottaa && rivinumero <= havainto.rivinumero;
+           odottaa = odottavat.seuraava(rivinumero, teksti)) {
+        virta << teksti;
       }
       laske(havainto);
       virta << muotoile_havainto(polku, havainto, paatteelle);
     }
-    for (; i < odottavat.size(); ++i) virta << odottavat[i].second;
-    odottavat.clear();
+    for (; odottaa; odottaa = odottavat.seuraava(rivinumero, teksti)) virta << teksti;
+    if (odottavat.lukuvirhe()) virta.setstate(std::ios::badbit);
   }
 
  private:
@@ -78,7 +84,7 @@ class Tulostusjono {
   const std::string polku;
   const bool paatteelle;
   Yhteenveto& yhteenveto;
-  std::vector<std::pair<std::size_t, std::string>> odottavat;
+  Odottavat odottavat;
 };
 
 bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja) {
