@@ -1,23 +1,52 @@
 #include "tarkistus/odottavat.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace {
 
+// The whole buffer to the file descriptor, through interruptions and short
+// writes.
+bool kirjoita_kaikki(int kuvaaja, const char* tavut, std::size_t maara) {
+  while (maara > 0) {
+    const ssize_t kirjoitettu = ::write(kuvaaja, tavut, maara);
+    if (kirjoitettu < 0 && errno == EINTR) continue;
+    if (kirjoitettu <= 0) return false;
+    tavut += kirjoitettu;
+    maara -= static_cast<std::size_t>(kirjoitettu);
+  }
+  return true;
+}
+
+bool lue_kaikki(int kuvaaja, char* tavut, std::size_t maara) {
+  while (maara > 0) {
+    const ssize_t luettu = ::read(kuvaaja, tavut, maara);
+    if (luettu < 0 && errno == EINTR) continue;
+    if (luettu <= 0) return false;
+    tavut += luettu;
+    maara -= static_cast<std::size_t>(luettu);
+  }
+  return true;
+}
+
 // A record is the line number and the text's length as two std::size_t
-// values, then the text, written in one call: the file is unbuffered, so a
-// record that the call reports written is in the file.
+// values, then the text. The file is written and read through its
+// descriptor, past the stream's buffer, so a record reported written is in
+// the file.
 bool kirjoita_tietue(std::FILE* tiedosto, std::size_t rivinumero, const std::string& teksti) {
   const std::size_t otsake[2] = {rivinumero, teksti.size()};
   std::string tietue(reinterpret_cast<const char*>(otsake), sizeof otsake);
   tietue += teksti;
-  return std::fwrite(tietue.data(), tietue.size(), 1, tiedosto) == 1;
+  return kirjoita_kaikki(fileno(tiedosto), tietue.data(), tietue.size());
 }
 
 bool lue_tietue(std::FILE* tiedosto, std::size_t& rivinumero, std::string& teksti) {
   std::size_t otsake[2];
-  if (std::fread(otsake, sizeof otsake, 1, tiedosto) != 1) return false;
+  if (!lue_kaikki(fileno(tiedosto), reinterpret_cast<char*>(otsake), sizeof otsake)) return false;
   rivinumero = otsake[0];
   teksti.resize(otsake[1]);
-  return teksti.empty() || std::fread(&teksti[0], teksti.size(), 1, tiedosto) == 1;
+  return teksti.empty() || lue_kaikki(fileno(tiedosto), &teksti[0], teksti.size());
 }
 
 }  // namespace
@@ -37,7 +66,7 @@ void Odottavat::lisaa(std::size_t rivinumero, std::string teksti) {
 // written, and sends the rest there.
 void Odottavat::siirra_tiedostoon() {
   tiedosto = std::tmpfile();
-  if (tiedosto == nullptr || std::setvbuf(tiedosto, nullptr, _IONBF, 0) != 0) return;
+  if (tiedosto == nullptr) return;
   tiedosto_kaytossa = true;
   std::size_t siirretty = 0;
   while (siirretty < muistissa.size() &&
@@ -62,7 +91,7 @@ bool Odottavat::kirjoita(std::size_t rivinumero, const std::string& teksti) {
 bool Odottavat::alusta_luku() {
   luettu_tiedostosta = luettu_muistista = 0;
   if (tiedosto == nullptr || tiedostossa == 0) return true;
-  virhe = std::fseek(tiedosto, 0, SEEK_SET) != 0;
+  virhe = ::lseek(fileno(tiedosto), 0, SEEK_SET) != 0;
   return !virhe;
 }
 

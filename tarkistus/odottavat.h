@@ -4,7 +4,8 @@
 // Written diagnostics that must wait for their place in the output, kept in
 // the order they come, each with its line number. The first ones are kept in
 // memory; once they take more than a set number of bytes, they and all that
-// follow go to a temporary file (tmpfile(), removed when it is closed), so
+// follow go to a temporary file (made by tmpfile(), removed when it is
+// closed, written and read through its descriptor), so
 // that a file with a million findings after its first cycle costs disk, not
 // memory. Where no temporary file can be made or written, the rest stay in
 // memory.
