@@ -1,17 +1,9 @@
 #include "front/taydennys.h"
 
-#include <cctype>
-
 #include "util/luku.h"
+#include "util/teksti.h"
 
 namespace {
-
-bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
-
-std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit) {
-  while (kohta < teksti.size() && onko_vali(teksti[kohta]) == valit) ++kohta;
-  return kohta;
-}
 
 std::string yhteinen_alku(const std::vector<std::string>& nimet) {
   std::string alku = nimet.front();

@@ -24,6 +24,8 @@
 #include <new>
 #include <utility>
 
+#include "util/jarjestelma.h"
+
 namespace solmuvaraaja_sisainen {
 
 // The memory every store cuts its blocks from: arenas of 2 MiB on 2 MiB
@@ -58,10 +60,8 @@ class Areena {
     if (tasattu != osoite) ::munmap(kartta, tasattu - osoite);
     const std::uintptr_t yli = osoite + pituus + kSivu - (tasattu + pituus);
     if (yli != 0) ::munmap(reinterpret_cast<void*>(tasattu + pituus), yli);
-#ifdef MADV_HUGEPAGE
     // Only advice: without huge pages the arena works as it is.
-    ::madvise(reinterpret_cast<void*>(tasattu), pituus, MADV_HUGEPAGE);
-#endif
+    jarjestelma::suosi_isoja_sivuja(reinterpret_cast<void*>(tasattu), pituus);
     kohta = tasattu;
     loppu = tasattu + pituus;
     return true;
@@ -127,8 +127,16 @@ class Varasto {
   static inline Lohko* lohkot = nullptr;
 };
 
+// GCC defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
+// only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kOmaVarasto = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kOmaVarasto = false;
+#else
+constexpr bool kOmaVarasto = true;
+#endif
 #else
 constexpr bool kOmaVarasto = true;
 #endif

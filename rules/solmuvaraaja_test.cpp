@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -76,9 +77,9 @@ TEST(Solmuvaraaja, SatunnaisetMuutoksetKuinTavallisella) {
 }
 
 TEST(Solmuvaraaja, RivitetytSolmutAlkavatRivinAlusta) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "under AddressSanitizer nodes come from the standard allocator";
-#endif
+  if (!solmuvaraaja_sisainen::kOmaVarasto) {
+    GTEST_SKIP() << "under AddressSanitizer nodes come from the standard allocator";
+  }
   Rivitetty kartta;
   for (int i = 0; i < 3000; ++i) kartta["k" + std::to_string(i)];
   for (const auto& pari : kartta) {
@@ -86,6 +87,24 @@ TEST(Solmuvaraaja, RivitetytSolmutAlkavatRivinAlusta) {
     const auto osoite = reinterpret_cast<std::uintptr_t>(&pari);
     ASSERT_EQ(osoite % 64, reinterpret_cast<std::uintptr_t>(&*kartta.begin()) % 64);
   }
+}
+
+// Under AddressSanitizer, whichever compiler built it, a node is the
+// standard allocator's, so a read of a freed entry is caught. MUUNNOS_ASAN
+// comes from the build, not from the allocator's own test of the compiler.
+TEST(SolmuvaraajaDeathTest, VapautettuSolmuNakyyAsanille) {
+#ifndef MUUNNOS_ASAN
+  GTEST_SKIP() << "only under AddressSanitizer";
+#else
+  EXPECT_DEATH(
+      {
+        auto* kartta = new Oma;
+        const int* arvo = &(*kartta)["avain"];
+        delete kartta;
+        std::printf("%d\n", *static_cast<const volatile int*>(arvo));
+      },
+      "heap-use-after-free");
+#endif
 }
 
 }  // namespace

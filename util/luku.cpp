@@ -6,6 +6,7 @@
 #include <ios>
 #include <locale>
 #include <sstream>
+#include "util/teksti.h"
 
 namespace {
 
@@ -28,12 +29,9 @@ std::ios_base& oletusasetukset() {
 }  // namespace
 
 bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
-  std::size_t kohta = 0;
   // The stream's sentry skips what the classic ctype calls space, the same
   // bytes that isspace() accepts in the default locale.
-  while (kohta < teksti.size() && std::isspace(static_cast<unsigned char>(teksti[kohta]))) {
-    ++kohta;
-  }
+  std::size_t kohta = ohita(teksti, 0, true);
   if (kohta == teksti.size()) {
     kaytetty = kohta;
     return false;

@@ -15,6 +15,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 class Rivinlukija {
  public:
@@ -24,13 +25,23 @@ class Rivinlukija {
   // last line without a line feed is still a line, and false means that no
   // line was read (the end of input, or a read error, which then also drops
   // any part of a line read before it). rivi is then left as it was.
+  // Throws std::bad_alloc when memory runs out for the line, after dropping
+  // the line up to and including its line feed: the next call gives the
+  // line after it.
   bool lue(std::string& rivi);
 
  private:
+  static constexpr std::size_t kOsa = 8192;
+
   // Appends input that is available without waiting; if there is none,
   // flushes the output and waits for some. False at the end of input or on
   // a read error.
   bool tayta();
+  // Reads into osa what tayta() would append; 0 when it would return false.
+  std::size_t lue_osa(char* osa);
+  // Drops the line being read, whose start fills the buffer and whose input
+  // goes on with osa, up to its line feed, then throws std::bad_alloc.
+  [[noreturn]] void hylkaa_rivi(std::string_view osa);
 
   std::istream& syote;
   std::ostream& tuloste;
