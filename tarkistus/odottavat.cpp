@@ -6,28 +6,28 @@
 
 namespace {
 
-// The whole buffer to the file descriptor, through interruptions and short
-// writes.
-bool kirjoita_kaikki(int kuvaaja, const char* tavut, std::size_t maara) {
+// All maara bytes through the call siirto (read or write), through
+// interruptions and short transfers.
+template <class Tavu, class Siirto>
+bool siirra_kaikki(Siirto siirto, int kuvaaja, Tavu* tavut, std::size_t maara) {
   while (maara > 0) {
-    const ssize_t kirjoitettu = ::write(kuvaaja, tavut, maara);
-    if (kirjoitettu < 0 && errno == EINTR) continue;
-    if (kirjoitettu <= 0) return false;
-    tavut += kirjoitettu;
-    maara -= static_cast<std::size_t>(kirjoitettu);
+    const ssize_t siirretty = siirto(kuvaaja, tavut, maara);
+    if (siirretty < 0 && errno == EINTR) continue;
+    if (siirretty <= 0) return false;
+    tavut += siirretty;
+    maara -= static_cast<std::size_t>(siirretty);
   }
   return true;
 }
 
+bool kirjoita_kaikki(int kuvaaja, const char* tavut, std::size_t maara) {
+  return siirra_kaikki([](int k, const char* t, std::size_t m) { return ::write(k, t, m); },
+                       kuvaaja, tavut, maara);
+}
+
 bool lue_kaikki(int kuvaaja, char* tavut, std::size_t maara) {
-  while (maara > 0) {
-    const ssize_t luettu = ::read(kuvaaja, tavut, maara);
-    if (luettu < 0 && errno == EINTR) continue;
-    if (luettu <= 0) return false;
-    tavut += luettu;
-    maara -= static_cast<std::size_t>(luettu);
-  }
-  return true;
+  return siirra_kaikki([](int k, char* t, std::size_t m) { return ::read(k, t, m); }, kuvaaja,
+                       tavut, maara);
 }
 
 // A record is the line number and the text's length as two std::size_t
