@@ -166,16 +166,14 @@ bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::
       riveja);
 }
 
-// The line as read is needed only for a report, so only the trimmed line is
-// copied.
+// Nothing is copied: the rule base reads the trimmed line where it stands
+// in the file's buffer and copies a name only into a new node.
 bool lue_kanta(Saantokanta& kanta, const char* polku) {
   std::size_t riveja = 0;
-  std::string siistitty;
   return kay_saantorivit(
       polku,
       [&](std::size_t, std::string_view luettu, std::string_view rajattu) {
-        siistitty.assign(rajattu);
-        if (!kanta.jasentele_saanto(siistitty)) {
+        if (!kanta.jasentele_saanto(rajattu)) {
           std::cerr << ERR << "tietokannassa virheellinen rivi '" << lainaus(luettu) << "'"
                     << std::endl;
         }

@@ -31,6 +31,7 @@
 #include "rules/solmuvaraaja.h"
 
 class Reittihaku;
+struct Saantorivinakyma;
 
 class Saantokanta {
  public:
@@ -75,21 +76,21 @@ class Saantokanta {
   // direction has no rule; an inverse whose factor is zero (the inverse of an
   // infinite factor) is not stored. Refuses, changing nothing, a zero factor,
   // a factor whose inverse is not finite, and the same unit on both sides.
-  Tallennus tallenna_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+  Tallennus tallenna_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                             double lisays);
 
   // tallenna_saanto(), true when the rule was stored.
-  bool lisaa_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+  bool lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                     double lisays);
 
   // True for one or more ASCII letters, optionally followed by one final
   // digit 2 or 3.
-  static bool onko_yksikko(const std::string& yksikko);
+  static bool onko_yksikko(std::string_view yksikko);
 
   // Parses one trimmed database line, "T = k * S + a" or the alias "T = S",
   // and stores it as the rule from S to T. False for a malformed line or a
   // refused rule; the rule base is then unchanged.
-  bool jasentele_saanto(const std::string& rivi);
+  bool jasentele_saanto(std::string_view rivi);
 
   // The reference route search, which defines the route of a conversion:
   // depth-first, neighbours in byte order of their names, from the unit at
@@ -138,13 +139,14 @@ class Saantokanta {
                                 Solmuvaraaja<std::pair<const std::string, Saanto>>>;
   // saannot[x][y] turns a value in unit x into a value in unit y.
   using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
-                           Solmuvaraaja<std::pair<const std::string, Saantokartta>, true>>;
+                           Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
 
-  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos, double kerroin);
+  static Hylkays hylkayksen_syy(std::string_view lahto, std::string_view tulos, double kerroin);
   // The inverse of saanto from tulos to lahto, unless that direction has a
   // rule or the inverse's factor is zero; true when it was stored.
-  bool tallenna_kaanteinen(const std::string& lahto, const std::string& tulos,
-                           const Saanto& saanto);
+  bool tallenna_kaanteinen(std::string_view lahto, std::string_view tulos, const Saanto& saanto);
+  // The rule of a parsed line, once both its names are unit names.
+  bool tallenna_nimet_ensin(const Saantorivinakyma& jasennys);
 
   Saannot saannot;
 };

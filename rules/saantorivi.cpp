@@ -29,23 +29,6 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
-// isalpha() of every byte, asked once, at the first line: a library call
-// per byte would cost more than the rest of the scanner's work. The program
-// never changes its locale, so the answers stay those the stream reading
-// gets.
-struct Merkkiluokat {
-  Merkkiluokat() {
-    for (int i = 0; i < 256; ++i) kirjain[i] = std::isalpha(i) != 0;
-  }
-  bool on_kirjain(char merkki) const { return kirjain[static_cast<unsigned char>(merkki)]; }
-  bool kirjain[256];
-};
-
-const Merkkiluokat& merkkiluokat() {
-  static const Merkkiluokat luokat;
-  return luokat;
-}
-
 // Reads a number at kohta and moves kohta past it. The stream takes more
 // forms than desimaalin_pituus(), such as a leading plus, or an "e" without
 // digits, which then fails the read: such text ends the number early, and
@@ -61,11 +44,11 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
 
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
-bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivinakyma& jasennys) {
   const std::size_t n = rivi.size();
   i = jasennys.lahtokohta = ohita(rivi, i + 1, true);
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
-  jasennys.lahto.assign(rivi.data() + jasennys.lahtokohta, i - jasennys.lahtokohta);
+  jasennys.lahto = rivi.substr(jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
   i = ohita(rivi, i, true);
   if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
@@ -80,26 +63,23 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
 
 // The steps of jasentele_saantorivi_virrasta() on the bytes: the same tests
 // of the same bytes in the same order, taking only paths that succeed.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
-  const Merkkiluokat& l = merkkiluokat();
+bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys) {
   const std::size_t n = rivi.size();
   std::size_t i = 0;
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') ++i;
-  jasennys.tulos.assign(rivi.data(), i);
+  jasennys.tulos = rivi.substr(0, i);
   i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '=') return false;
   i = ohita(rivi, i + 1, true);
-  jasennys.virhe = Rivivirhe::ei_virhetta;
-  jasennys.virhekohta = 0;
   jasennys.kerroinkohta = i;
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
-  if (i < n && l.on_kirjain(rivi[i])) {
+  if (i < n && onko_kirjain(rivi[i])) {
     // The stream reads the alias's source with getline(), which would stop
     // at a line feed.
     if (rivi.find('\n', i) != std::string_view::npos) return false;
     jasennys.lahtokohta = i;
-    jasennys.lahto.assign(rivi.data() + i, n - i);
+    jasennys.lahto = rivi.substr(i);
     return true;
   }
   if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
@@ -109,9 +89,16 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
 }
 
 Saantorivi jasentele_saantorivi(const std::string& rivi) {
+  Saantorivinakyma nakyma;
+  if (!skannaa_saantorivi(rivi, nakyma)) return jasentele_saantorivi_virrasta(rivi);
   Saantorivi jasennys;
-  if (skannaa_saantorivi(rivi, jasennys)) return jasennys;
-  return jasentele_saantorivi_virrasta(rivi);
+  jasennys.tulos.assign(nakyma.tulos);
+  jasennys.lahto.assign(nakyma.lahto);
+  jasennys.lahtokohta = nakyma.lahtokohta;
+  jasennys.kerroinkohta = nakyma.kerroinkohta;
+  jasennys.kerroin = nakyma.kerroin;
+  jasennys.lisays = nakyma.lisays;
+  return jasennys;
 }
 
 namespace {

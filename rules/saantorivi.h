@@ -56,11 +56,29 @@ Saantorivi jasentele_saantorivi(const std::string& rivi);
 // was always read: jasentele_saantorivi() without the fast path.
 Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi);
 
-// The fast path: reads the line from its bytes, numbers with from_chars.
-// True only for a line that the stream reading accepts, jasennys then
-// holding exactly what that reading gives; false for every line it is not
-// sure of (inf, nan, a leading +, a number out of range, any error), which
-// leaves jasennys unspecified.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys);
+// What a line that the fast path accepts says, the names as views into
+// the line.
+struct Saantorivinakyma {
+  std::string_view tulos;
+  std::string_view lahto;
+  std::size_t lahtokohta = 0;
+  std::size_t kerroinkohta = 0;
+  double kerroin = 1;
+  double lisays = 0;
+};
+
+// The fast path: reads the line from its bytes, numbers as util/desimaali
+// reads them, copying nothing. True only for a line that the stream reading accepts,
+// jasennys then holding exactly what that reading gives; false for every
+// line it is not sure of (inf, nan, a leading +, a number out of range, any
+// error), which leaves jasennys unspecified.
+bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys);
+
+// A letter of a unit name: A-Z or a-z, which is what isalpha() accepts in
+// the default locale (the program never changes it), tested without a
+// library call.
+inline bool onko_kirjain(char merkki) {
+  return static_cast<unsigned char>((static_cast<unsigned char>(merkki) | 0x20) - 'a') < 26;
+}
 
 #endif
