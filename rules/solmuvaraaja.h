@@ -22,6 +22,8 @@
 #include <new>
 #include <utility>
 
+#include "util/asan.h"
+
 namespace solmuvaraaja_sisainen {
 
 // The memory every store cuts its blocks from: arenas of 2 MiB on 2 MiB
@@ -106,19 +108,7 @@ class Varasto {
   static inline Lohko* lohkot = nullptr;
 };
 
-// GCC defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
-// only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOmaVarasto = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kOmaVarasto = false;
-#else
-constexpr bool kOmaVarasto = true;
-#endif
-#else
-constexpr bool kOmaVarasto = true;
-#endif
+constexpr bool kOmaVarasto = !kAsanKaytossa;
 
 // Numbers for nodes, dense enough to index a table: the number of an
 // address in a node is its block's number and its place in the block counted
