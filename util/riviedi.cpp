@@ -308,6 +308,14 @@ Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
   e.el_set(el, EL_BIND, "^R", "em-inc-search-prev", nullptr);
   e.el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
   e.el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
+  // Home and End in each of the forms terminals send them; libedit binds
+  // only those its terminal description names.
+  for (const char* koti : {"\033[H", "\033OH", "\033[1~", "\033[7~"}) {
+    e.el_set(el, EL_BIND, koti, "ed-move-to-beg", nullptr);
+  }
+  for (const char* loppu : {"\033[F", "\033OF", "\033[4~", "\033[8~"}) {
+    e.el_set(el, EL_BIND, loppu, "ed-move-to-end", nullptr);
+  }
 }
 
 Riviedi::~Riviedi() {
