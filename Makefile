@@ -20,7 +20,7 @@ CMAKE      ?= cmake
 CTEST      ?= ctest
 PREFIX     ?= /usr/local
 SECONDS    ?= 60
-FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma
+FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma luku
 VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q
 
 .PHONY: all configure build programs run test test-release test-asan fuzz fuzz-build valgrind install package clean

@@ -1,19 +1,11 @@
 #include "front/taydennys.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "util/luku.h"
 #include "util/teksti.h"
 
 namespace {
-
-bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
-
-std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit) {
-  while (kohta < teksti.size() && onko_vali(teksti[kohta]) == valit) ++kohta;
-  return kohta;
-}
 
 std::string yhteinen_alku(const std::vector<std::string>& nimet) {
   std::string alku = nimet.front();
@@ -43,18 +35,6 @@ std::size_t yksikon_alku(std::string_view ennen) {
   return std::string_view::npos;
 }
 
-std::vector<std::string> yksikot_alkaen(const Saantokanta& kanta, std::string_view alku) {
-  std::vector<std::string> nimet;
-  const auto& saannot = kanta.hae_saannot();
-  // Every unit of a rule is a source unit too, as its inverse rule or a rule
-  // of its own starts there, so the source units are all the names.
-  for (auto it = saannot.lower_bound(alku);
-       it != saannot.end() && std::string_view(it->first).substr(0, alku.size()) == alku; ++it) {
-    nimet.push_back(it->first);
-  }
-  return nimet;
-}
-
 namespace {
 
 // The source unit typed before the unit position that begins at alku: empty
@@ -74,7 +54,7 @@ std::vector<std::string> ehdokkaat(const Saantokanta& kanta, std::string_view en
   const std::string_view osa = ennen.substr(alku);
   std::vector<std::string> saavutettavat = kanta.saavutettavat(std::string(lahto_ennen(ennen, alku)));
   // An unknown source unit converts to nothing: every name is offered then.
-  if (saavutettavat.empty()) return yksikot_alkaen(kanta, osa);
+  if (saavutettavat.empty()) return kanta.hae_nimet_alkaen(osa);
   saavutettavat.erase(std::remove_if(saavutettavat.begin(), saavutettavat.end(),
                                      [osa](const std::string& nimi) {
                                        return std::string_view(nimi).substr(0, osa.size()) != osa;

@@ -24,9 +24,6 @@
 // a line that does not begin with a number).
 std::size_t yksikon_alku(std::string_view ennen);
 
-// The unit names of kanta that begin with alku, in the rule base's order.
-std::vector<std::string> yksikot_alkaen(const Saantokanta& kanta, std::string_view alku);
-
 // The names a Tab offers with ennen before the cursor, in the rule base's
 // order: those of the source position or the target position of a request
 // that begin with the part typed; none outside the unit positions.

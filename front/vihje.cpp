@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "front/pyynto.h"
-#include "front/taydennys.h"
 #include "util/ehdotus.h"
 #include "util/luku.h"
 #include "util/teksti.h"
@@ -15,7 +14,7 @@ constexpr std::size_t kEsimerkkeja = 3;
 const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
 
 bool on_kannassa(const Saantokanta& kanta, std::string_view nimi) {
-  const std::vector<std::string> alkaen = yksikot_alkaen(kanta, nimi);
+  const std::vector<std::string> alkaen = kanta.hae_nimet_alkaen(nimi);
   return !nimi.empty() && !alkaen.empty() && alkaen.front() == nimi;
 }
 
@@ -186,7 +185,7 @@ std::vector<std::string> lahimmat_yhteydessa(const Saantokanta& kanta, std::stri
   // A name that the other unit cannot be converted to would fail again.
   std::vector<std::string> ehdokkaat = kanta.saavutettavat(toinen);
   if (ehdokkaat.empty()) {
-    ehdokkaat = yksikot_alkaen(kanta, "");
+    ehdokkaat = kanta.hae_nimet_alkaen("");
   } else {
     ehdokkaat.push_back(toinen);
   }

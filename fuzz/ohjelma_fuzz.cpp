@@ -6,7 +6,6 @@
 // exactly one stream, and the dialogue must reach its end with the prompts
 // and answers in order.
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -23,6 +22,7 @@
 #include "fuzz/invarianssit.h"
 #include "rules/saantokanta.h"
 #include "tests/tuki/virran_ohjaus.h"
+#include "util/jarjestelma.h"
 
 namespace {
 
@@ -40,14 +40,15 @@ std::vector<std::string> rivit(const std::string& teksti) {
 }
 
 std::string muistitiedosto(const std::string& sisalto, int& kuvaaja) {
-  kuvaaja = memfd_create("muunnos_kanta", 0);
-  if (kuvaaja < 0) kaadu("memfd_create epaonnistui");
+  std::string polku;
+  kuvaaja = jarjestelma::avaa_muistitiedosto(polku);
+  if (kuvaaja < 0) kaadu("muistitiedoston luonti epaonnistui");
   for (std::size_t kirjoitettu = 0; kirjoitettu < sisalto.size();) {
     const ssize_t n = write(kuvaaja, sisalto.data() + kirjoitettu, sisalto.size() - kirjoitettu);
     if (n <= 0) kaadu("muistitiedoston kirjoitus epaonnistui");
     kirjoitettu += static_cast<std::size_t>(n);
   }
-  return "/proc/self/fd/" + std::to_string(kuvaaja);
+  return polku;
 }
 
 // Every report names a line of the database, in file order.
@@ -73,10 +74,10 @@ void lataa(Saantokanta& kanta, const std::string& sisalto, const std::string& sy
     VirranOhjaus ohjaus(std::cerr, virheet.rdbuf());
     onnistui = lue_kanta(kanta, polku.c_str());
   }
-  close(kuvaaja);
+  jarjestelma::sulje_muistitiedosto(kuvaaja, polku);
   if (!onnistui) kaadu("muistitiedoston lataus epaonnistui", syote);
   tarkista_latausvirheet(virheet.str(), rivit(sisalto), syote);
-  const std::string rikko = invarianssirikko(kanta.hae_saannot());
+  const std::string rikko = invarianssirikko(kanta);
   if (!rikko.empty()) kaadu(rikko, syote);
 }
 

@@ -4,17 +4,29 @@
 // too with bit for bit the same items and offsets; and the combined reading
 // that the program uses must give the stream's verdict on every line. Two
 // rule bases, one fed through the program's path and one through the stream
-// reading alone, must then hold bit for bit the same rules.
+// reading alone, must then hold bit for bit the same rules. Every number in
+// a line is also converted by both number paths (from_chars where the
+// library has it, strtod), which must accept the same numbers and give the
+// stream's bits.
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "fuzz/invarianssit.h"
 #include "rules/saantokanta.h"
 #include "rules/saantorivi.h"
+#include "util/desimaali.h"
 
 namespace {
+
+bool samat(const Saantorivinakyma& a, const Saantorivi& b) {
+  return a.tulos == b.tulos && a.lahto == b.lahto && a.lahtokohta == b.lahtokohta &&
+         a.kerroinkohta == b.kerroinkohta && samat_bitit(a.kerroin, b.kerroin) &&
+         samat_bitit(a.lisays, b.lisays);
+}
 
 bool samat(const Saantorivi& a, const Saantorivi& b) {
   return a.virhe == b.virhe && a.virhekohta == b.virhekohta && a.tulos == b.tulos &&
@@ -33,9 +45,36 @@ bool tallenna_virrasta(Saantokanta& kanta, const std::string& rivi) {
   return kanta.lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
 }
 
+void kokeile_luku(std::string_view luku) {
+  double strtod_arvo = 0;
+  double from_chars_arvo = 0;
+  const bool strtod_ok = desimaali::strtodilla(luku, strtod_arvo);
+  if (desimaali::from_charsilla(luku, from_chars_arvo) != strtod_ok) {
+    kaadu("numeropolut eri mielta", std::string(luku));
+  }
+  if (!strtod_ok) return;
+  std::istringstream virta{std::string(luku)};
+  double viite = 0;
+  if (!(virta >> viite) || !samat_bitit(viite, strtod_arvo) ||
+      !samat_bitit(viite, from_chars_arvo)) {
+    kaadu("luku poikkeaa virran luvusta", std::string(luku));
+  }
+}
+
+// Each number of the line from where a number can start after a byte that
+// could not continue one, so the work stays linear in the line.
+void kokeile_luvut(std::string_view rivi) {
+  for (std::size_t i = 0; i < rivi.size();) {
+    const std::size_t pituus = desimaalin_pituus(rivi.substr(i));
+    if (pituus > 0) kokeile_luku(rivi.substr(i, pituus));
+    i += pituus > 0 ? pituus : 1;
+  }
+}
+
 void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string& rivi) {
+  kokeile_luvut(rivi);
   const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
-  Saantorivi skannattu;
+  Saantorivinakyma skannattu;
   if (skannaa_saantorivi(rivi, skannattu)) {
     if (viite.virhe != Rivivirhe::ei_virhetta) kaadu("skanneri hyvaksyi hylatyn rivin", rivi);
     if (!samat(skannattu, viite)) kaadu("skanneri luki rivin toisin", rivi);
@@ -44,7 +83,7 @@ void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string&
   if (ohjelman.jasentele_saanto(rivi) != tallenna_virrasta(virran, rivi)) {
     kaadu("eri tuomio rivista", rivi);
   }
-  if (!samat_saannot(ohjelman.hae_saannot(), virran.hae_saannot())) {
+  if (!samat_saannot(ohjelman, virran)) {
     kaadu("eri saannot rivin jalkeen", rivi);
   }
 }

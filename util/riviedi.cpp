@@ -17,13 +17,16 @@
 #include <string>
 #include <utility>
 
+#include "util/teksti.h"
+#include "util/utf8.h"
+#include "util/jarjestelma.h"
+
 namespace {
 
 constexpr int kHistorianKoko = 1000;
 // A longer list of names is shown only when the user says so, as a shell
 // asks before it fills the screen.
 constexpr std::size_t kKysyttavaLista = 100;
-constexpr wchar_t kTavunMerkki = 0xDC00;
 // How long the rest of a key's control sequence may take to arrive after
 // its ESC; a terminal sends a key's sequence in one write.
 constexpr int kJaksonOdotus = 50;
@@ -37,10 +40,7 @@ constexpr std::string_view kLiiteLoppuu = "[201~";
 // Shown under a screen of a list taller than the window.
 constexpr char kLisaa[] = "--Lisää-- (välilyönti, Enter tai q)";
 
-bool onko_tyhja(std::string_view rivi) {
-  return std::all_of(rivi.begin(), rivi.end(),
-                     [](char merkki) { return std::isspace(static_cast<unsigned char>(merkki)); });
-}
+bool onko_tyhja(std::string_view rivi) { return karsi_valit(rivi).empty(); }
 
 // libedit is opened when the first editor is made, not linked: linked, it
 // and the libraries it needs would be loaded and bound at every start of the
@@ -70,7 +70,11 @@ bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
 }
 
 const Libedit* avaa_libedit() {
-  void* kirjasto = dlopen("libedit.so.2", RTLD_NOW | RTLD_LOCAL);
+  void* kirjasto = nullptr;
+  for (const char* const* nimi = jarjestelma::libeditin_nimet(); kirjasto == nullptr && *nimi;
+       ++nimi) {
+    kirjasto = dlopen(*nimi, RTLD_NOW | RTLD_LOCAL);
+  }
   if (kirjasto == nullptr) return nullptr;
   static Libedit funktiot;
   const bool loytyi =
@@ -202,29 +206,6 @@ std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys
   return teksti;
 }
 
-std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki) {
-  if (tavut.empty()) return 0;
-  const auto eka = static_cast<unsigned char>(tavut[0]);
-  merkki = eka < 0x80 ? eka : kTavunMerkki + eka;
-  std::size_t pituus = 0;
-  char32_t pienin = 0;
-  if (eka >= 0xC2 && eka <= 0xDF) pituus = 2, pienin = 0x80;
-  if (eka >= 0xE0 && eka <= 0xEF) pituus = 3, pienin = 0x800;
-  if (eka >= 0xF0 && eka <= 0xF4) pituus = 4, pienin = 0x10000;
-  if (pituus == 0) return 1;
-  char32_t arvo = eka & (0x7F >> pituus);
-  for (std::size_t i = 1; i < pituus; ++i) {
-    if (i == tavut.size()) return loppu ? 1 : 0;
-    const auto tavu = static_cast<unsigned char>(tavut[i]);
-    if ((tavu & 0xC0) != 0x80) return 1;
-    arvo = (arvo << 6) | (tavu & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not characters.
-  if (arvo < pienin || (arvo >= 0xD800 && arvo <= 0xDFFF) || arvo > 0x10FFFF) return 1;
-  merkki = static_cast<wchar_t>(arvo);
-  return pituus;
-}
-
 std::size_t ohjausjakson_pituus(std::string_view tavut) {
   if (tavut.empty()) return std::string_view::npos;
   if (tavut[0] == 'O') return tavut.size() >= 2 ? 2 : std::string_view::npos;
@@ -245,31 +226,6 @@ bool onko_siirtonappain(std::string_view jakso) {
   const std::string_view numero = jakso.substr(1, jakso.size() - 2);
   return loppu == '~' && jakso[0] == '[' &&
          (numero == "1" || numero == "4" || numero == "7" || numero == "8");
-}
-
-std::string tavuiksi(std::wstring_view merkit) {
-  std::string tavut;
-  for (const wchar_t merkki : merkit) {
-    const auto arvo = static_cast<char32_t>(merkki);
-    if (arvo >= 0xDC80 && arvo <= 0xDCFF) {
-      tavut += static_cast<char>(arvo - kTavunMerkki);
-    } else if (arvo < 0x80) {
-      tavut += static_cast<char>(arvo);
-    } else if (arvo < 0x800) {
-      tavut += static_cast<char>(0xC0 | (arvo >> 6));
-      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
-    } else if (arvo < 0x10000) {
-      tavut += static_cast<char>(0xE0 | (arvo >> 12));
-      tavut += static_cast<char>(0x80 | ((arvo >> 6) & 0x3F));
-      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
-    } else {
-      tavut += static_cast<char>(0xF0 | (arvo >> 18));
-      tavut += static_cast<char>(0x80 | ((arvo >> 12) & 0x3F));
-      tavut += static_cast<char>(0x80 | ((arvo >> 6) & 0x3F));
-      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
-    }
-  }
-  return tavut;
 }
 
 Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)

@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +10,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "util/jarjestelma.h"
+
 namespace {
 
 using Kello = std::chrono::steady_clock;
@@ -19,7 +19,7 @@ using Kello = std::chrono::steady_clock;
 // In the child: the terminal becomes the controlling terminal of a new
 // session and the program's streams, except those redirected to files.
 [[noreturn]] void kaynnista(int laite, const Paateasetukset& asetukset, char* const* argv) {
-  if (setsid() < 0 || ioctl(laite, TIOCSCTTY, 0) < 0) _exit(126);
+  if (setsid() < 0 || !jarjestelma::ota_ohjaavaksi(laite)) _exit(126);
   int sisaan = laite;
   int ulos = laite;
   if (!asetukset.syotepolku.empty()) sisaan = open(asetukset.syotepolku.c_str(), O_RDONLY);
@@ -40,11 +40,7 @@ using Kello = std::chrono::steady_clock;
 }  // namespace
 
 Paate::Paate(const std::vector<std::string>& komento, const Paateasetukset& asetukset) {
-  winsize koko{};
-  koko.ws_row = 24;
-  koko.ws_col = 80;
-  if (openpty(&isanta, &laite, nullptr, nullptr, &koko) != 0) return;
-  fcntl(isanta, F_SETFD, FD_CLOEXEC);
+  if (!jarjestelma::avaa_pty(isanta, laite, 24, 80)) return;
   alkutila = tila();
   std::vector<std::string> sanat = komento;
   std::vector<char*> argv;

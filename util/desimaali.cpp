@@ -1,0 +1,109 @@
+#include "util/desimaali.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#ifdef MUUNNOS_FROM_CHARS_DOUBLE
+#include <charconv>
+#endif
+
+namespace {
+
+bool numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
+
+std::size_t numerot(std::string_view teksti, std::size_t kohta) {
+  while (kohta < teksti.size() && numero(teksti[kohta])) ++kohta;
+  return kohta;
+}
+
+// Both conversions refuse what leaves the normal range, so that they agree
+// on which values they take.
+bool normaali(double arvo) {
+  return std::isfinite(arvo) &&
+         (arvo == 0 || std::fabs(arvo) >= std::numeric_limits<double>::min());
+}
+
+// A number whose digits are all zeros, which rounds to zero without leaving
+// the range.
+bool nolla(std::string_view luku) {
+  for (const char merkki : luku) {
+    if (merkki == 'e' || merkki == 'E') break;
+    if (numero(merkki) && merkki != '0') return false;
+  }
+  return true;
+}
+
+bool hyvaksy(double arvo, std::string_view luku) {
+  return normaali(arvo) && (arvo != 0 || nolla(luku));
+}
+
+}  // namespace
+
+std::size_t desimaalin_pituus(std::string_view teksti) {
+  std::size_t i = teksti.empty() || teksti[0] != '-' ? 0 : 1;
+  const std::size_t kokonaiset = i;
+  i = numerot(teksti, i);
+  bool mantissa = i != kokonaiset;
+  if (i < teksti.size() && teksti[i] == '.') {
+    const std::size_t desimaalit = ++i;
+    i = numerot(teksti, i);
+    mantissa = mantissa || i != desimaalit;
+  }
+  if (!mantissa) return 0;
+  if (i < teksti.size() && (teksti[i] == 'e' || teksti[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < teksti.size() && (teksti[j] == '+' || teksti[j] == '-')) ++j;
+    const std::size_t eksponentti = numerot(teksti, j);
+    if (eksponentti != j) i = eksponentti;
+  }
+  return i;
+}
+
+namespace desimaali {
+
+#ifdef MUUNNOS_FROM_CHARS_DOUBLE
+const bool kFromChars = true;
+
+bool from_charsilla(std::string_view luku, double& arvo) {
+  const char* loppu = luku.data() + luku.size();
+  const auto tulos = std::from_chars(luku.data(), loppu, arvo);
+  return tulos.ec == std::errc() && tulos.ptr == loppu && hyvaksy(arvo, luku);
+}
+#else
+const bool kFromChars = false;
+
+bool from_charsilla(std::string_view luku, double& arvo) { return strtodilla(luku, arvo); }
+#endif
+
+// strtod needs a terminated string; most numbers fit the local buffer.
+// errno is left as it was.
+bool strtodilla(std::string_view luku, double& arvo) {
+  char puskuri[64];
+  std::string pitka;
+  const char* alku = puskuri;
+  if (luku.size() < sizeof puskuri) {
+    luku.copy(puskuri, luku.size());
+    puskuri[luku.size()] = '\0';
+  } else {
+    pitka.assign(luku);
+    alku = pitka.c_str();
+  }
+  const int ennen = errno;
+  char* loppu = nullptr;
+  arvo = std::strtod(alku, &loppu);
+  errno = ennen;
+  return loppu == alku + luku.size() && hyvaksy(arvo, luku);
+}
+
+}  // namespace desimaali
+
+bool muunna_desimaali(std::string_view luku, double& arvo) {
+#if defined(MUUNNOS_FROM_CHARS_DOUBLE) && !defined(MUUNNOS_SIIRRETTAVA)
+  return desimaali::from_charsilla(luku, arvo);
+#else
+  return desimaali::strtodilla(luku, arvo);
+#endif
+}

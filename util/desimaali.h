@@ -1,0 +1,43 @@
+#ifndef MUUNNOS_UTIL_DESIMAALI_H
+#define MUUNNOS_UTIL_DESIMAALI_H
+
+// Decimal numbers read without a stream, in the part of the stream's number
+// grammar that every conversion below reads alike: an optional minus, digits
+// with at most one point, at least one digit, and an optional exponent with
+// digits. Every conversion rounds correctly, so all give the bits that
+// "istream >> double" gives for the same text wherever it accepts it.
+//
+// The program converts with from_chars where the standard library has it for
+// double (found by the build, not by the library's name) and with strtod
+// otherwise; the program never changes its locale, so strtod reads the
+// default locale's point. The build option MUUNNOS_SIIRRETTAVA takes strtod
+// even where from_chars exists, so that both paths are built and tested.
+
+#include <cstddef>
+#include <string_view>
+
+// The length of the number of the form above at the start of teksti, 0 when
+// none starts there. An "e" not followed by exponent digits ends the number
+// before it (the stream would take it and fail).
+std::size_t desimaalin_pituus(std::string_view teksti);
+
+// Converts the whole of luku, a number of the form above, into arvo. False
+// when the value is out of range: it overflows, or rounds to a subnormal or
+// to zero where it is not zero (whether the stream accepts such a value
+// differs between libraries, so it is left to the stream).
+bool muunna_desimaali(std::string_view luku, double& arvo);
+
+namespace desimaali {
+
+// Whether from_charsilla() is the library's from_chars; where it is not, it
+// converts with strtod.
+extern const bool kFromChars;
+
+// The two conversions that muunna_desimaali() chooses between, with its
+// contract; only the tests call them directly.
+bool from_charsilla(std::string_view luku, double& arvo);
+bool strtodilla(std::string_view luku, double& arvo);
+
+}  // namespace desimaali
+
+#endif

@@ -1,0 +1,123 @@
+// The number conversions against the stream's reading of a double, which is
+// the reference: on a table of hard cases and on random numbers, both paths
+// (from_chars where the library has it, strtod) must give the stream's bits
+// wherever they accept, and accept exactly the same numbers.
+
+#include "util/desimaali.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::uint64_t bitit(double arvo) {
+  std::uint64_t tulos = 0;
+  std::memcpy(&tulos, &arvo, sizeof tulos);
+  return tulos;
+}
+
+bool virrasta(const std::string& teksti, double& arvo) {
+  std::istringstream virta(teksti);
+  return static_cast<bool>(virta >> arvo) && virta.peek() == std::char_traits<char>::eof();
+}
+
+// Both paths and the program's choice agree with each other and, where they
+// accept, with the stream.
+void vertaa(const std::string& luku, bool odotettu_hyvaksynta) {
+  SCOPED_TRACE(luku);
+  ASSERT_EQ(desimaalin_pituus(luku), luku.size());
+  double strtod_arvo = 0;
+  double from_chars_arvo = 0;
+  double ohjelman = 0;
+  const bool strtod_ok = desimaali::strtodilla(luku, strtod_arvo);
+  const bool from_chars_ok = desimaali::from_charsilla(luku, from_chars_arvo);
+  ASSERT_EQ(strtod_ok, odotettu_hyvaksynta);
+  ASSERT_EQ(from_chars_ok, strtod_ok);
+  ASSERT_EQ(muunna_desimaali(luku, ohjelman), strtod_ok);
+  if (!strtod_ok) return;
+  double viite = 0;
+  ASSERT_TRUE(virrasta(luku, viite));
+  EXPECT_EQ(bitit(strtod_arvo), bitit(viite));
+  EXPECT_EQ(bitit(from_chars_arvo), bitit(viite));
+  EXPECT_EQ(bitit(ohjelman), bitit(viite));
+}
+
+TEST(Desimaali, VaikeatTapaukset) {
+  const struct {
+    const char* luku;
+    bool hyvaksytaan;
+  } tapaukset[] = {
+      {"0", true},
+      {"-0", true},
+      {"0.0e-99999", true},
+      {"1.8", true},
+      {"0.1", true},
+      {"-273.15", true},
+      {".5", true},
+      {"5.", true},
+      {"1e3", true},
+      {"1E+3", true},
+      {"123456789012345678901234567890", true},
+      // Halfway between two doubles, and just above: round to even, then up.
+      {"9007199254740993", true},
+      {"9007199254740993.0000000000000000001", true},
+      {"2.2250738585072014e-308", true},  // the smallest normal double
+      {"1.7976931348623157e308", true},   // the largest
+      {"0.000000000000000000000000000000000000000000000000000000000000000001e-240", true},
+      {"1.7976931348623159e308", false},  // rounds to infinity
+      {"1e309", false},
+      {"-1e99999", false},
+      {"4.9e-324", false},  // subnormal
+      {"2.2250738585072011e-308", false},
+      {"1e-400", false},  // rounds to zero
+  };
+  for (const auto& tapaus : tapaukset) vertaa(tapaus.luku, tapaus.hyvaksytaan);
+}
+
+std::string arvo_luku(std::mt19937_64& arpa) {
+  std::string luku = arpa() % 4 == 0 ? "-" : "";
+  const int kokonaiset = static_cast<int>(arpa() % 25);
+  const int desimaalit = static_cast<int>(arpa() % 25);
+  for (int i = 0; i < kokonaiset; ++i) luku += static_cast<char>('0' + arpa() % 10);
+  if (desimaalit > 0 || kokonaiset == 0) {
+    luku += '.';
+    for (int i = 0; i < std::max(desimaalit, kokonaiset == 0 ? 1 : 0); ++i) {
+      luku += static_cast<char>('0' + arpa() % 10);
+    }
+  }
+  if (arpa() % 2 == 0) {
+    luku += "e" + std::to_string(static_cast<int>(arpa() % 700) - 350);
+  }
+  return luku;
+}
+
+TEST(Desimaali, SatunnaisetLuvutKuinVirrasta) {
+  std::mt19937_64 arpa(19);
+  for (int kierros = 0; kierros < 100000; ++kierros) {
+    const std::string luku = arvo_luku(arpa);
+    double arvo = 0;
+    const bool hyvaksytty = desimaali::strtodilla(luku, arvo);
+    vertaa(luku, hyvaksytty);
+    if (HasFatalFailure() || HasNonfatalFailure()) return;
+  }
+}
+
+TEST(Desimaali, LuvunPituus) {
+  const struct {
+    const char* teksti;
+    std::size_t pituus;
+  } tapaukset[] = {
+      {"1.8 * C", 3}, {"-2*b", 2},  {"1e3km", 3}, {"1e+", 1},  {"1ex", 1},   {"2.5E-3+", 6},
+      {"+1", 0},      {"-", 0},     {".", 0},     {"-.e1", 0}, {"km", 0},    {"", 0},
+      {"0x10", 1},    {"inf", 0},   {"1..2", 2},  {"-.5", 3},  {"7.e2x", 4},
+  };
+  for (const auto& tapaus : tapaukset) {
+    EXPECT_EQ(desimaalin_pituus(tapaus.teksti), tapaus.pituus) << tapaus.teksti;
+  }
+}
+
+}  // namespace

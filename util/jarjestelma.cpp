@@ -1,0 +1,72 @@
+#include "util/jarjestelma.h"
+
+#include <sys/mman.h>
+
+#include <cstring>
+
+#if defined(__linux__) && !defined(MUUNNOS_SIIRRETTAVA)
+#define MUUNNOS_LINUX 1
+#endif
+
+#if !defined(MAP_ANONYMOUS) && defined(MAP_ANON)
+#define MAP_ANONYMOUS MAP_ANON
+#endif
+
+namespace jarjestelma {
+
+bool siirrettava() {
+#ifdef MUUNNOS_LINUX
+  return false;
+#else
+  return true;
+#endif
+}
+
+void* kartoita(std::size_t koko) {
+  void* alku = ::mmap(nullptr, koko, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return alku == MAP_FAILED ? nullptr : alku;
+}
+
+void* kasvata_kartta(void* alku, std::size_t koko, std::size_t uusi) {
+#ifdef MUUNNOS_LINUX
+  void* siirretty = ::mremap(alku, koko, uusi, MREMAP_MAYMOVE);
+  return siirretty == MAP_FAILED ? nullptr : siirretty;
+#else
+  void* uusi_alku = kartoita(uusi);
+  if (uusi_alku == nullptr) return nullptr;
+  std::memcpy(uusi_alku, alku, koko < uusi ? koko : uusi);
+  pura_kartta(alku, koko);
+  return uusi_alku;
+#endif
+}
+
+void pura_kartta(void* alku, std::size_t koko) { ::munmap(alku, koko); }
+
+void luovu_sivuista([[maybe_unused]] void* alku, [[maybe_unused]] std::size_t pituus) {
+#ifdef MUUNNOS_LINUX
+  ::madvise(alku, pituus, MADV_DONTNEED);
+#endif
+}
+
+void suosi_isoja_sivuja([[maybe_unused]] void* alku, [[maybe_unused]] std::size_t pituus) {
+#if defined(MUUNNOS_LINUX) && defined(MADV_HUGEPAGE)
+  ::madvise(alku, pituus, MADV_HUGEPAGE);
+#endif
+}
+
+const char* const* libeditin_nimet() {
+#if defined(MUUNNOS_LIBEDIT_NIMET)
+  static const char* const nimet[] = {MUUNNOS_LIBEDIT_NIMET, nullptr};
+#elif defined(MUUNNOS_LINUX)
+  static const char* const nimet[] = {"libedit.so.2", nullptr};
+#else
+  // Linux, FreeBSD, NetBSD and OpenBSD, macOS; the unversioned name of a
+  // development install last.
+  static const char* const nimet[] = {"libedit.so.2",    "libedit.so.8",  "libedit.so.3",
+                                      "libedit.so.0",    "libedit.3.dylib", "libedit.dylib",
+                                      "libedit.so",      nullptr};
+#endif
+  return nimet;
+}
+
+}  // namespace jarjestelma
