@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# Benchmarks muunnos against the first version of the project and against
-# GNU units, and writes bench/RESULTS.md and bench/cost.png.
+# Benchmarks muunnos against the previous release, the first version of the
+# project and GNU units, and writes bench/RESULTS.md and bench/cost.png.
 #
 #   bench/run.sh            full run: sizes 1e3..1e6, some fifteen minutes
 #   QUICK=1 bench/run.sh    sizes 1e3 and 1e4 only, for a smoke test
+#   JOBS=N bench/run.sh     build with N jobs (default: every core)
 #
-# Installs what a fresh Debian machine lacks (apt-get), builds this tree and
-# the baseline commit (BASELINE, default d29e111) in release mode under
-# $BENCH_WORK (default /tmp/muunnos-bench), generates the databases, checks
-# that all programs give the same answers, then times the targets by
-# interleaved rounds and the grid of shapes and sizes with hyperfine, and
-# measures peak memory with /usr/bin/time. Not part of the tests: CI never
-# runs it.
+# Installs what a fresh Debian machine lacks (apt-get), builds this tree, the
+# previous release (PREVIOUS, default 9009dd0) and the baseline commit
+# (BASELINE, default d29e111) in release mode under $BENCH_WORK (default
+# /tmp/muunnos-bench), generates the databases, checks that all programs give
+# the same answers, then times the targets by interleaved rounds and the grid
+# of shapes and sizes with hyperfine, measures peak memory with
+# /usr/bin/time and counts instructions with callgrind. Not part of the
+# tests: CI never runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 WORK=${BENCH_WORK:-/tmp/muunnos-bench}
 BASELINE=${BASELINE:-d29e111}
+PREVIOUS=${PREVIOUS:-9009dd0}
 mkdir -p "$WORK"
 
 needed=()
@@ -30,7 +33,7 @@ if [ ${#needed[@]} -gt 0 ]; then
   apt-get install -y -q --no-install-recommends "${needed[@]}" </dev/null
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # This tree, release flags, without the tests; its build has the request
 # timer (bench/CMakeLists.txt).
@@ -47,6 +50,17 @@ if [ ! -x "$WORK/build-base/muunnos" ]; then
     -DMUUNNOS_TESTS=OFF >/dev/null
   cmake --build "$WORK/build-base" -j "$jobs" >/dev/null
 fi
+# The previous release, exported and built the same way, in a folder named
+# after its commit.
+prev=$(git -C "$ROOT" rev-parse --short "$PREVIOUS")
+if [ ! -x "$WORK/build-prev-$prev/muunnos" ]; then
+  rm -rf "$WORK/prev-src-$prev"
+  mkdir -p "$WORK/prev-src-$prev"
+  git -C "$ROOT" archive "$PREVIOUS" | tar -x -C "$WORK/prev-src-$prev"
+  cmake -S "$WORK/prev-src-$prev" -B "$WORK/build-prev-$prev" -DCMAKE_BUILD_TYPE=Release \
+    -DMUUNNOS_TESTS=OFF >/dev/null
+  cmake --build "$WORK/build-prev-$prev" -j "$jobs" --target muunnos >/dev/null
+fi
 cmake -S "$ROOT/bench" -B "$WORK/build-base-timer" -DMUUNNOS_LAHDE="$WORK/base-src" \
   -DMUUNNOS_KIRJASTO="$WORK/build-base/libmuunnos_kirjasto.a" >/dev/null
 cmake --build "$WORK/build-base-timer" -j "$jobs" >/dev/null
@@ -56,6 +70,8 @@ python3 "$ROOT/bench/measure.py" \
   --base-timer "$WORK/build-base-timer/pyyntoaika" \
   --new "$WORK/build-new/muunnos" \
   --base "$WORK/build-base/muunnos" \
+  --prev "$WORK/build-prev-$prev/muunnos" \
+  --prev-commit "$prev" \
   --baseline-commit "$(git -C "$ROOT" rev-parse --short "$BASELINE")" \
   --work "$WORK/data" \
   --out "$ROOT/bench"
