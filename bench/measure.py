@@ -597,8 +597,29 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
             L.append('| %s | %.1f%% | `%s` |' % (format(count, ','), 100.0 * count / total,
                                                  name.replace('|', '\\|')))
         L.append('')
-    with open(os.path.join(outdir, 'RESULTS.md'), 'w') as f:
+    path = os.path.join(outdir, 'RESULTS.md')
+    kept = checker_section(path)
+    with open(path, 'w') as f:
         f.write('\n'.join(L))
+        if kept:
+            f.write('\n' + kept + '\n')
+
+
+# The checker's section, which bench/tarkistus.py writes between these
+# markers, is kept as it stands when the rest is written anew.
+CHECKER_BEGIN = '<!-- muunnos-tarkista: written by bench/tarkistus.py -->'
+CHECKER_END = '<!-- muunnos-tarkista: end -->'
+
+
+def checker_section(path):
+    if not os.path.exists(path):
+        return ''
+    text = open(path).read()
+    start = text.find(CHECKER_BEGIN)
+    end = text.find(CHECKER_END, start)
+    if start < 0 or end < 0:
+        return ''
+    return text[start:end + len(CHECKER_END)]
 
 
 def units_own_count():

@@ -40,27 +40,22 @@ jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S "$ROOT" -B "$WORK/build-new" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF >/dev/null
 cmake --build "$WORK/build-new" -j "$jobs" >/dev/null
 
-# The baseline from the repository, exported so that no work tree is touched,
-# and the same timer built against its library.
-if [ ! -x "$WORK/build-base/muunnos" ]; then
-  rm -rf "$WORK/base-src"
-  mkdir -p "$WORK/base-src"
-  git -C "$ROOT" archive "$BASELINE" | tar -x -C "$WORK/base-src"
-  cmake -S "$WORK/base-src" -B "$WORK/build-base" -DCMAKE_BUILD_TYPE=Release \
-    -DMUUNNOS_TESTS=OFF >/dev/null
-  cmake --build "$WORK/build-base" -j "$jobs" >/dev/null
-fi
-# The previous release, exported and built the same way, in a folder named
-# after its commit.
+# A commit of the repository, exported so that no work tree is touched, and
+# built in release mode into a folder of its own: build_commit COMMIT SRC
+# BUILD [TARGET]. A folder that holds a built muunnos is kept.
+build_commit() {
+  [ -x "$3/muunnos" ] && return
+  rm -rf "$2"
+  mkdir -p "$2"
+  git -C "$ROOT" archive "$1" | tar -x -C "$2"
+  cmake -S "$2" -B "$3" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF >/dev/null
+  cmake --build "$3" -j "$jobs" ${4:+--target "$4"} >/dev/null
+}
+# The baseline, with its library for the request timer built below; the
+# previous release, in a folder named after its commit.
+build_commit "$BASELINE" "$WORK/base-src" "$WORK/build-base"
 prev=$(git -C "$ROOT" rev-parse --short "$PREVIOUS")
-if [ ! -x "$WORK/build-prev-$prev/muunnos" ]; then
-  rm -rf "$WORK/prev-src-$prev"
-  mkdir -p "$WORK/prev-src-$prev"
-  git -C "$ROOT" archive "$PREVIOUS" | tar -x -C "$WORK/prev-src-$prev"
-  cmake -S "$WORK/prev-src-$prev" -B "$WORK/build-prev-$prev" -DCMAKE_BUILD_TYPE=Release \
-    -DMUUNNOS_TESTS=OFF >/dev/null
-  cmake --build "$WORK/build-prev-$prev" -j "$jobs" --target muunnos >/dev/null
-fi
+build_commit "$PREVIOUS" "$WORK/prev-src-$prev" "$WORK/build-prev-$prev" muunnos
 cmake -S "$ROOT/bench" -B "$WORK/build-base-timer" -DMUUNNOS_LAHDE="$WORK/base-src" \
   -DMUUNNOS_KIRJASTO="$WORK/build-base/libmuunnos_kirjasto.a" >/dev/null
 cmake --build "$WORK/build-base-timer" -j "$jobs" >/dev/null
