@@ -198,16 +198,16 @@ def grid(progs, work, log):
                 cmds += [('units-load', '%s < %s' % (u, empty)),
                          ('units-batch', '%s < %s.ureq' % (u, prefix))]
             t = hyperfine(cmds, runs_for(n), work, '%s-%d' % (shape, n), warmups_for(n))
-            # Where a request costs seconds the batch shows it plainly; where
-            # it costs microseconds, only a clock inside the process does.
+            # Only a clock inside the process times a request apart from the
+            # load: the batch minus the load is noise, even negative, where a
+            # request costs less than the load varies.
             inside = {}
-            if n <= 100000 or shape == 'forest':
-                rounds = 3 if n <= 100000 else 1
-                inside['new'] = request_time(progs['new-timer'], prefix + '.db',
-                                             prefix + '.req', rounds)
-                if with_base:
-                    inside['base'] = request_time(progs['base-timer'], prefix + '.db',
-                                                  prefix + '.req', rounds)
+            rounds = 3 if n <= 100000 else 1
+            inside['new'] = request_time(progs['new-timer'], prefix + '.db', prefix + '.req',
+                                         rounds)
+            if with_base:
+                inside['base'] = request_time(progs['base-timer'], prefix + '.db',
+                                              prefix + '.req', rounds)
             with open(peak) as f:
                 rss = int(f.read().split()[-1])
             rows.append(dict(shape=shape, n=n, requests=r, times=t, rss=rss, note=note,
@@ -272,8 +272,11 @@ def chain_target(progs, work, log):
             ('prev-end', [progs['prev'], db], prefix + '.end')]
     rounds = interleaved(cmds, CHAIN_ROUNDS)
     t = medians(rounds)
+    # The conversion alone by the clock inside the process, in seconds.
+    conversion = {k: request_time(progs[k + '-timer'], db, prefix + '.end', 1) / 1e6
+                  for k in ('new', 'prev', 'base')}
     log.write('timed the chain target\n')
-    return dict(n=n, times=t, rounds=rounds, rss=rss)
+    return dict(n=n, times=t, rounds=rounds, rss=rss, conversion=conversion)
 
 
 ANNOTATE_LINE = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
@@ -401,12 +404,8 @@ def ms(x):
 
 
 def per_request(r):
-    """Microseconds per request of the new build: the in-process clock where
-    it ran, else what the batch adds to the load."""
-    if 'new' in r['inside']:
-        return r['inside']['new']
-    t = r['times']
-    return max(t['new-batch'] - t['new-load'], 1e-7) / r['requests'] * 1e6
+    """Microseconds per request of the new build, by the in-process clock."""
+    return r['inside']['new']
 
 
 def plot(rows, outdir, work):
@@ -492,8 +491,8 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
     crounds = chain['rounds']
     L.append('Chain of %d units: load with empty input, and load plus one conversion from '
              'one end to the other (the route holds every unit); the conversion alone is '
-             'the difference of the medians. %d interleaved rounds; peak memory of the run '
-             'with the conversion.\n' % (chain['n'], len(crounds['new-load'])))
+             'timed inside the process (bench/pyyntoaika.cpp). %d interleaved rounds; peak '
+             'memory of the run with the conversion.\n' % (chain['n'], len(crounds['new-load'])))
     L.append('| | new | prev | new / prev | base | new / base | target |')
     L.append('|---|---:|---:|---:|---:|---:|---|')
 
@@ -509,7 +508,7 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
 
     chain_row('load (ms)', 'load', lambda m: verdict(m, 0.75, 'prev'))
     chain_row('load + conversion (ms)', 'end', lambda m: '')
-    conv = {k: c[k + '-end'] - c[k + '-load'] for k in ('new', 'prev', 'base')}
+    conv = chain['conversion']
     L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | %s | %.2f | |' % (
         ms(conv['new']), ms(conv['prev']), conv['new'] / conv['prev'], ms(conv['base']),
         conv['new'] / conv['base']))
@@ -525,9 +524,7 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
              '1000, 200, 20 and 2. "per request" is the time of one request measured inside '
              'the process (bench/pyyntoaika.cpp: the database loaded once, the batch answered '
              'with the program\'s own request handler, fastest of three rounds), for the new '
-             'build and the base; where that was not run (1e6 rules, shapes whose requests '
-             'take seconds) it is (batch − load) / requests of the new build. GNU units only up '
-             'to %d units '
+             'build and the base (one round at 1e6 rules). GNU units only up to %d units '
              '(its load grows with the square of the size: 1e5 definitions take it over ten '
              'seconds), the baseline only up to %d (a request on a star of 1e5 units takes it '
              'a tenth of a second).\n' % (UNITS_MAX, BASE_MAX))
@@ -643,6 +640,7 @@ def main():
     ap.add_argument('--base-timer', required=True)
     ap.add_argument('--baseline-commit', required=True)
     ap.add_argument('--prev', required=True)
+    ap.add_argument('--prev-timer', required=True)
     ap.add_argument('--prev-commit', required=True)
     ap.add_argument('--work', required=True)
     ap.add_argument('--out', required=True)
@@ -650,6 +648,7 @@ def main():
     os.makedirs(a.work, exist_ok=True)
     open(os.path.join(a.work, 'empty'), 'w').close()
     progs = {'new': a.new, 'base': a.base, 'prev': a.prev, 'new-timer': a.new_timer,
+             'prev-timer': a.prev_timer,
              'base-timer': a.base_timer}
     start = time.time()
     log = sys.stderr

@@ -42,23 +42,27 @@ cmake --build "$WORK/build-new" -j "$jobs" >/dev/null
 
 # A commit of the repository, exported so that no work tree is touched, and
 # built in release mode into a folder of its own: build_commit COMMIT SRC
-# BUILD [TARGET]. A folder that holds a built muunnos is kept.
+# BUILD. A folder that holds a built muunnos is kept.
 build_commit() {
   [ -x "$3/muunnos" ] && return
   rm -rf "$2"
   mkdir -p "$2"
   git -C "$ROOT" archive "$1" | tar -x -C "$2"
   cmake -S "$2" -B "$3" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF >/dev/null
-  cmake --build "$3" -j "$jobs" ${4:+--target "$4"} >/dev/null
+  cmake --build "$3" -j "$jobs" >/dev/null
 }
-# The baseline, with its library for the request timer built below; the
-# previous release, in a folder named after its commit.
+# The baseline, and the previous release in a folder named after its commit.
 build_commit "$BASELINE" "$WORK/base-src" "$WORK/build-base"
 prev=$(git -C "$ROOT" rev-parse --short "$PREVIOUS")
-build_commit "$PREVIOUS" "$WORK/prev-src-$prev" "$WORK/build-prev-$prev" muunnos
-cmake -S "$ROOT/bench" -B "$WORK/build-base-timer" -DMUUNNOS_LAHDE="$WORK/base-src" \
-  -DMUUNNOS_KIRJASTO="$WORK/build-base/libmuunnos_kirjasto.a" >/dev/null
-cmake --build "$WORK/build-base-timer" -j "$jobs" >/dev/null
+build_commit "$PREVIOUS" "$WORK/prev-src-$prev" "$WORK/build-prev-$prev"
+# The request timer built against each one's library.
+for tree in base prev-$prev; do
+  src=$WORK/base-src
+  [ "$tree" = base ] || src=$WORK/prev-src-$prev
+  cmake -S "$ROOT/bench" -B "$WORK/build-$tree-timer" -DMUUNNOS_LAHDE="$src" \
+    -DMUUNNOS_KIRJASTO="$WORK/build-$tree/libmuunnos_kirjasto.a" >/dev/null
+  cmake --build "$WORK/build-$tree-timer" -j "$jobs" >/dev/null
+done
 
 python3 "$ROOT/bench/measure.py" \
   --new-timer "$WORK/build-new/bench/pyyntoaika" \
@@ -66,6 +70,7 @@ python3 "$ROOT/bench/measure.py" \
   --new "$WORK/build-new/muunnos" \
   --base "$WORK/build-base/muunnos" \
   --prev "$WORK/build-prev-$prev/muunnos" \
+  --prev-timer "$WORK/build-prev-$prev-timer/pyyntoaika" \
   --prev-commit "$prev" \
   --baseline-commit "$(git -C "$ROOT" rev-parse --short "$BASELINE")" \
   --work "$WORK/data" \

@@ -92,12 +92,14 @@ class Saantokanta {
   // refused rule; the rule base is then unchanged.
   bool jasentele_saanto(std::string_view rivi);
 
-  // The reference route search: depth-first, neighbours in byte order of
-  // their names, from the unit at the back of reitti to tulos. The program
-  // searches with Reittihaku, which the tests hold to this one. On true,
-  // reitti holds the route; on false it is as it was. Every unit placed on
-  // the route at any time stays in kaydyt_yksikot. Both containers must be
-  // non-empty on entry.
+  // The reference route search, which defines the route of a conversion:
+  // depth-first, neighbours in byte order of their names, from the unit at
+  // the back of reitti to tulos, written with an explicit stack instead of
+  // recursion. On true, reitti holds the route; on false it is as it was.
+  // Every unit placed on the route at any time stays in kaydyt_yksikot.
+  // Both containers must be non-empty on entry. The conversion does not
+  // call it: it searches with Reittihaku, which points into the rule base
+  // instead of copying names, and which the tests hold to the same model.
   bool etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
                    std::deque<std::string>& reitti) const;
 

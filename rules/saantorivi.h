@@ -5,9 +5,15 @@
 // jasentele_saantorivi() reports what the line says, or the first step that
 // failed and the byte where it failed; it neither judges unit names nor
 // stores anything, both of which the rule base does afterwards, so the main
-// program and the database checker share it. A line is first read straight
-// from its bytes; a line that reading does not fully accept goes to the
-// stream reading, which defines the grammar and gives every verdict.
+// program and the database checker share it.
+//
+// The stream reading, jasentele_saantorivi_virrasta(), defines the grammar:
+// the steps of one character, one number, one look ahead at a time that
+// every line was always read by. The scanner, skannaa_saantorivi(), is only
+// a faster way to the same result for the lines it is sure of: it may
+// accept a subset of the lines the stream accepts, never a line the stream
+// rejects, and hands every line it does not accept over to the stream,
+// which gives every verdict on a faulty line.
 
 #include <cstddef>
 #include <string>

@@ -133,17 +133,17 @@ std::vector<Havainto> Kirjanpito::ota_havainnot() {
   return otetut;
 }
 
-bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi,
-                                std::size_t siirto, const Saantorivi& jasennys) {
+bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                                const Saantorivi& jasennys) {
   struct Nimi {
     Nimenrooli rooli;
     const std::string& nimi;
     std::size_t kohta;
     const char* puuttuu;
   };
-  for (const Nimi& n : {Nimi{Nimenrooli::tulos, jasennys.tulos, 0, "tulosyksikkö puuttuu"},
-                        Nimi{Nimenrooli::lahto, jasennys.lahto, jasennys.lahtokohta,
-                             "lähtöyksikkö puuttuu"}}) {
+  for (const Nimi& n :
+       {Nimi{Nimenrooli::tulos, jasennys.tulos, 0, "tulosyksikkö puuttuu"},
+        Nimi{Nimenrooli::lahto, jasennys.lahto, jasennys.lahtokohta, "lähtöyksikkö puuttuu"}}) {
     if (Saantokanta::onko_yksikko(n.nimi)) continue;
     if (n.nimi.empty()) {
       hylkaa(rivinumero, rivi, siirto + n.kohta, n.puuttuu);
@@ -169,9 +169,12 @@ bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::
     return false;
   }
   ++hyvaksyttyja;
-  Rivisaanto saanto{rivinumero,        tunnus(ennen.lahto, jasennys.lahto),
-                    tunnus(ennen.tulos, jasennys.tulos), jasennys.kerroin,
-                    jasennys.lisays,   siirto + jasennys.kerroinkohta,
+  Rivisaanto saanto{rivinumero,
+                    tunnus(ennen.lahto, jasennys.lahto),
+                    tunnus(ennen.tulos, jasennys.tulos),
+                    jasennys.kerroin,
+                    jasennys.lisays,
+                    siirto + jasennys.kerroinkohta,
                     rivi};
   tarkista_toisto(saanto, ennen);
   kirjaa_pari(std::move(saanto), tehty.kaanteinen);
@@ -199,9 +202,8 @@ std::vector<const Rivisaanto*> Kirjanpito::voimassa_olevat() const {
   std::vector<const Rivisaanto*> saannot;
   saannot.reserve(parit.size());
   for (const auto& [avain, pari] : parit) saannot.push_back(&pari.viimeinen);
-  std::sort(saannot.begin(), saannot.end(), [](const Rivisaanto* a, const Rivisaanto* b) {
-    return a->rivinumero < b->rivinumero;
-  });
+  std::sort(saannot.begin(), saannot.end(),
+            [](const Rivisaanto* a, const Rivisaanto* b) { return a->rivinumero < b->rivinumero; });
   return saannot;
 }
 
@@ -254,12 +256,12 @@ void Kirjanpito::varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen)
   }
   const std::string& s = hae_yksikko(saanto.lahto);
   const std::string& t = hae_yksikko(saanto.tulos);
-  varoita(saanto, "korvaa rivin " + rivilla + " säännön " +
-                      muotoile_luettava_saanto(s, t, vanha.hae_kerroin(), vanha.hae_lisays(),
-                                               saanto.kerroin, saanto.lisays) +
-                      (ennen.vastasuunta
-                           ? "; vastasuunnaksi jää " + kuvaa_alkupera(*ennen.vastasuunta)
-                           : std::string()));
+  varoita(saanto,
+          "korvaa rivin " + rivilla + " säännön " +
+              muotoile_luettava_saanto(s, t, vanha.hae_kerroin(), vanha.hae_lisays(),
+                                       saanto.kerroin, saanto.lisays) +
+              (ennen.vastasuunta ? "; vastasuunnaksi jää " + kuvaa_alkupera(*ennen.vastasuunta)
+                                 : std::string()));
 }
 
 // Silent when this line is, within rounding, the inverse of the rule given
@@ -273,14 +275,14 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
   }
   const std::string& s = hae_yksikko(saanto.lahto);
   const std::string& t = hae_yksikko(saanto.tulos);
-  varoita(saanto, "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
-                      muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
-                                               vanha.hae_kerroin(), vanha.hae_lisays()) +
-                      " käänteissääntö " +
-                      muotoile_luettava_saanto(s, t, kaanteinen.hae_kerroin(),
-                                               kaanteinen.hae_lisays(), saanto.kerroin,
-                                               saanto.lisays) +
-                      ", vaan korvaa sen");
+  varoita(saanto,
+          "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
+              muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
+                                       vanha.hae_kerroin(), vanha.hae_lisays()) +
+              " käänteissääntö " +
+              muotoile_luettava_saanto(s, t, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays(),
+                                       saanto.kerroin, saanto.lisays) +
+              ", vaan korvaa sen");
 }
 
 std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(const std::string& nimi) const {

@@ -219,8 +219,10 @@ TEST(Kirjanpito, ToistotJaVastasuunnat) {
       // Six digits would show both factors as 2.20462.
       {"luvut niin tarkasti kuin ero vaatii",
        {"lb = 2.2046226 * kg", "lb = 2.2046227 * kg"},
-       {{2, V, "korvaa rivin 1 säännön 'lb = 2.2046226 * kg'; vastasuunnaksi jää rivin 1 "
-               "käänteissääntö", 5}}},
+       {{2, V,
+         "korvaa rivin 1 säännön 'lb = 2.2046226 * kg'; vastasuunnaksi jää rivin 1 "
+         "käänteissääntö",
+         5}}},
       {"vastasuunta joka ei ole kaanteinen",
        {"F = 1.8 * C + 32", "C = 0.5 * F - 16"},
        {{2, V,

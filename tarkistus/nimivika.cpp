@@ -5,6 +5,7 @@
 #include "rules/saantokanta.h"
 #include "tarkistus/muotoilu.h"
 #include "util/ehdotus.h"
+#include "util/utf8.h"
 
 namespace {
 
@@ -22,24 +23,13 @@ std::size_t vian_kohta(std::string_view nimi) {
   return nimi[i] == '2' || nimi[i] == '3' ? i + 1 : i;
 }
 
-// The bytes of the UTF-8 character at kohta; one byte where they do not
-// make one.
-std::size_t merkin_pituus(std::string_view teksti, std::size_t kohta) {
-  const auto eka = static_cast<unsigned char>(teksti[kohta]);
-  const std::size_t pituus = eka < 0xC2 ? 1 : eka < 0xE0 ? 2 : eka < 0xF0 ? 3 : eka < 0xF5 ? 4 : 1;
-  if (kohta + pituus > teksti.size()) return 1;
-  for (std::size_t i = 1; i < pituus; ++i) {
-    if ((static_cast<unsigned char>(teksti[kohta + i]) & 0xC0) != 0x80) return 1;
-  }
-  return pituus;
-}
-
 // The character at kohta as the message names it: itself between
 // apostrophes, or the byte in hexadecimal where it is no UTF-8 character.
 std::string merkin_nimi(std::string_view nimi, std::size_t kohta) {
   const auto tavu = static_cast<unsigned char>(nimi[kohta]);
-  const std::size_t pituus = merkin_pituus(nimi, kohta);
-  if (tavu >= 0x80 && pituus == 1) {
+  wchar_t merkki = 0;
+  const std::size_t pituus = pura_merkki(nimi.substr(kohta), true, merkki);
+  if (tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu)) {
     char teksti[16];
     std::snprintf(teksti, sizeof teksti, "tavu 0x%02X", tavu);
     return teksti;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -146,9 +147,9 @@ TEST_F(PaastaPaahan, HavainnotTiedostonJarjestyksessa) {
     for (int i = 0; i < 3; ++i) loppu = rivi.find(' ', loppu + 1);
     otsikot.push_back(rivi.substr(polku.size(), loppu - polku.size()));
   }
-  EXPECT_EQ(otsikot,
-            (std::vector<std::string>{":1: virhe: lähtöyksikön", ":5: varoitus: korvaa",
-                                      ":5: varoitus: ei", ":6: virhe: lähtöyksikön", ": 6 riviä,"}));
+  EXPECT_EQ(otsikot, (std::vector<std::string>{":1: virhe: lähtöyksikön", ":5: varoitus: korvaa",
+                                               ":5: varoitus: ei", ":6: virhe: lähtöyksikön",
+                                               ": 6 riviä,"}));
 }
 
 // Two routes between a and c disagree; the route shown is the one muunnos
@@ -221,14 +222,18 @@ TEST_F(PaastaPaahan, Paluuarvot) {
        "Virhe: yksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z; tarkoititko "
        "'ka'?\n"
        "Virhe: yksikön 'm/s' merkki '/' ei ole kirjain a–z tai A–Z\n"},
-      {"luettelo virheellisesta", {kanta, "m4"}, 2,
+      {"luettelo virheellisesta",
+       {kanta, "m4"},
+       2,
        "Virhe: 'm4' ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3\n"},
       {"reitti loytyy", {kanta, "b", "a"}, 0, ""},
       {"luettelo", {kanta, "b"}, 0, ""},
       {"ehja kanta", {kanta}, 0, ""},
       // Options.
       {"tuntematon valitsin", {"-h", kanta}, 2, "Virhe: tuntematon valitsin '-h'\n" + kaytto},
-      {"tuntematon pitka valitsin", {kanta, "--apua"}, 2,
+      {"tuntematon pitka valitsin",
+       {kanta, "--apua"},
+       2,
        "Virhe: tuntematon valitsin '--apua'\n" + kaytto},
       {"pelkka viiva on valitsin", {"-"}, 2, "Virhe: tuntematon valitsin '-'\n" + kaytto},
       {"valitsimet loppuvat", {"--", "-x"}, 2, avausvirhe},
@@ -266,10 +271,12 @@ TEST_F(PaastaPaahan, Viestit) {
       {"m = 1000 * km + 3 x", "1: virhe: ylimääräistä tekstiä viimeisen osan jälkeen"},
       {"= 2 * km", "1: virhe: tulosyksikkö puuttuu"},
       {"m = 1000 *", "1: virhe: lähtöyksikkö puuttuu"},
-      {"2m = 3 * km", "1: virhe: tulosyksikkö '2m' ei ole yksikön nimi: kirjaimia a–z, A–Z, "
-                      "lopussa ehkä 2 tai 3"},
-      {"kyynärä = 0.5 * m", "1: virhe: tulosyksikön 'kyynärä' merkki 'ä' ei ole kirjain a–z tai "
-                            "A–Z; tarkoititko 'kyynara'?"},
+      {"2m = 3 * km",
+       "1: virhe: tulosyksikkö '2m' ei ole yksikön nimi: kirjaimia a–z, A–Z, "
+       "lopussa ehkä 2 tai 3"},
+      {"kyynärä = 0.5 * m",
+       "1: virhe: tulosyksikön 'kyynärä' merkki 'ä' ei ole kirjain a–z tai "
+       "A–Z; tarkoititko 'kyynara'?"},
       {"x = 2 * µm", "1: virhe: lähtöyksikön 'µm' merkki 'µ' ei ole kirjain a–z tai A–Z"},
       {"m = 0 * km", "1: virhe: kerroin on nolla"},
       {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen"},
@@ -315,9 +322,11 @@ TEST_F(PaastaPaahan, Viestit) {
 // says so, whatever the report would have said.
 TEST_F(PaastaPaahan, KirjoitusvirheKaikissaTiloissa) {
   const std::string kanta = kirjoita("b = 2 * a\nb = 3 * a\n");
-  for (const std::vector<std::string>& argumentit :
-       {std::vector<std::string>{kanta}, {kanta, "a"}, {kanta, "a", "b"}, {"--help"},
-        {"--version"}}) {
+  for (const std::vector<std::string>& argumentit : {std::vector<std::string>{kanta},
+                                                     {kanta, "a"},
+                                                     {kanta, "a", "b"},
+                                                     {"--help"},
+                                                     {"--version"}}) {
     for (const bool suljettu : {false, true}) {
       Ajoasetukset asetukset;
       asetukset.tulostepolku = suljettu ? "" : "/dev/full";
@@ -376,13 +385,16 @@ TEST_F(PaastaPaahan, MihinYksikkoMuuntuu) {
   const Ajo ajo = aja(TARKISTA_OHJELMA, {polku, "a"});
   EXPECT_EQ(ajo.tila, 0);
   EXPECT_EQ(ajo.virheet, "");
-  EXPECT_EQ(ajo.tuloste, "1 a = 1.5 B\n1 a = 3 b\n1 a = 3 c\nyksiköstä 'a' on reitti 3 yksikköön\n");
+  EXPECT_EQ(ajo.tuloste,
+            "1 a = 1.5 B\n1 a = 3 b\n1 a = 3 c\nyksiköstä 'a' on reitti 3 yksikköön\n");
   const Ajo lampo = aja(TARKISTA_OHJELMA, {polku, "F"});
-  EXPECT_EQ(lampo.tuloste, "1 F = -17.2222 C\n1 F = 255.928 K\nyksiköstä 'F' on reitti 2 yksikköön\n");
+  EXPECT_EQ(lampo.tuloste,
+            "1 F = -17.2222 C\n1 F = 255.928 K\nyksiköstä 'F' on reitti 2 yksikköön\n");
   // Each value is what muunnos answers.
   const Ajo muunnos = aja(MUUNNOS_OHJELMA, {polku}, "1 a B\n1 a b\n1 a c\n1 F C\n1 F K\n");
-  EXPECT_EQ(muunnos.tuloste,
-            "muunnos> 1.5\nmuunnos> 3\nmuunnos> 3\nmuunnos> -17.2222\nmuunnos> 255.928\nmuunnos> \n");
+  EXPECT_EQ(
+      muunnos.tuloste,
+      "muunnos> 1.5\nmuunnos> 3\nmuunnos> 3\nmuunnos> -17.2222\nmuunnos> 255.928\nmuunnos> \n");
 }
 
 // Runs the checker under a limit of its address space, through the shell's
@@ -407,22 +419,41 @@ constexpr bool kSaniteerattu = false;
 constexpr bool kSaniteerattu = false;
 #endif
 
-// A million findings are written as they come, not kept: the check of a
-// file that repeats one rule a million times fits in a fraction of what
-// keeping them would take (some 460 MB).
+// A million findings are not kept in memory: written as they come, or,
+// after a cycle that the group check must see first, waiting in a temporary
+// file. Either check fits in a fraction of what keeping them would take
+// (some 460 MB), and the order stays the file's.
 TEST_F(PaastaPaahan, MuistiEiKasvaHavainnoista) {
   if (kSaniteerattu) GTEST_SKIP() << "the sanitizer's runtime does not fit in the limit";
-  std::string sisalto;
-  for (int i = 0; i < 1000000; ++i) sisalto += "m = 1000 * km\n";
-  const std::string polku = kirjoita(sisalto);
-  const Ajo ajo = aja_rajattuna(kansio, "150000", {polku});
-  EXPECT_EQ(ajo.tila, 1) << ajo.virheet;
-  EXPECT_EQ(ajo.virheet, "");
-  const std::string yhteenveto =
-      polku + ": 1000000 riviä, 1000000 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 999999 "
-              "varoitusta\n";
-  ASSERT_GE(ajo.tuloste.size(), yhteenveto.size());
-  EXPECT_EQ(ajo.tuloste.substr(ajo.tuloste.size() - yhteenveto.size()), yhteenveto);
+  std::string toistot;
+  for (int i = 0; i < 1000000; ++i) toistot += "m = 1000 * km\n";
+  const std::string sykli = "b = 2 * a\nc = 2 * b\nc = 5 * a\n";
+  struct Tapaus {
+    std::string alku;
+    std::string ensimmainen;
+    std::string yhteenveto;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"", ":2: varoitus: toistaa rivin 1 säännön\n",
+       ": 1000000 riviä, 1000000 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 999999 varoitusta\n"},
+      {sykli, ":3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 4 * a'\n",
+       ": 1000003 riviä, 1000003 sääntöä, 5 yksikköä, 2 ryhmää, 0 virhettä, 1000000 "
+       "varoitusta\n"},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const std::string polku = kirjoita(t.alku + toistot);
+    const Ajo ajo = aja_rajattuna(kansio, "150000", {polku});
+    EXPECT_EQ(ajo.tila, 1) << ajo.virheet;
+    EXPECT_EQ(ajo.virheet, "");
+    const std::string ensimmainen = polku + t.ensimmainen;
+    EXPECT_EQ(ajo.tuloste.substr(0, ensimmainen.size()), ensimmainen);
+    const std::string yhteenveto = polku + t.yhteenveto;
+    ASSERT_GE(ajo.tuloste.size(), yhteenveto.size());
+    EXPECT_EQ(ajo.tuloste.substr(ajo.tuloste.size() - yhteenveto.size()), yhteenveto);
+    // Each finding takes three lines; the summary one.
+    EXPECT_EQ(std::count(ajo.tuloste.begin(), ajo.tuloste.end(), '\n'),
+              3 * (t.alku.empty() ? 999999 : 1000000) + 1);
+  }
 }
 
 // Out of memory is an error of its own, in every mode, not an abort.

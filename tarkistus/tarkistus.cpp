@@ -11,6 +11,7 @@
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/nimivika.h"
+#include "tarkistus/odottavat.h"
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
 #include "util/ehdotus.h"
@@ -51,22 +52,27 @@ class Tulostusjono {
     if (!ensimmainen_sykli || havainto.rivinumero <= *ensimmainen_sykli) {
       virta << teksti;
     } else {
-      odottavat.emplace_back(havainto.rivinumero, std::move(teksti));
+      odottavat.lisaa(havainto.rivinumero, std::move(teksti));
     }
   }
 
-  // Writes the waiting diagnostics with the group's, which are in file order.
+  // Writes the waiting diagnostics with the group's, which are in file
+  // order. Waiting ones that cannot be read back count as output that could
+  // not be written.
   void lopeta(const std::vector<Havainto>& ryhmien) {
-    std::size_t i = 0;
+    std::size_t rivinumero = 0;
+    std::string teksti;
+    bool odottaa = odottavat.alusta_luku() && odottavat.seuraava(rivinumero, teksti);
     for (const Havainto& havainto : ryhmien) {
-      for (; i < odottavat.size() && odottavat[i].first <= havainto.rivinumero; ++i) {
-        virta << odottavat[i].second;
+      for (; odottaa && rivinumero <= havainto.rivinumero;
+           odottaa = odottavat.seuraava(rivinumero, teksti)) {
+        virta << teksti;
       }
       laske(havainto);
       virta << muotoile_havainto(polku, havainto, paatteelle);
     }
-    for (; i < odottavat.size(); ++i) virta << odottavat[i].second;
-    odottavat.clear();
+    for (; odottaa; odottaa = odottavat.seuraava(rivinumero, teksti)) virta << teksti;
+    if (odottavat.lukuvirhe()) virta.setstate(std::ios::badbit);
   }
 
  private:
@@ -78,7 +84,7 @@ class Tulostusjono {
   const std::string polku;
   const bool paatteelle;
   Yhteenveto& yhteenveto;
-  std::vector<std::pair<std::size_t, std::string>> odottavat;
+  Odottavat odottavat;
 };
 
 bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja) {
@@ -97,7 +103,8 @@ bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::siz
 std::vector<Yhteys> yhteyksina(const std::vector<const Rivisaanto*>& saannot) {
   std::vector<Yhteys> yhteydet;
   yhteydet.reserve(saannot.size());
-  for (const Rivisaanto* s : saannot) yhteydet.push_back({s->lahto, s->tulos, s->kerroin, s->lisays});
+  for (const Rivisaanto* s : saannot)
+    yhteydet.push_back({s->lahto, s->tulos, s->kerroin, s->lisays});
   return yhteydet;
 }
 
@@ -186,9 +193,7 @@ void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenvet
         << muotoile_maara(y.varoituksia, "varoitus", "varoitusta") << '\n';
 }
 
-void ilmoita(const std::string& viesti) {
-  std::cerr << ERR << lainaus(viesti) << std::endl;
-}
+void ilmoita(const std::string& viesti) { std::cerr << ERR << lainaus(viesti) << std::endl; }
 
 // Reports every name that is not a unit name; true when both are.
 bool ovat_nimia(const std::vector<const std::string*>& nimet) {
@@ -258,8 +263,8 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
     // Each value is what muunnos answers for "1 yksikko kohde". A unit
     // reached only through a rule stored one way has no route of its own.
     try {
-      tuloste << "1 " << yksikko << " = " << arvona(kanta.muunna(yksikko, kohde, 1)) << ' '
-              << kohde << '\n';
+      tuloste << "1 " << yksikko << " = " << arvona(kanta.muunna(yksikko, kohde, 1)) << ' ' << kohde
+              << '\n';
       ++maara;
     } catch (const Saantokanta::EEiReittia&) {
     }
