@@ -57,13 +57,14 @@ double mallimuunnos(const Malli& malli, const Reitti& reitti, double arvo) {
 
 // Names from a few letters, so that many share prefixes and byte order
 // differs from a case-blind or length-first one ("A" < "Z" < "a", "a2" <
-// "aa"); some share their first four bytes, which the name order and the
-// search's name compare read at once, so that the bytes after them decide.
+// "aa"); some share their first four or eight bytes, which the name order
+// and the search's name compare read at once, so that the bytes after them
+// decide.
 std::string arvo_nimi(std::mt19937& arpa) {
   static const std::string kKirjaimet = "AZamz";
   std::string nimi(1 + arpa() % 3, 'a');
   for (char& merkki : nimi) merkki = kKirjaimet[arpa() % kKirjaimet.size()];
-  if (arpa() % 5 == 0) nimi = "Zzzz" + nimi;
+  if (arpa() % 5 == 0) nimi = (arpa() % 2 ? "Zzzz" : "ZzzzZzzz") + nimi;
   if (arpa() % 4 == 0) nimi += arpa() % 2 ? '2' : '3';
   return nimi;
 }
