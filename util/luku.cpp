@@ -3,29 +3,9 @@
 #include <cassert>
 #include <cctype>
 #include <charconv>
-#include <ios>
-#include <locale>
-#include <sstream>
+#include <cmath>
 
-namespace {
-
-// The standard numeric parsing facet, instantiated for a plain character
-// range: the same template code that an input stream runs over its buffer,
-// without building a stream around every number.
-class Lukutulkki : public std::num_get<char, const char*> {
- public:
-  Lukutulkki() : std::num_get<char, const char*>(1) {}
-};
-
-// The facet reads the formatting flags and the locale of a stream; one stream
-// with default settings serves every call, as a fresh stream per number would
-// have the same settings.
-std::ios_base& oletusasetukset() {
-  static std::istringstream virta;
-  return virta;
-}
-
-}  // namespace
+#include "util/desimaali.h"
 
 bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
   std::size_t kohta = 0;
@@ -38,16 +18,21 @@ bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
     kaytetty = kohta;
     return false;
   }
-  static const Lukutulkki tulkki;
-  std::ios_base::iostate tila = std::ios_base::goodbit;
-  const char* alku = teksti.data() + kohta;
-  const char* loppu =
-      tulkki.get(alku, teksti.data() + teksti.size(), oletusasetukset(), tila, arvo);
-  kaytetty = static_cast<std::size_t>(loppu - teksti.data());
-  return (tila & std::ios_base::failbit) == 0;
+  bool onnistui = false;
+  kaytetty = kohta + lue_kuin_virta(teksti.substr(kohta), arvo, onnistui);
+  return onnistui;
 }
 
 std::size_t kirjoita_luku(char* puskuri, double arvo) {
+  // to_chars() spells infinities and NaNs in ways of its own (libc++ writes
+  // "-nan(ind)"); the stream writes them as printf does.
+  if (!std::isfinite(arvo)) {
+    const char* teksti = std::isnan(arvo) ? (std::signbit(arvo) ? "-nan" : "nan")
+                                          : (std::signbit(arvo) ? "-inf" : "inf");
+    const std::size_t pituus = std::char_traits<char>::length(teksti);
+    std::char_traits<char>::copy(puskuri, teksti, pituus);
+    return pituus;
+  }
   // The stream's default is printf's %.6g in the C locale, which is what
   // to_chars() in general format with a precision is defined to produce.
   const auto tulos =

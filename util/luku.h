@@ -4,8 +4,9 @@
 // Doubles read and written without a stream object per number, with exactly
 // the results of the standard streams in the default locale:
 // lue_luku() reads what "istream >> double" reads from a stream holding the
-// text, and kirjoita_luku() writes what "ostream << double" writes with the
-// stream's default format (general notation, precision 6).
+// text by the standard's decimal grammar (lue_kuin_virta() in
+// util/desimaali.h), and kirjoita_luku() writes what "ostream << double"
+// writes with the stream's default format (general notation, precision 6).
 
 #include <cstddef>
 #include <string_view>
