@@ -25,7 +25,7 @@ CMAKE      ?= cmake
 CTEST      ?= ctest
 PREFIX     ?= /usr/local
 SECONDS    ?= 60
-FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma
+FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma luku
 VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q
 
 .PHONY: all configure build programs run test test-release test-asan test-libcxx fuzz fuzz-build valgrind install package clean
@@ -59,7 +59,9 @@ test-asan:
 
 # The same program with another compiler and standard library: libc++ has no
 # static runtime to link in, and Debian's libgtest-dev is built for
-# libstdc++.
+# libstdc++. Every test runs but the package's: the package is built with
+# g++, and clang does not fortify variadic calls such as snprintf in C++
+# with glibc's headers, which that test's hardening check would report.
 test-libcxx:
 	$(CMAKE) -S . -B $(LIBCXX_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
@@ -67,7 +69,7 @@ test-libcxx:
 	  -DMUUNNOS_STATIC_RUNTIME=OFF -DMUUNNOS_SIIRRETTAVA=ON -DMUUNNOS_GTEST_LAHDE=$(GTEST_LAHDE)
 	$(CMAKE) --build $(LIBCXX_BUILD) --target testien_edellytys
 	$(CMAKE) --build $(LIBCXX_BUILD) -j $(JOBS)
-	$(CTEST) --test-dir $(LIBCXX_BUILD) --output-on-failure -j $(JOBS)
+	$(CTEST) --test-dir $(LIBCXX_BUILD) --output-on-failure -j $(JOBS) -E '^asennus_paketti$$'
 
 install: build
 	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)

@@ -198,16 +198,16 @@ def grid(progs, work, log):
                 cmds += [('units-load', '%s < %s' % (u, empty)),
                          ('units-batch', '%s < %s.ureq' % (u, prefix))]
             t = hyperfine(cmds, runs_for(n), work, '%s-%d' % (shape, n), warmups_for(n))
-            # Where a request costs seconds the batch shows it plainly; where
-            # it costs microseconds, only a clock inside the process does.
+            # Only a clock inside the process times a request apart from the
+            # load: the batch minus the load is noise, even negative, where a
+            # request costs less than the load varies.
             inside = {}
-            if n <= 100000 or shape == 'forest':
-                rounds = 3 if n <= 100000 else 1
-                inside['new'] = request_time(progs['new-timer'], prefix + '.db',
-                                             prefix + '.req', rounds)
-                if with_base:
-                    inside['base'] = request_time(progs['base-timer'], prefix + '.db',
-                                                  prefix + '.req', rounds)
+            rounds = 3 if n <= 100000 else 1
+            inside['new'] = request_time(progs['new-timer'], prefix + '.db', prefix + '.req',
+                                         rounds)
+            if with_base:
+                inside['base'] = request_time(progs['base-timer'], prefix + '.db',
+                                              prefix + '.req', rounds)
             with open(peak) as f:
                 rss = int(f.read().split()[-1])
             rows.append(dict(shape=shape, n=n, requests=r, times=t, rss=rss, note=note,
@@ -267,8 +267,11 @@ def chain_target(progs, work, log):
             ('base-end', [progs['base'], db], prefix + '.end')]
     rounds = interleaved(cmds, CHAIN_ROUNDS)
     t = medians(rounds)
+    # The conversion alone by the clock inside the process, in seconds.
+    conversion = {k: request_time(progs[k + '-timer'], db, prefix + '.end', 1) / 1e6
+                  for k in ('new', 'base')}
     log.write('timed the chain target\n')
-    return dict(n=n, times=t, rounds=rounds, rss=rss)
+    return dict(n=n, times=t, rounds=rounds, rss=rss, conversion=conversion)
 
 
 ANNOTATE_LINE = re.compile(r'^\s*([\d,]+)\s+\(\s*[\d.]+%\)\s+(.*)$')
@@ -363,12 +366,8 @@ def ms(x):
 
 
 def per_request(r):
-    """Microseconds per request of the new build: the in-process clock where
-    it ran, else what the batch adds to the load."""
-    if 'new' in r['inside']:
-        return r['inside']['new']
-    t = r['times']
-    return max(t['new-batch'] - t['new-load'], 1e-7) / r['requests'] * 1e6
+    """Microseconds per request of the new build, by the in-process clock."""
+    return r['inside']['new']
 
 
 def plot(rows, outdir, work):
@@ -451,7 +450,7 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     crounds = chain['rounds']
     L.append('Chain of %d units: load with empty input, and load plus one conversion from '
              'one end to the other (the route holds every unit); the conversion alone is '
-             'the difference of the medians. %d interleaved rounds; peak memory of the run '
+             'timed inside the process (bench/pyyntoaika.cpp). %d interleaved rounds; peak memory of the run '
              'with the conversion.\n' % (chain['n'], len(crounds['new-load'])))
     L.append('| | new | base | new / base | target |')
     L.append('|---|---:|---:|---:|---|')
@@ -467,8 +466,8 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     L.append('| load + conversion (ms) | %s | %s | %.2f (%.2f–%.2f) | %s |' % (
         ms(c['new-end']), ms(c['base-end']), m, lo, hi,
         absolute(c['new-end'] * 1000, 2000, 'ms')))
-    conv_new = c['new-end'] - c['new-load']
-    conv_base = c['base-end'] - c['base-load']
+    conv_new = chain['conversion']['new']
+    conv_base = chain['conversion']['base']
     L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | |' % (
         ms(conv_new), ms(conv_base), conv_new / conv_base))
     mib = chain['rss']['new'] / 1024
@@ -482,9 +481,7 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
              '1000, 200, 20 and 2. "per request" is the time of one request measured inside '
              'the process (bench/pyyntoaika.cpp: the database loaded once, the batch answered '
              'with the program\'s own request handler, fastest of three rounds), for the new '
-             'build and the base; where that was not run (1e6 rules, shapes whose requests '
-             'take seconds) it is (batch − load) / requests of the new build. GNU units only up '
-             'to %d units '
+             'build and the base (one round at 1e6 rules). GNU units only up to %d units '
              '(its load grows with the square of the size: 1e5 definitions take it over ten '
              'seconds), the baseline only up to %d (a request on a star of 1e5 units takes it '
              'a tenth of a second).\n' % (UNITS_MAX, BASE_MAX))

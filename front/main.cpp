@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "lataus/lataus.h"
@@ -12,7 +13,9 @@
 #include "rules/saantokanta.h"
 #include "util/nakyva.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int aja(int argc, char** argv) {
   // The program's own text goes through the C++ streams only, so they need
   // not keep in step with C stdio and may keep buffers of their own: lines
   // are then read a buffer at a time instead of a character at a time. C
@@ -43,4 +46,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+// Loading and every request handle memory running out themselves; this is
+// for what lies between them, such as setting up the dialogue.
+int main(int argc, char** argv) {
+  try {
+    return aja(argc, argv);
+  } catch (const std::bad_alloc&) {
+    ilmoita_muistivirhe();
+    return 1;
+  }
 }

@@ -1,17 +1,9 @@
 #include "front/taydennys.h"
 
-#include <cctype>
-
 #include "util/luku.h"
+#include "util/teksti.h"
 
 namespace {
-
-bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
-
-std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit) {
-  while (kohta < teksti.size() && onko_vali(teksti[kohta]) == valit) ++kohta;
-  return kohta;
-}
 
 std::string yhteinen_alku(const std::vector<std::string>& nimet) {
   std::string alku = nimet.front();
@@ -41,25 +33,13 @@ std::size_t yksikon_alku(std::string_view ennen) {
   return std::string_view::npos;
 }
 
-std::vector<std::string> yksikot_alkaen(const Saantokanta& kanta, std::string_view alku) {
-  std::vector<std::string> nimet;
-  const auto& saannot = kanta.hae_saannot();
-  // Every unit of a rule is a source unit too, as its inverse rule or a rule
-  // of its own starts there, so the source units are all the names.
-  for (auto it = saannot.lower_bound(alku);
-       it != saannot.end() && std::string_view(it->first).substr(0, alku.size()) == alku; ++it) {
-    nimet.push_back(it->first);
-  }
-  return nimet;
-}
-
 Taydennys Taydentaja::taydenna(std::string_view ennen) {
   const bool toinen = tab_painettu && ennen == tabin_jalkeen;
   Taydennys taydennys;
   const std::size_t alku = yksikon_alku(ennen);
   if (alku != std::string_view::npos) {
     const std::string_view osa = ennen.substr(alku);
-    std::vector<std::string> nimet = yksikot_alkaen(kanta, osa);
+    std::vector<std::string> nimet = kanta.hae_nimet_alkaen(osa);
     if (nimet.size() == 1) {
       taydennys.lisays = nimet.front().substr(osa.size()) + ' ';
     } else if (!nimet.empty()) {

@@ -21,9 +21,6 @@
 // a line that does not begin with a number).
 std::size_t yksikon_alku(std::string_view ennen);
 
-// The unit names of kanta that begin with alku, in the rule base's order.
-std::vector<std::string> yksikot_alkaen(const Saantokanta& kanta, std::string_view alku);
-
 // What one Tab does to the line: it remembers the line that its last Tab
 // left, to tell a second Tab from a first.
 class Taydentaja {

@@ -53,13 +53,13 @@ class Taydentaminen : public ::testing::Test {
 
 TEST_F(Taydentaminen, EhdokkaatKannanJarjestyksessa) {
   using Nimet = std::vector<std::string>;
-  EXPECT_EQ(yksikot_alkaen(kanta, ""), (Nimet{"C", "F", "cm", "in", "km", "m", "mil", "mile"}));
-  EXPECT_EQ(yksikot_alkaen(kanta, "m"), (Nimet{"m", "mil", "mile"}));
-  EXPECT_EQ(yksikot_alkaen(kanta, "mil"), (Nimet{"mil", "mile"}));
-  EXPECT_EQ(yksikot_alkaen(kanta, "k"), (Nimet{"km"}));
-  EXPECT_EQ(yksikot_alkaen(kanta, "c"), (Nimet{"cm"}));  // bytes: "C" is not "c"
-  EXPECT_EQ(yksikot_alkaen(kanta, "mx"), Nimet{});
-  EXPECT_EQ(yksikot_alkaen(kanta, "miles"), Nimet{});
+  EXPECT_EQ(kanta.hae_nimet_alkaen(""), (Nimet{"C", "F", "cm", "in", "km", "m", "mil", "mile"}));
+  EXPECT_EQ(kanta.hae_nimet_alkaen("m"), (Nimet{"m", "mil", "mile"}));
+  EXPECT_EQ(kanta.hae_nimet_alkaen("mil"), (Nimet{"mil", "mile"}));
+  EXPECT_EQ(kanta.hae_nimet_alkaen("k"), (Nimet{"km"}));
+  EXPECT_EQ(kanta.hae_nimet_alkaen("c"), (Nimet{"cm"}));  // bytes: "C" is not "c"
+  EXPECT_EQ(kanta.hae_nimet_alkaen("mx"), Nimet{});
+  EXPECT_EQ(kanta.hae_nimet_alkaen("miles"), Nimet{});
 }
 
 TEST_F(Taydentaminen, YksiNimiValilyonninKanssaUseaYhteiseenAlkuunJaListaan) {

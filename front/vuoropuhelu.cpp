@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "front/pyynto.h"
 #include "util/rivinlukija.h"
+#include "util/virhe.h"
 
 #ifdef MUUNNOS_RIVIEDITORI
 #include "front/taydennys.h"
@@ -22,13 +24,29 @@ bool lopeta() {
   return !std::cout.fail();
 }
 
+// Reads one request with lue (false at the end of input) and answers it.
+// Memory running out while the request is read or answered drops it, with
+// its error line and the memory its line held; the dialogue goes on, since
+// a later request may fit.
+template <class Lukija>
+bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue) {
+  try {
+    if (!lue(rivi)) return false;
+    prosessoi_muunnos(kanta, rivi);
+  } catch (const std::bad_alloc&) {
+    std::string().swap(rivi);
+    ilmoita_muistivirhe();
+  }
+  return true;
+}
+
 bool lue_rivinlukijalla(const Saantokanta& kanta) {
   std::string rivi;
   Rivinlukija lukija(std::cin, std::cout);
+  auto lue = [&lukija](std::string& rivi) { return lukija.lue(rivi); };
   for (;;) {
     std::cout << kKehote;
-    if (!lukija.lue(rivi)) break;
-    prosessoi_muunnos(kanta, rivi);
+    if (!kasittele_pyynto(kanta, rivi, lue)) break;
   }
   return lopeta();
 }
@@ -43,10 +61,10 @@ bool lue_editorilla(const Saantokanta& kanta) {
                   [&taydentaja](std::string_view ennen) { return taydentaja.taydenna(ennen); });
   if (!editori.kunnossa()) return lue_rivinlukijalla(kanta);
   std::string rivi;
+  auto lue = [&editori](std::string& rivi) { return editori.lue(rivi); };
   for (;;) {
     std::cout.flush();
-    if (!editori.lue(rivi)) break;
-    prosessoi_muunnos(kanta, rivi);
+    if (!kasittele_pyynto(kanta, rivi, lue)) break;
   }
   return lopeta();
 }

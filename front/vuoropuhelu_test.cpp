@@ -104,6 +104,18 @@ TEST_F(Paatteella, HistoriaJaMuokkausKeskelta) {
   lopeta(paate);
 }
 
+// A line of blanks, like an empty one, is not kept: one step up from it is
+// the request before it.
+TEST_F(Paatteella, TyhjienMerkkienRiviEiJaaHistoriaan) {
+  VAATII_EDITORIN();
+  Paate paate(komento());
+  ASSERT_TRUE(paate.kaynnissa());
+  kysy(paate, "2 km m\r", "\r\n2000");
+  kysy(paate, "   \r", "muunnospyyntö '   '");
+  kysy(paate, std::string(kYlos) + "\r", "\r\n2000");
+  lopeta(paate);
+}
+
 TEST_F(Paatteella, TabTaydentaaYksikonNimen) {
   VAATII_EDITORIN();
   Paate paate(komento());
@@ -212,6 +224,46 @@ TEST_F(Paatteella, PitkaLuetteloKysytaanEnsin) {
   EXPECT_TRUE(paate.odota("\r\n1\r\n")) << paate.tuloste();
   lopeta(paate);
 }
+
+// A hundred names, the most that is listed without asking.
+TEST_F(Paatteella, SataNimeaNaytetaanKysymatta) {
+  VAATII_EDITORIN();
+  std::string kanta = "m = 1000 * km\n";
+  for (char eka = 'a'; eka <= 'j'; ++eka) {
+    for (char toka = 'a'; toka <= 'j'; ++toka) kanta += std::string("y") + eka + toka + " = m\n";
+  }
+  Paate paate(komento(kanta));
+  ASSERT_TRUE(paate.kaynnissa());
+  odota_kehotetta(paate);
+  ASSERT_TRUE(paate.kirjoita("1 y\t\t"));
+  EXPECT_TRUE(paate.odota("yjj")) << paate.tuloste();
+  EXPECT_EQ(paate.tuloste().find("(k/e)"), std::string::npos);
+  ASSERT_TRUE(paate.kirjoita("jj m\r"));
+  EXPECT_TRUE(paate.odota("\r\n1\r\n")) << paate.tuloste();
+  lopeta(paate);
+}
+
+#ifdef MUUNNOS_ILMAN_LIBEDITIA
+// Where libedit.so.2 cannot be opened, the plain line reader serves the
+// terminal: the answers are the same, and the keys the editor would take,
+// here the up arrow, reach the request as bytes, shown in caret notation.
+TEST_F(Paatteella, IlmanLibeditiaRivinlukijaPalvelee) {
+  Paate paate({MUUNNOS_ILMAN_LIBEDITIA, kansio.kirjoita("kanta", kKanta)});
+  ASSERT_TRUE(paate.kaynnissa());
+  ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("100 C F\r"));
+  ASSERT_TRUE(paate.odota("\r\n212\r\n")) << paate.tuloste();
+  ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita(std::string(kYlos) + "\r"));
+  ASSERT_TRUE(paate.odota("virheellinen muunnospyyntö '^[[A'")) << paate.tuloste();
+  ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("\x04"));
+  int signaali = 0;
+  EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
+  EXPECT_EQ(signaali, 0);
+  EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
+}
+#endif
 
 TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
   struct Tapaus {

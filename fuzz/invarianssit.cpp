@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 void kaadu(const std::string& viesti, const std::string& syote) {
   std::fprintf(stderr, "RIKKO: %s\n", viesti.c_str());
@@ -18,19 +20,13 @@ void kaadu(const std::string& viesti, const std::string& syote) {
 
 namespace {
 
-bool on_vastasuunta(const Saantokanta::Saannot& saannot, const std::string& lahto,
-                    const std::string& tulos) {
-  const auto kartta = saannot.find(tulos);
-  return kartta != saannot.end() && kartta->second.count(lahto) == 1;
-}
-
-bool on_aarellinen_vastasuunta(const Saantokanta::Saannot& saannot, const std::string& lahto,
+bool on_aarellinen_vastasuunta(const Saantokanta& kanta, const std::string& lahto,
                                const std::string& tulos) {
-  return on_vastasuunta(saannot, lahto, tulos) &&
-         std::isfinite(saannot.at(tulos).at(lahto).hae_kerroin());
+  const std::optional<Saanto> vastasuunta = kanta.hae_saanto(tulos, lahto);
+  return vastasuunta && std::isfinite(vastasuunta->hae_kerroin());
 }
 
-std::string saantorikko(const Saantokanta::Saannot& saannot, const std::string& lahto,
+std::string saantorikko(const Saantokanta& kanta, const std::string& lahto,
                         const std::string& tulos, const Saanto& saanto) {
   const std::string kuvaus = " (" + lahto + " -> " + tulos + ")";
   const double kerroin = saanto.hae_kerroin();
@@ -39,23 +35,22 @@ std::string saantorikko(const Saantokanta::Saannot& saannot, const std::string& 
   if (kerroin == 0) return "kerroin nolla" + kuvaus;
   // A factor without a finite inverse is never taken from a line; it can only
   // be the stored inverse of a finite factor near the largest double.
-  if (!std::isfinite(1 / kerroin) && !on_aarellinen_vastasuunta(saannot, lahto, tulos)) {
+  if (!std::isfinite(1 / kerroin) && !on_aarellinen_vastasuunta(kanta, lahto, tulos)) {
     return "kertoimen kaanteisluku ei ole aarellinen" + kuvaus;
   }
-  if (1 / kerroin != 0 && !on_vastasuunta(saannot, lahto, tulos)) {
-    return "vastasuunta puuttuu" + kuvaus;
-  }
+  if (1 / kerroin != 0 && !kanta.hae_saanto(tulos, lahto)) return "vastasuunta puuttuu" + kuvaus;
   return "";
 }
 
 }  // namespace
 
-std::string invarianssirikko(const Saantokanta::Saannot& saannot) {
-  for (const auto& [lahto, kartta] : saannot) {
+std::string invarianssirikko(const Saantokanta& kanta) {
+  for (const std::string& lahto : kanta.hae_nimet_alkaen("")) {
     if (!Saantokanta::onko_yksikko(lahto)) return "lahto ei ole yksikko: " + lahto;
-    if (kartta.empty()) return "tyhja saantokartta: " + lahto;
-    for (const auto& [tulos, saanto] : kartta) {
-      std::string rikko = saantorikko(saannot, lahto, tulos, saanto);
+    const auto naapurit = kanta.hae_naapurit(lahto);
+    if (naapurit.empty()) return "tyhja saantokartta: " + lahto;
+    for (const auto& [tulos, saanto] : naapurit) {
+      std::string rikko = saantorikko(kanta, lahto, tulos, saanto);
       if (!rikko.empty()) return rikko;
     }
   }
@@ -70,20 +65,20 @@ bool samat_bitit(double a, double b) {
   return x == y;
 }
 
-bool samat_saannot(const Saantokanta::Saannot& a, const Saantokanta::Saannot& b) {
-  auto samat_kartat = [](const Saantokanta::Saantokartta& x, const Saantokanta::Saantokartta& y) {
+bool samat_saannot(const Saantokanta& a, const Saantokanta& b) {
+  const std::vector<std::string> nimet = a.hae_nimet_alkaen("");
+  if (nimet != b.hae_nimet_alkaen("")) return false;
+  for (const std::string& nimi : nimet) {
+    const auto x = a.hae_naapurit(nimi);
+    const auto y = b.hae_naapurit(nimi);
     if (x.size() != y.size()) return false;
-    for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j) {
-      if (i->first != j->first || !samat_bitit(i->second.hae_kerroin(), j->second.hae_kerroin()) ||
-          !samat_bitit(i->second.hae_lisays(), j->second.hae_lisays())) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (x[i].first != y[i].first ||
+          !samat_bitit(x[i].second.hae_kerroin(), y[i].second.hae_kerroin()) ||
+          !samat_bitit(x[i].second.hae_lisays(), y[i].second.hae_lisays())) {
         return false;
       }
     }
-    return true;
-  };
-  if (a.size() != b.size()) return false;
-  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
-    if (i->first != j->first || !samat_kartat(i->second, j->second)) return false;
   }
   return true;
 }

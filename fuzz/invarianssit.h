@@ -16,10 +16,10 @@
 // to itself, no rule map is empty, every factor is non-zero with a finite
 // inverse, and every rule has its opposite direction unless its inverse
 // factor would be zero.
-std::string invarianssirikko(const Saantokanta::Saannot& saannot);
+std::string invarianssirikko(const Saantokanta& kanta);
 
 // True when both hold the same names and bit for bit the same rules.
-bool samat_saannot(const Saantokanta::Saannot& a, const Saantokanta::Saannot& b);
+bool samat_saannot(const Saantokanta& a, const Saantokanta& b);
 
 // True when both doubles have the same bits (so -0 differs from 0).
 bool samat_bitit(double a, double b);

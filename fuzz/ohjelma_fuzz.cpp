@@ -77,7 +77,7 @@ void lataa(Saantokanta& kanta, const std::string& sisalto, const std::string& sy
   jarjestelma::sulje_muistitiedosto(kuvaaja, polku);
   if (!onnistui) kaadu("muistitiedoston lataus epaonnistui", syote);
   tarkista_latausvirheet(virheet.str(), rivit(sisalto), syote);
-  const std::string rikko = invarianssirikko(kanta.hae_saannot());
+  const std::string rikko = invarianssirikko(kanta);
   if (!rikko.empty()) kaadu(rikko, syote);
 }
 

@@ -23,10 +23,10 @@ Saantokanta alkukanta() {
 void kokeile_rivi(Saantokanta& kanta, const std::string& rivi) {
   const Saantokanta ennen = kanta;
   const bool hyvaksytty = kanta.jasentele_saanto(rivi);
-  if (!hyvaksytty && !samat_saannot(ennen.hae_saannot(), kanta.hae_saannot())) {
+  if (!hyvaksytty && !samat_saannot(ennen, kanta)) {
     kaadu("hylatty rivi muutti kantaa", rivi);
   }
-  const std::string rikko = invarianssirikko(kanta.hae_saannot());
+  const std::string rikko = invarianssirikko(kanta);
   if (!rikko.empty()) kaadu(rikko, rivi);
 }
 

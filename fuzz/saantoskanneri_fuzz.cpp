@@ -22,6 +22,12 @@
 
 namespace {
 
+bool samat(const Saantorivinakyma& a, const Saantorivi& b) {
+  return a.tulos == b.tulos && a.lahto == b.lahto && a.lahtokohta == b.lahtokohta &&
+         a.kerroinkohta == b.kerroinkohta && samat_bitit(a.kerroin, b.kerroin) &&
+         samat_bitit(a.lisays, b.lisays);
+}
+
 bool samat(const Saantorivi& a, const Saantorivi& b) {
   return a.virhe == b.virhe && a.virhekohta == b.virhekohta && a.tulos == b.tulos &&
          a.lahto == b.lahto && a.lahtokohta == b.lahtokohta && a.kerroinkohta == b.kerroinkohta &&
@@ -68,7 +74,7 @@ void kokeile_luvut(std::string_view rivi) {
 void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string& rivi) {
   kokeile_luvut(rivi);
   const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
-  Saantorivi skannattu;
+  Saantorivinakyma skannattu;
   if (skannaa_saantorivi(rivi, skannattu)) {
     if (viite.virhe != Rivivirhe::ei_virhetta) kaadu("skanneri hyvaksyi hylatyn rivin", rivi);
     if (!samat(skannattu, viite)) kaadu("skanneri luki rivin toisin", rivi);
@@ -77,7 +83,7 @@ void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string&
   if (ohjelman.jasentele_saanto(rivi) != tallenna_virrasta(virran, rivi)) {
     kaadu("eri tuomio rivista", rivi);
   }
-  if (!samat_saannot(ohjelman.hae_saannot(), virran.hae_saannot())) {
+  if (!samat_saannot(ohjelman, virran)) {
     kaadu("eri saannot rivin jalkeen", rivi);
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -67,11 +68,13 @@ class Puskuri {
 
 // Reads from kuvaaja until the end, growing the buffer as needed, and sets
 // pituus to the bytes read. False on a read error, such as reading a
-// directory, or when no memory is left for the buffer.
+// directory; throws std::bad_alloc when no memory is left for the buffer.
 bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
   pituus = 0;
   for (;;) {
-    if (pituus == puskuri.tila() && !puskuri.kasvata(puskuri.tila() * 2 + 65536)) return false;
+    if (pituus == puskuri.tila() && !puskuri.kasvata(puskuri.tila() * 2 + 65536)) {
+      throw std::bad_alloc();
+    }
     const ssize_t saatu = ::read(kuvaaja, puskuri.data() + pituus, puskuri.tila() - pituus);
     if (saatu == 0) return true;
     if (saatu < 0) {
@@ -83,28 +86,30 @@ bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
 }
 
 // The whole file at once: for a regular file, whose size is known, one read
-// of all of it and the read that finds the end; more for anything else. A
-// stream and getline() would copy every byte twice more and cost a call per
-// byte of the line.
+// of all of it and the read that finds the end; for anything else, such as
+// a pipe, reads until the end, the buffer growing as they fill it. The lines
+// are then views of the buffer, where a stream and getline() would copy
+// every byte twice more, into the stream's buffer and into the line.
 bool lue_tiedosto(const char* polku, Puskuri& puskuri, std::size_t& pituus) {
-  const int kuvaaja = ::open(polku, O_RDONLY | O_CLOEXEC);
-  if (kuvaaja < 0) return false;
+  // Closes the file on every way out, std::bad_alloc included.
+  struct Kuvaaja {
+    ~Kuvaaja() {
+      if (numero >= 0) ::close(numero);
+    }
+    int numero;
+  } kuvaaja{::open(polku, O_RDONLY | O_CLOEXEC)};
+  if (kuvaaja.numero < 0) return false;
   struct stat tiedot {};
-  bool onnistui = true;
-  if (::fstat(kuvaaja, &tiedot) == 0 && S_ISREG(tiedot.st_mode)) {
-    onnistui = puskuri.kasvata(static_cast<std::size_t>(tiedot.st_size) + 1);
+  if (::fstat(kuvaaja.numero, &tiedot) == 0 && S_ISREG(tiedot.st_mode) &&
+      !puskuri.kasvata(static_cast<std::size_t>(tiedot.st_size) + 1)) {
+    throw std::bad_alloc();
   }
-  onnistui = onnistui && lue_loppuun(kuvaaja, puskuri, pituus);
-  ::close(kuvaaja);
-  return onnistui;
+  return lue_loppuun(kuvaaja.numero, puskuri, pituus);
 }
 
-// Reads the file and hands every rule line to kasittele as views of the
-// line as read and of the trimmed line, counting in riveja every line, the
-// skipped ones too. The one reading and cutting of a database file, behind
-// both lue_saantorivit() and lue_kanta().
+// kay_saantorivit() up to memory running out.
 template <class Kasittelija>
-bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& riveja) {
+bool kay_tiedoston_rivit(const char* polku, Kasittelija& kasittele, std::size_t& riveja) {
   riveja = 0;
   Puskuri puskuri;
   std::size_t pituus = 0;
@@ -130,6 +135,20 @@ bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& ri
   return true;
 }
 
+// Reads the file and hands every rule line to kasittele as views of the
+// line as read and of the trimmed line, counting in riveja every line, the
+// skipped ones too. The one reading and cutting of a database file, behind
+// both lue_saantorivit() and lue_kanta(). Memory running out, here or in
+// kasittele, ends the load with its error line; what was stored stays.
+template <class Kasittelija>
+bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& riveja) {
+  try {
+    return kay_tiedoston_rivit(polku, kasittele, riveja);
+  } catch (const std::bad_alloc&) {
+    ilmoita_muistivirhe();
+    return false;
+  }
+}
 }  // namespace
 
 // The lines are copied into strings kept for the whole file, so a line
@@ -147,16 +166,14 @@ bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::
       riveja);
 }
 
-// The line as read is needed only for a report, so only the trimmed line is
-// copied.
+// Nothing is copied: the rule base reads the trimmed line where it stands
+// in the file's buffer and copies a name only into a new node.
 bool lue_kanta(Saantokanta& kanta, const char* polku) {
   std::size_t riveja = 0;
-  std::string siistitty;
   return kay_saantorivit(
       polku,
       [&](std::size_t, std::string_view luettu, std::string_view rajattu) {
-        siistitty.assign(rajattu);
-        if (!kanta.jasentele_saanto(siistitty)) {
+        if (!kanta.jasentele_saanto(rajattu)) {
           std::cerr << ERR << "tietokannassa virheellinen rivi '" << lainaus(luettu) << "'"
                     << std::endl;
         }

@@ -19,15 +19,17 @@ using Rivinkasittelija = std::function<void(std::size_t rivinumero, const std::s
 
 // Hands every rule line of the file at polku, in file order, to kasittele,
 // and counts in riveja every line read, skipped ones included. Returns false,
-// after reporting it on standard error, only when the file cannot be opened
-// or a read from it fails. The program and the database checker read a
-// database alike: lue_kanta() reads and cuts the file as this does.
+// after reporting it on standard error, only when the file cannot be opened,
+// a read from it fails or memory runs out (reported as "muisti ei riitä",
+// also when kasittele runs out). The program and the database checker read
+// a database alike: lue_kanta() reads and cuts the file as this does.
 bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja);
 
 // Loads the file at polku into kanta. Returns false, after reporting it on
 // standard error, only when the file cannot be opened or a read from it
-// fails; the file is read whole before any line is handled, so kanta is
-// then untouched.
+// fails, and kanta is then untouched, since the file is read whole before
+// any line is handled; or when memory runs out, and kanta then holds the
+// rules stored before.
 bool lue_kanta(Saantokanta& kanta, const char* polku);
 
 #endif

@@ -1,10 +1,13 @@
 #include "lataus/lataus.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/tuki/tilapainen_kansio.h"
@@ -33,7 +36,9 @@ class Lataus : public ::testing::Test {
 
   std::size_t saantoja() const {
     std::size_t maara = 0;
-    for (const auto& pari : kanta.hae_saannot()) maara += pari.second.size();
+    for (const std::string& nimi : kanta.hae_nimet_alkaen("")) {
+      maara += kanta.hae_naapurit(nimi).size();
+    }
     return maara;
   }
 
@@ -86,10 +91,12 @@ TEST_F(Lataus, VirheellisetRivitRaportoidaanSellaisinaan) {
   EXPECT_EQ(kanta.muunna("l", "dm3", 3), 3);
 }
 
-// A file of some megabytes: the loader gives the pages of handled lines
-// back as it goes, so every line, the last ones too, must still be read as
-// it stands in the file.
-TEST_F(Lataus, SuuriTiedostoLuetaanLoppuun) {
+// A database of some megabytes from a file, whose size the loader knows
+// and reads at once, and through a named pipe, which it reads a pipe's
+// worth at a time, its buffer growing and moving many times. The loader
+// gives the pages of handled lines back as it goes, so every line, the last
+// ones too, must still be read as it stands.
+TEST_F(Lataus, SuuriKantaLuetaanLoppuunTiedostostaJaPutkesta) {
   auto nimi = [](int i) {
     std::string tulos;
     for (int k = 0; k < 4; ++k, i /= 26) tulos += static_cast<char>('a' + i % 26);
@@ -100,11 +107,25 @@ TEST_F(Lataus, SuuriTiedostoLuetaanLoppuun) {
   for (int i = 1; i < maara; ++i) sisalto += nimi(i) + " = 2 * " + nimi(i - 1) + " \t \t \r\n";
   sisalto += "loppu ei kelpaa\nx = 3 * y";
   ASSERT_GT(sisalto.size(), std::size_t{3} << 20);
-  EXPECT_TRUE(lataa(kirjoita(sisalto)));
-  EXPECT_EQ(stderr_teksti, rivivirhe("loppu ei kelpaa"));
-  EXPECT_EQ(saantoja(), 2u * maara);
-  EXPECT_EQ(kanta.muunna("y", "x", 1), 3);
-  EXPECT_EQ(kanta.muunna(nimi(0), nimi(20), 1), 1 << 20);
+  const std::string putki = kansio.tiedosto("putki").string();
+  ASSERT_EQ(::mkfifo(putki.c_str(), 0600), 0);
+  for (const bool putkesta : {false, true}) {
+    kanta = Saantokanta();
+    bool luettu = false;
+    if (putkesta) {
+      // Opening the pipe for writing waits until the loader opens it.
+      std::thread kirjoittaja([&putki, &sisalto] { std::ofstream(putki) << sisalto; });
+      luettu = lataa(putki);
+      kirjoittaja.join();
+    } else {
+      luettu = lataa(kirjoita(sisalto));
+    }
+    EXPECT_TRUE(luettu) << putkesta;
+    EXPECT_EQ(stderr_teksti, rivivirhe("loppu ei kelpaa")) << putkesta;
+    EXPECT_EQ(saantoja(), 2u * maara) << putkesta;
+    EXPECT_EQ(kanta.muunna("y", "x", 1), 3) << putkesta;
+    EXPECT_EQ(kanta.muunna(nimi(0), nimi(20), 1), 1 << 20) << putkesta;
+  }
 }
 
 TEST_F(Lataus, MyohempiRiviKorvaaSamanSuunnan) {

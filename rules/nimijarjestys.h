@@ -3,83 +3,122 @@
 
 // The order of unit names in the rule base's maps: byte by byte as unsigned
 // bytes, a proper prefix first, which is std::string's own order. It is
-// written out so that the short names of a rule base compare mostly by one
-// four-byte number, without a library call per tree level.
+// written out so that names compare eight bytes at a time, as big-endian
+// 64-bit numbers, without a library call or a branch per byte: the names of
+// a rule base are mostly shorter than eight bytes, so most comparisons are
+// one comparison of two numbers.
+//
+// Where two such numbers differ, the first differing byte lies within both
+// names, or one name has ended before it (its zero padding against a byte of
+// the other name that is not zero, the ended name being a proper prefix), so
+// the numbers order the names as their bytes do. Where they are equal up to
+// the end of the shorter name, the length decides. No byte past the end of a
+// name is ever read.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// Lookups may pass an Avain, a name whose first four bytes are read once as a
-// big-endian number; a stored name's first four bytes are read the same way
-// (its terminating NUL makes the fourth byte of a three-byte name readable),
-// and where the two numbers differ they order the names, with no branch per
-// byte to mispredict. Only names that share those four bytes are compared
-// byte by byte.
 struct Nimijarjestys {
   using is_transparent = void;
 
+  // A name to look up, its first eight bytes read once: a lookup compares
+  // the key with a node at every level of the tree.
   struct Avain {
-    explicit Avain(std::string_view nimi) : nimi(nimi), etuosa(etuosa_nakymasta(nimi)) {}
-    explicit Avain(const std::string& nimi) : nimi(nimi), etuosa(etuosa_merkkijonosta(nimi)) {}
+    explicit Avain(std::string_view nimi) : nimi(nimi), etuosa(sana(nimi.data(), nimi.size())) {}
     std::string_view nimi;
-    std::uint32_t etuosa;
+    std::uint64_t etuosa;
   };
 
   bool operator()(std::string_view eka, std::string_view toka) const noexcept {
-    return tavuittain_ennen(eka, toka);
+    return ennen(eka.data(), eka.size(), toka.data(), toka.size());
+  }
+  bool operator()(const std::string& eka, const std::string& toka) const noexcept {
+    return ennen(eka.data(), eka.size(), toka.data(), toka.size());
   }
   [[gnu::always_inline]] bool operator()(const std::string& eka, const Avain& toka) const noexcept {
-    const std::uint32_t a = etuosa_merkkijonosta(eka);
+    const std::uint32_t a4 = alku4(eka);
+    const auto b4 = static_cast<std::uint32_t>(toka.etuosa >> 32);
+    if (a4 != b4) return a4 < b4;
+    const std::uint64_t a = sana(eka.data(), eka.size());
     if (a != toka.etuosa) return a < toka.etuosa;
-    return tavuittain_ennen(eka, toka.nimi, 4);
+    return jatkaen(eka.data(), eka.size(), toka.nimi.data(), toka.nimi.size());
   }
   [[gnu::always_inline]] bool operator()(const Avain& eka, const std::string& toka) const noexcept {
-    const std::uint32_t b = etuosa_merkkijonosta(toka);
+    const auto a4 = static_cast<std::uint32_t>(eka.etuosa >> 32);
+    const std::uint32_t b4 = alku4(toka);
+    if (a4 != b4) return a4 < b4;
+    const std::uint64_t b = sana(toka.data(), toka.size());
     if (eka.etuosa != b) return eka.etuosa < b;
-    return tavuittain_ennen(eka.nimi, toka, 4);
+    return jatkaen(eka.nimi.data(), eka.nimi.size(), toka.data(), toka.size());
   }
 
-  // The first four bytes of the name, zeros after its end, as a big-endian
-  // number. Where two such numbers differ, the first difference lies within
-  // both names, or one name has ended there (a zero against a byte that is
-  // not zero), so the numbers order the names as their bytes do.
-  static std::uint32_t etuosa_nakymasta(std::string_view nimi) noexcept {
-    std::uint32_t arvo = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-      arvo = arvo << 8 | (i < nimi.size() ? static_cast<unsigned char>(nimi[i]) : 0u);
+  // The first eight bytes of a name of pituus bytes at tavut, zeros after its
+  // end, as a big-endian number. A name of two to seven bytes is read as two
+  // overlapping words of four or two bytes, the second ending at the name's
+  // last byte, so that no byte after its end is touched.
+  [[gnu::always_inline]] static std::uint64_t sana(const char* tavut,
+                                                   std::size_t pituus) noexcept {
+    if (pituus >= 8) return iso64(tavut);
+    const unsigned loppuun = static_cast<unsigned>(64 - 8 * pituus);
+    if (pituus >= 4) {
+      return std::uint64_t{iso32(tavut)} << 32 | std::uint64_t{iso32(tavut + pituus - 4)} << loppuun;
     }
-    return arvo;
-  }
-
-  // The same for a stored string, whose bytes up to and including the
-  // terminating NUL at size() may all be read.
-  [[gnu::always_inline]] static std::uint32_t etuosa_merkkijonosta(
-      const std::string& nimi) noexcept {
-    const auto* tavut = reinterpret_cast<const unsigned char*>(nimi.data());
-    // Shifted together byte by byte, which gives the big-endian number on
-    // any machine; compilers turn the pattern into one load (and a byte
-    // swap where the machine is little-endian).
-    if (nimi.size() >= 3) {
-      return std::uint32_t{tavut[0]} << 24 | std::uint32_t{tavut[1]} << 16 |
-             std::uint32_t{tavut[2]} << 8 | std::uint32_t{tavut[3]};
+    if (pituus >= 2) {
+      return std::uint64_t{iso16(tavut)} << 48 | std::uint64_t{iso16(tavut + pituus - 2)} << loppuun;
     }
-    if (nimi.empty()) return 0;
-    return std::uint32_t{tavut[0]} << 24 | std::uint32_t{tavut[1]} << 16;
+    if (pituus == 0) return 0;
+    return std::uint64_t{static_cast<unsigned char>(tavut[0])} << 56;
   }
 
-  // The byte order, the bytes before alku being known to be equal (names
-  // with equal four-byte numbers agree in their common first four bytes).
-  static bool tavuittain_ennen(std::string_view eka, std::string_view toka,
-                               std::size_t alku = 0) noexcept {
-    const std::size_t yhteinen = eka.size() < toka.size() ? eka.size() : toka.size();
-    for (std::size_t i = alku; i < yhteinen; ++i) {
-      const auto a = static_cast<unsigned char>(eka[i]);
-      const auto b = static_cast<unsigned char>(toka[i]);
+  // The first four bytes of the word of a stored name, read in one load
+  // where the name has four bytes or more: in a lookup most names differ
+  // from the key there, and the rest of the word is then not needed.
+  [[gnu::always_inline]] static std::uint32_t alku4(const std::string& nimi) noexcept {
+    if (nimi.size() >= 4) return iso32(nimi.data());
+    return static_cast<std::uint32_t>(sana(nimi.data(), nimi.size()) >> 32);
+  }
+
+  // The byte order of two names whose first words are equal: where either
+  // name has ended within that word, their lengths alone decide.
+  [[gnu::always_inline]] static bool jatkaen(const char* eka, std::size_t ekan, const char* toka,
+                                             std::size_t tokan) noexcept {
+    if (ekan <= 8 || tokan <= 8) return ekan < tokan;
+    return ennen(eka, ekan, toka, tokan, 8);
+  }
+
+  // The byte order, the words before alku (a multiple of eight) being known
+  // to be equal.
+  static bool ennen(const char* eka, std::size_t ekan, const char* toka, std::size_t tokan,
+                    std::size_t alku = 0) noexcept {
+    const std::size_t yhteinen = ekan < tokan ? ekan : tokan;
+    for (std::size_t i = alku; i < yhteinen; i += 8) {
+      const std::uint64_t a = sana(eka + i, ekan - i);
+      const std::uint64_t b = sana(toka + i, tokan - i);
       if (a != b) return a < b;
     }
-    return eka.size() < toka.size();
+    return ekan < tokan;
+  }
+
+ private:
+  // Shifted together byte by byte, which gives the big-endian number on any
+  // machine; compilers turn the pattern into one load (and a byte swap where
+  // the machine is little-endian).
+  static std::uint64_t iso64(const char* tavut) noexcept {
+    const auto* t = reinterpret_cast<const unsigned char*>(tavut);
+    return std::uint64_t{t[0]} << 56 | std::uint64_t{t[1]} << 48 | std::uint64_t{t[2]} << 40 |
+           std::uint64_t{t[3]} << 32 | std::uint64_t{t[4]} << 24 | std::uint64_t{t[5]} << 16 |
+           std::uint64_t{t[6]} << 8 | std::uint64_t{t[7]};
+  }
+  static std::uint32_t iso16(const char* tavut) noexcept {
+    const auto* t = reinterpret_cast<const unsigned char*>(tavut);
+    return std::uint32_t{t[0]} << 8 | std::uint32_t{t[1]};
+  }
+  static std::uint32_t iso32(const char* tavut) noexcept {
+    const auto* t = reinterpret_cast<const unsigned char*>(tavut);
+    return std::uint32_t{t[0]} << 24 | std::uint32_t{t[1]} << 16 | std::uint32_t{t[2]} << 8 |
+           std::uint32_t{t[3]};
   }
 };
 

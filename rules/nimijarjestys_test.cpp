@@ -1,21 +1,23 @@
-// The name order against std::string's own, on names of every length around
-// the four bytes read as one number.
+// The name order against std::string's own, on random pairs of names of
+// every length around the eight-byte words it compares.
 
 #include "rules/nimijarjestys.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
 
 namespace {
 
-// Names of every length around the four-byte prefix, bytes from the whole
-// range (NUL and bytes from 0x80 up included), many sharing prefixes.
-std::string arvo_tavut(std::mt19937& arpa) {
+// Names of 0 to 24 bytes from the whole range, NUL and 0xFF included and
+// often, so that a zero byte of a name meets the zero padding of a shorter
+// one; many pairs share a prefix.
+std::string arvo_tavut(std::mt19937& arpa, std::size_t enintaan) {
   static const std::string kTavut = std::string("a\0\x7f\x80\xff", 5);
-  std::string nimi(arpa() % 13, 'a');
+  std::string nimi(arpa() % (enintaan + 1), 'a');
   for (char& merkki : nimi) {
     merkki = arpa() % 3 == 0 ? static_cast<char>(arpa() % 256) : kTavut[arpa() % kTavut.size()];
   }
@@ -25,20 +27,31 @@ std::string arvo_tavut(std::mt19937& arpa) {
 TEST(Nimijarjestys, SamaKuinMerkkijononVertailu) {
   std::mt19937 arpa(777);
   const Nimijarjestys ennen;
-  for (int i = 0; i < 200000; ++i) {
-    const std::string a = arvo_tavut(arpa);
-    const std::string b = arpa() % 4 == 0 ? a + arvo_tavut(arpa) : arvo_tavut(arpa);
-    // An Avain made from a stored string reads its first bytes in one load,
-    // one made from a view byte by byte; both must order alike.
-    const Nimijarjestys::Avain avain_a(a);
-    const Nimijarjestys::Avain avain_b(b);
-    const Nimijarjestys::Avain nakyma_b{std::string_view(b)};
-    ASSERT_EQ(avain_b.etuosa, nakyma_b.etuosa) << i;
+  for (int i = 0; i < 300000; ++i) {
+    const std::string a = arvo_tavut(arpa, 24);
+    std::string b;
+    switch (arpa() % 3) {
+      case 0: b = arvo_tavut(arpa, 24); break;
+      // An extension of a, or a with one byte changed: equal words up to
+      // the end or up to the change.
+      case 1: b = (a + arvo_tavut(arpa, 24)).substr(0, arpa() % 25); break;
+      default:
+        b = a;
+        if (!b.empty()) b[arpa() % b.size()] = static_cast<char>(arpa() % 256);
+    }
+    // The names are copied into buffers of their own size, so that
+    // AddressSanitizer sees any read past a name's end.
+    const std::unique_ptr<char[]> a_tavut(new char[a.size()]);
+    const std::unique_ptr<char[]> b_tavut(new char[b.size()]);
+    a.copy(a_tavut.get(), a.size());
+    b.copy(b_tavut.get(), b.size());
+    const std::string_view nakyma_a(a_tavut.get(), a.size());
+    const std::string_view nakyma_b(b_tavut.get(), b.size());
+    ASSERT_EQ(ennen(nakyma_a, nakyma_b), a < b) << i;
+    ASSERT_EQ(ennen(nakyma_b, nakyma_a), b < a) << i;
     ASSERT_EQ(ennen(a, b), a < b) << i;
-    ASSERT_EQ(ennen(b, a), b < a) << i;
-    ASSERT_EQ(ennen(a, avain_b), a < b) << i;
-    ASSERT_EQ(ennen(avain_a, b), a < b) << i;
-    ASSERT_EQ(ennen(a, nakyma_b), a < b) << i;
+    ASSERT_EQ(ennen(a, Nimijarjestys::Avain(nakyma_b)), a < b) << i;
+    ASSERT_EQ(ennen(Nimijarjestys::Avain(nakyma_a), b), a < b) << i;
   }
 }
 

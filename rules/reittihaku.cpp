@@ -2,79 +2,75 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace {
 
-// A multiplication whose top bits pick the slot. The names are stored in
-// nodes laid out alike, so the addresses differ in their middle bits; the
-// product spreads those into the top.
-[[gnu::always_inline]] inline std::size_t hajautus(const std::string* avain, int bitit) {
-  const auto arvo = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(avain));
-  return static_cast<std::size_t>(arvo * 11400714819323198485ULL >> (64 - bitit));
-}
-
-// Equality of two stored names: the length and the first four bytes, read
-// in one load each as the name order reads them, settle most names, which
-// are short; a library call per comparison would cost more than that.
+// Equality of two stored names. Names of four to eight bytes, most of a
+// rule base's, are settled by two four-byte loads each (the second one
+// ending at the last byte); a library call per comparison would cost more.
 [[gnu::always_inline]] inline bool samat(const std::string& eka, const std::string& toka) {
-  if (eka.size() != toka.size() ||
-      Nimijarjestys::etuosa_merkkijonosta(eka) != Nimijarjestys::etuosa_merkkijonosta(toka)) {
-    return false;
-  }
-  for (std::size_t i = 4; i < eka.size(); ++i) {
-    if (eka[i] != toka[i]) return false;
-  }
-  return true;
+  const std::size_t n = eka.size();
+  if (n != toka.size()) return false;
+  if (n < 4 || n > 8) return std::string_view(eka) == std::string_view(toka);
+  std::uint32_t a[2];
+  std::uint32_t b[2];
+  std::memcpy(&a[0], eka.data(), 4);
+  std::memcpy(&a[1], eka.data() + n - 4, 4);
+  std::memcpy(&b[0], toka.data(), 4);
+  std::memcpy(&b[1], toka.data() + n - 4, 4);
+  return a[0] == b[0] && a[1] == b[1];
 }
 
-// 1024 slots, 8 KiB: most searches in a database of real units mark fewer
-// than 512 units.
-constexpr int kAlkubitit = 10;
+// A buffer larger than this is given back after the search: a route of a
+// million units takes 16 MiB, which would otherwise stay for the rest of
+// the run. A rule base's own search state stays far smaller.
+constexpr std::size_t kSuuri = std::size_t{1} << 20;
+
+template <class T>
+void vapauta_jos_suuri(std::vector<T>& puskuri) {
+  if (puskuri.capacity() * sizeof(T) > kSuuri) std::vector<T>().swap(puskuri);
+}
 
 }  // namespace
 
-void Reittihaku::Tyotila::Merkinnat::tyhjenna() {
-  for (const std::uint32_t kohta : kaytetyt) paikat[kohta] = nullptr;
-  kaytetyt.clear();
+Reittihaku::Reittihaku(const Saantokanta& kanta) : saannot(kanta.saannot), tila(oma) {
+  oma.listataan = true;
+}
+
+void Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
+  for (const std::uint32_t sana : asetetut) bitit[sana] = 0;
+  asetetut.clear();
+  const std::size_t sanoja = (raja + 63) / 64;
+  if (bitit.size() < sanoja) bitit.resize(sanoja, 0);
 }
 
 // Inline in the search loop, which calls it for every new neighbour.
-[[gnu::always_inline]] inline bool Reittihaku::Tyotila::Merkinnat::lisaa(const std::string* avain) {
-  if (2 * (kaytetyt.size() + 1) > paikat.size()) kasvata();
-  const std::size_t maski = paikat.size() - 1;
-  std::size_t kohta = hajautus(avain, bitit);
-  while (paikat[kohta] != nullptr) {
-    if (paikat[kohta] == avain) return false;
-    kohta = (kohta + 1) & maski;
-  }
-  paikat[kohta] = avain;
-  kaytetyt.push_back(static_cast<std::uint32_t>(kohta));
+[[gnu::always_inline]] inline bool Reittihaku::Tyotila::Merkinnat::lisaa(std::size_t numero) {
+  std::uint64_t& sana = bitit[numero / 64];
+  const std::uint64_t bitti = std::uint64_t{1} << (numero % 64);
+  if ((sana & bitti) != 0) return false;
+  if (sana == 0) asetetut.push_back(static_cast<std::uint32_t>(numero / 64));
+  sana |= bitti;
   return true;
 }
 
-void Reittihaku::Tyotila::Merkinnat::kasvata() {
-  std::vector<const std::string*> vanhat(
-      paikat.empty() ? std::size_t{1} << kAlkubitit : 2 * paikat.size(), nullptr);
-  vanhat.swap(paikat);
-  bitit = paikat.size() == (std::size_t{1} << kAlkubitit) ? kAlkubitit : bitit + 1;
-  const std::size_t maski = paikat.size() - 1;
-  for (std::uint32_t& kaytetty : kaytetyt) {
-    const std::string* avain = vanhat[kaytetty];
-    std::size_t kohta = hajautus(avain, bitit);
-    while (paikat[kohta] != nullptr) kohta = (kohta + 1) & maski;
-    paikat[kohta] = avain;
-    kaytetty = static_cast<std::uint32_t>(kohta);
-  }
+void Reittihaku::Tyotila::vapauta_suuret() {
+  vapauta_jos_suuri(reitti);
+  vapauta_jos_suuri(kaydyt);
+  vapauta_jos_suuri(umpikujat);
 }
 
-std::vector<std::string> Reittihaku::Tyotila::Merkinnat::nimet() const {
-  std::vector<std::string> tulos;
-  for (const std::uint32_t kohta : kaytetyt) tulos.push_back(*paikat[kohta]);
-  return tulos;
+[[gnu::always_inline]] inline bool Reittihaku::merkitse(
+    const Saantokanta::Saannot::value_type* yksikko) {
+  if (!tila.merkinnat.lisaa(Saantokanta::Saannot::allocator_type::numero(yksikko))) return false;
+  if (tila.listataan) tila.kaydyt.push_back(&yksikko->first);
+  return true;
 }
 
 std::vector<std::string> Reittihaku::hae_kaydyt() const {
-  std::vector<std::string> tulos = tila.merkinnat.nimet();
+  std::vector<std::string> tulos;
+  for (const std::string* nimi : tila.kaydyt) tulos.push_back(*nimi);
   // A dead end is listed once for every rule that led to it.
   std::vector<std::string> umpikujat;
   for (const std::string* nimi : tila.umpikujat) umpikujat.push_back(*nimi);
@@ -87,36 +83,37 @@ std::vector<std::string> Reittihaku::hae_kaydyt() const {
 bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   std::vector<Askel>& reitti = tila.reitti;
   reitti.clear();
-  reitti.reserve(64);
-  tila.merkinnat.tyhjenna();
+  // No unit is on the route twice, so it never holds more units than the
+  // rule base: room for all of them, taken at once, is never copied as the
+  // route grows, and where it is large the system backs only the part that
+  // a route reaches.
+  if (reitti.capacity() < saannot.size()) reitti.reserve(saannot.size());
+  tila.merkinnat.tyhjenna(Saantokanta::Saannot::allocator_type::raja());
+  tila.kaydyt.clear();
   tila.umpikujat.clear();
-  const auto alku = saannot.find(lahto);
+  const auto alku = saannot.find(Nimijarjestys::Avain(lahto));
   if (alku == saannot.end()) return false;
-  tila.merkinnat.lisaa(&alku->first);
+  merkitse(&*alku);
   if (alku->first == tulos) {
-    reitti.push_back({&*alku, alku->second.end(), 0});
+    reitti.push_back({&*alku, alku->second.end()});
     return true;
   }
   // A target without an entry of its own is never reached, but the search
   // still runs to its end, marking what it marks.
-  const auto kohde = saannot.find(tulos);
-  reitti.push_back({&*alku, alku->second.begin(), alku->second.size()});
+  const auto kohde = saannot.find(Nimijarjestys::Avain(tulos));
+  reitti.push_back({&*alku, alku->second.begin()});
   if (seuraa(kohde == saannot.end() ? nullptr : &*kohde)) return true;
   reitti.clear();
   return false;
 }
 
-// Moves the top of the route to its next entry, or takes the top off the
-// route when it has none left; then the unit below continues with its next
-// entry.
+// Moves the top of the route to its next entry; where it has none left, it
+// is taken off the route and the unit below it moves on instead.
 void Reittihaku::ohita() {
   std::vector<Askel>& reitti = tila.reitti;
   while (!reitti.empty()) {
     Askel& nykyinen = reitti.back();
-    if (--nykyinen.jaljella != 0) {
-      ++nykyinen.seuraava;
-      return;
-    }
+    if (++nykyinen.seuraava != nykyinen.yksikko->second.end()) return;
     reitti.pop_back();
   }
 }
@@ -145,18 +142,18 @@ bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
       ohita();
       continue;
     }
-    if (!tila.merkinnat.lisaa(&naapurin->first)) {
+    if (!merkitse(&*naapurin)) {
       ohita();
       continue;
     }
     if (&*naapurin == kohde) {
-      reitti.push_back({&*naapurin, naapurin->second.end(), 0});
+      reitti.push_back({&*naapurin, naapurin->second.end()});
       return true;
     }
     // Every unit that is a key has at least one rule, so the new top has an
     // entry to try.
     assert(!naapurin->second.empty());
-    reitti.push_back({&*naapurin, naapurin->second.begin(), naapurin->second.size()});
+    reitti.push_back({&*naapurin, naapurin->second.begin()});
   }
   return false;
 }

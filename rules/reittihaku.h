@@ -7,10 +7,14 @@
 // marking a unit for the rest of the search when it is first placed on the
 // route, so it finds the same route and marks the same units. Its state
 // refers to the rule base instead of copying names: the route is a stack of
-// positions in the rule maps, each holding the rule of its step, and a unit
-// is marked by the address of its name as stored in the outer map, so
-// marking is a pointer hash and recognising the target a pointer compare.
-// Every search starts afresh; only the storage of its state may be reused.
+// positions in the rule maps, each holding the rule of its step, 16 bytes a
+// unit; a unit is marked by a bit indexed by the number of its node in the
+// node allocator's blocks, and the target is recognised by its node's
+// address. Every search starts afresh; only the storage of its state may be
+// reused, and the storage that a long route took is given back to the
+// system when the search object goes.
+// It belongs to the rule base: code outside rules/ asks Saantokanta for a
+// route.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,50 +27,54 @@
 class Reittihaku {
  public:
   // One unit of the route: its entry in the rule base and, unless it is the
-  // last unit, the entry of its rule map that leads to the next unit.
+  // last unit, the entry of its rule map that leads to the next unit; the
+  // last unit's is the end of its rule map.
   struct Askel {
     const Saantokanta::Saannot::value_type* yksikko;
     Saantokanta::Saantokartta::const_iterator seuraava;
-    // Entries of the rule map from seuraava on: the last one is recognised
-    // without stepping the iterator past it, a climb to the map's root.
-    std::size_t jaljella;
   };
 
   // The storage of a search's state. Kept from one search to the next, it
   // spares each search its allocations and the clearing of a whole table:
-  // a search unmarks only the slots the one before it set.
+  // a search clears only the words of marks the one before it set.
   class Tyotila {
    private:
     friend class Reittihaku;
-    // Open addressing with linear probing, kept at most half full, and the
-    // slots in use, in the order they were set.
+    // A bit for every node number the allocator has given, and the words
+    // that have a bit set, each once.
     class Merkinnat {
      public:
-      void tyhjenna();
+      // Clears the marks and makes room for every node number below raja.
+      void tyhjenna(std::size_t raja);
       // Marks the unit; false when it was marked already. Defined where the
       // search uses it, to be inlined there.
-      inline bool lisaa(const std::string* avain);
-      std::vector<std::string> nimet() const;
+      inline bool lisaa(std::size_t numero);
 
      private:
-      void kasvata();
-      std::vector<const std::string*> paikat;
-      std::vector<std::uint32_t> kaytetyt;
-      int bitit = 0;
+      std::vector<std::uint64_t> bitit;
+      std::vector<std::uint32_t> asetetut;
     };
+
+    // Gives back the buffers that a long route or a long list made large.
+    void vapauta_suuret();
 
     std::vector<Askel> reitti;
     Merkinnat merkinnat;
+    // Every unit marked, in the order marked, where the search is asked to
+    // list them (hae_kaydyt()).
+    bool listataan = false;
+    std::vector<const std::string*> kaydyt;
     // Units reached only through rules stored one way, which have no entry
     // of their own to mark: their names as stored in the rule maps that
     // lead to them, once for every such rule tried.
     std::vector<const std::string*> umpikujat;
   };
 
-  // A search with storage of its own.
-  explicit Reittihaku(const Saantokanta::Saannot& saannot) : saannot(saannot), tila(oma) {}
+  // A search with storage of its own, which lists the units it marks.
+  explicit Reittihaku(const Saantokanta& kanta);
   // A search in storage that outlives it, for the next search to reuse.
-  Reittihaku(const Saantokanta::Saannot& saannot, Tyotila& tila) : saannot(saannot), tila(tila) {}
+  Reittihaku(const Saantokanta& kanta, Tyotila& tila) : saannot(kanta.saannot), tila(tila) {}
+  ~Reittihaku() { tila.vapauta_suuret(); }
   Reittihaku(const Reittihaku&) = delete;
   Reittihaku& operator=(const Reittihaku&) = delete;
 
@@ -77,11 +85,13 @@ class Reittihaku {
   // The route of the last successful search, from lahto to tulos.
   const std::vector<Askel>& hae_reitti() const { return tila.reitti; }
 
-  // Every unit marked by the last search, in no particular order.
+  // Every unit marked by the last search, in no particular order; only for
+  // a search with storage of its own.
   std::vector<std::string> hae_kaydyt() const;
 
  private:
   bool seuraa(const Saantokanta::Saannot::value_type* kohde);
+  bool merkitse(const Saantokanta::Saannot::value_type* yksikko);
   void ohita();
 
   const Saantokanta::Saannot& saannot;

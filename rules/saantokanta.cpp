@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 #include <cmath>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -12,7 +12,15 @@
 
 namespace {
 
-bool onko_kirjain(char merkki) { return std::isalpha(static_cast<unsigned char>(merkki)) != 0; }
+// The storage of the search state that every conversion reuses. The rule
+// base is for one thread; a call from another one stops here instead of
+// racing on the state.
+Reittihaku::Tyotila& yhteinen_tyotila() {
+  static Reittihaku::Tyotila tyotila;
+  static const std::thread::id saie = std::this_thread::get_id();
+  assert(std::this_thread::get_id() == saie && "rule base used from a second thread");
+  return tyotila;
+}
 
 }  // namespace
 
@@ -20,25 +28,32 @@ Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
                                     const std::string& tulosyksikko)
     : lahtoyksikko(lahtoyksikko), tulosyksikko(tulosyksikko) {}
 
-bool Saantokanta::lisaa_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+bool Saantokanta::lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                                double lisays) {
   return tallenna_saanto(lahto, tulos, kerroin, lisays).tallennettu();
 }
 
-Saantokanta::Tallennus Saantokanta::tallenna_saanto(const std::string& lahto,
-                                                    const std::string& tulos, double kerroin,
+Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto,
+                                                    std::string_view tulos, double kerroin,
                                                     double lisays) {
   Tallennus tehty;
   tehty.hylkays = hylkayksen_syy(lahto, tulos, kerroin);
   if (!tehty.tallennettu()) return tehty;
   const Saanto saanto(kerroin, lisays);
   // The position lower_bound() finds is the hint for an insertion, which
-  // then costs no second search.
+  // then costs no second search; a name is copied only into a new node.
   auto lahdon = saannot.lower_bound(Nimijarjestys::Avain(lahto));
   if (lahdon == saannot.end() || lahdon->first != lahto) {
     lahdon = saannot.emplace_hint(lahdon, lahto, Saantokartta());
   }
-  tehty.korvasi = !lahdon->second.insert_or_assign(tulos, saanto).second;
+  Saantokartta& kartta = lahdon->second;
+  const auto paikka = kartta.lower_bound(Nimijarjestys::Avain(tulos));
+  tehty.korvasi = paikka != kartta.end() && paikka->first == tulos;
+  if (tehty.korvasi) {
+    paikka->second = saanto;
+  } else {
+    kartta.emplace_hint(paikka, tulos, saanto);
+  }
   tehty.kaanteinen = tallenna_kaanteinen(lahto, tulos, saanto);
   return tehty;
 }
@@ -48,13 +63,13 @@ Saantokanta::Tallennus Saantokanta::tallenna_saanto(const std::string& lahto,
 // own. Only a zero factor, the inverse of an infinite one, is left out: the
 // inverse of a factor near the largest double has no finite inverse itself,
 // yet it must be stored for the rule to work both ways.
-bool Saantokanta::tallenna_kaanteinen(const std::string& lahto, const std::string& tulos,
+bool Saantokanta::tallenna_kaanteinen(std::string_view lahto, std::string_view tulos,
                                       const Saanto& saanto) {
   auto vastakkainen = saannot.lower_bound(Nimijarjestys::Avain(tulos));
   const bool uusi_yksikko = vastakkainen == saannot.end() || vastakkainen->first != tulos;
   Saantokartta::iterator paikka;
   if (!uusi_yksikko) {
-    paikka = vastakkainen->second.lower_bound(lahto);
+    paikka = vastakkainen->second.lower_bound(Nimijarjestys::Avain(lahto));
     if (paikka != vastakkainen->second.end() && paikka->first == lahto) return false;
   }
   const Saanto kaanteinen = saanto.kaanteissaanto();
@@ -67,7 +82,7 @@ bool Saantokanta::tallenna_kaanteinen(const std::string& lahto, const std::strin
   return true;
 }
 
-Saantokanta::Hylkays Saantokanta::hylkayksen_syy(const std::string& lahto, const std::string& tulos,
+Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto, std::string_view tulos,
                                                  double kerroin) {
   if (kerroin == 0) return Hylkays::nollakerroin;
   // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
@@ -77,9 +92,9 @@ Saantokanta::Hylkays Saantokanta::hylkayksen_syy(const std::string& lahto, const
   return Hylkays::ei_hylatty;
 }
 
-bool Saantokanta::onko_yksikko(const std::string& yksikko) {
+bool Saantokanta::onko_yksikko(std::string_view yksikko) {
   if (yksikko.empty()) return false;
-  std::string::size_type kohta = 0;
+  std::size_t kohta = 0;
   while (kohta < yksikko.size() && onko_kirjain(yksikko[kohta])) ++kohta;
   if (kohta == yksikko.size()) return true;
   if (kohta == 0) return false;
@@ -88,10 +103,21 @@ bool Saantokanta::onko_yksikko(const std::string& yksikko) {
 }
 
 // The grammar is jasentele_saantorivi()'s; the names are judged only after
-// the whole line has been read.
-bool Saantokanta::jasentele_saanto(const std::string& rivi) {
-  const Saantorivi jasennys = jasentele_saantorivi(rivi);
+// the whole line has been read. A line the scanner reads is stored straight
+// from views into it; only a line left to the stream reading is copied.
+bool Saantokanta::jasentele_saanto(std::string_view rivi) {
+  Saantorivinakyma nakyma;
+  if (skannaa_saantorivi(rivi, nakyma)) return tallenna_nimet_ensin(nakyma);
+  const Saantorivi jasennys = jasentele_saantorivi_virrasta(std::string(rivi));
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
+  nakyma.tulos = jasennys.tulos;
+  nakyma.lahto = jasennys.lahto;
+  nakyma.kerroin = jasennys.kerroin;
+  nakyma.lisays = jasennys.lisays;
+  return tallenna_nimet_ensin(nakyma);
+}
+
+bool Saantokanta::tallenna_nimet_ensin(const Saantorivinakyma& jasennys) {
   if (!onko_yksikko(jasennys.tulos) || !onko_yksikko(jasennys.lahto)) return false;
   return lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
 }
@@ -131,10 +157,8 @@ bool Saantokanta::etsi_reitti(const std::string& tulos, std::set<std::string>& k
 double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, double arvo) const {
   // The same search as etsi_reitti(), with a state that points into the rule
   // base: no name is copied, and each step of the route already holds its
-  // rule, so the walk below needs no lookup. The state's storage serves every
-  // conversion of the thread.
-  static thread_local Reittihaku::Tyotila tyotila;
-  Reittihaku haku(saannot, tyotila);
+  // rule, so the walk below needs no lookup.
+  Reittihaku haku(*this, yhteinen_tyotila());
   if (!haku.etsi(lahto, tulos)) throw EEiReittia(lahto, tulos);
   const std::vector<Reittihaku::Askel>& reitti = haku.hae_reitti();
   auto lahtoiter = reitti.cbegin();
@@ -152,11 +176,49 @@ double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, d
 std::vector<std::string> Saantokanta::saavutettavat(const std::string& lahto) const {
   // A search for a target no route reaches (the empty name is never a unit)
   // marks every unit reachable from lahto before it gives up.
-  Reittihaku haku(saannot);
+  Reittihaku haku(*this);
   haku.etsi(lahto, std::string_view());
   std::vector<std::string> yksikot = haku.hae_kaydyt();
   std::sort(yksikot.begin(), yksikot.end());
   yksikot.erase(std::unique(yksikot.begin(), yksikot.end()), yksikot.end());
   yksikot.erase(std::remove(yksikot.begin(), yksikot.end(), lahto), yksikot.end());
   return yksikot;
+}
+
+std::optional<std::vector<Saantokanta::Askel>> Saantokanta::hae_reitti(
+    const std::string& lahto, const std::string& tulos) const {
+  Reittihaku haku(*this);
+  if (!haku.etsi(lahto, tulos)) return std::nullopt;
+  const std::vector<Reittihaku::Askel>& reitti = haku.hae_reitti();
+  std::vector<Askel> askeleet;
+  for (std::size_t i = 0; i + 1 < reitti.size(); ++i) {
+    const Reittihaku::Askel& askel = reitti[i];
+    askeleet.push_back({askel.yksikko->first, askel.seuraava->first, askel.seuraava->second});
+  }
+  return askeleet;
+}
+
+std::vector<std::string> Saantokanta::hae_nimet_alkaen(std::string_view alku) const {
+  std::vector<std::string> nimet;
+  for (auto it = saannot.lower_bound(Nimijarjestys::Avain(alku));
+       it != saannot.end() && std::string_view(it->first).substr(0, alku.size()) == alku; ++it) {
+    nimet.push_back(it->first);
+  }
+  return nimet;
+}
+
+std::vector<std::pair<std::string, Saanto>> Saantokanta::hae_naapurit(
+    std::string_view yksikko) const {
+  const auto kartta = saannot.find(Nimijarjestys::Avain(yksikko));
+  if (kartta == saannot.end()) return {};
+  return {kartta->second.begin(), kartta->second.end()};
+}
+
+std::optional<Saanto> Saantokanta::hae_saanto(std::string_view lahto,
+                                              std::string_view tulos) const {
+  const auto kartta = saannot.find(Nimijarjestys::Avain(lahto));
+  if (kartta == saannot.end()) return std::nullopt;
+  const auto saanto = kartta->second.find(Nimijarjestys::Avain(tulos));
+  if (saanto == kartta->second.end()) return std::nullopt;
+  return saanto->second;
 }

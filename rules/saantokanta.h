@@ -6,26 +6,35 @@
 // has none. Names are ordered byte by byte, which fixes the order in which the
 // route search tries neighbours and so which route, and which answer, a
 // conversion gets. It is filled while a database loads and only read after.
+//
+// Outside rules/ the rule base is seen only through the operations below:
+// storing and parsing rules, the names from a prefix, the rules from one
+// unit, the rule between two units, the route and the conversion, and the
+// units a unit converts to. How the maps are ordered and allocated and how
+// the search keeps its state are the rule base's own.
+//
+// A rule base and everything that reads it are for one thread: its node
+// allocator and the conversion's reused search state are not thread-safe.
+// muunna() checks that it is always called from the same thread.
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules/nimijarjestys.h"
 #include "rules/saanto.h"
 #include "rules/solmuvaraaja.h"
 
+class Reittihaku;
+struct Saantorivinakyma;
+
 class Saantokanta {
  public:
-  // Rules from one source unit, keyed by target unit.
-  using Saantokartta = std::map<std::string, Saanto, Nimijarjestys,
-                                Solmuvaraaja<std::pair<const std::string, Saanto>>>;
-  // saannot[x][y] turns a value in unit x into a value in unit y.
-  using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
-                           Solmuvaraaja<std::pair<const std::string, Saantokartta>, true>>;
-
   // Thrown by muunna() when no chain of rules joins the two units.
   class EEiReittia {
    public:
@@ -52,6 +61,14 @@ class Saantokanta {
     bool tallennettu() const { return hylkays == Hylkays::ei_hylatty; }
   };
 
+  // One step of a route: the rule that turns a value in lahto into a value
+  // in tulos.
+  struct Askel {
+    std::string lahto;
+    std::string tulos;
+    Saanto saanto;
+  };
+
   Saantokanta() = default;
 
   // Stores the rule (kerroin, lisays) from lahto to tulos, replacing an
@@ -59,28 +76,30 @@ class Saantokanta {
   // direction has no rule; an inverse whose factor is zero (the inverse of an
   // infinite factor) is not stored. Refuses, changing nothing, a zero factor,
   // a factor whose inverse is not finite, and the same unit on both sides.
-  Tallennus tallenna_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+  Tallennus tallenna_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                             double lisays);
 
   // tallenna_saanto(), true when the rule was stored.
-  bool lisaa_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
+  bool lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                     double lisays);
 
   // True for one or more ASCII letters, optionally followed by one final
   // digit 2 or 3.
-  static bool onko_yksikko(const std::string& yksikko);
+  static bool onko_yksikko(std::string_view yksikko);
 
   // Parses one trimmed database line, "T = k * S + a" or the alias "T = S",
   // and stores it as the rule from S to T. False for a malformed line or a
   // refused rule; the rule base is then unchanged.
-  bool jasentele_saanto(const std::string& rivi);
+  bool jasentele_saanto(std::string_view rivi);
 
-  // The reference route search: depth-first, neighbours in byte order of
-  // their names, from the unit at the back of reitti to tulos. The program
-  // searches with Reittihaku, which the tests hold to this one. On true,
-  // reitti holds the route; on false it is as it was. Every unit placed on
-  // the route at any time stays in kaydyt_yksikot. Both containers must be
-  // non-empty on entry.
+  // The reference route search, which defines the route of a conversion:
+  // depth-first, neighbours in byte order of their names, from the unit at
+  // the back of reitti to tulos, written with an explicit stack instead of
+  // recursion. On true, reitti holds the route; on false it is as it was.
+  // Every unit placed on the route at any time stays in kaydyt_yksikot.
+  // Both containers must be non-empty on entry. The conversion does not
+  // call it: it searches with Reittihaku, which points into the rule base
+  // instead of copying names, and which the tests hold to the same model.
   bool etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
                    std::deque<std::string>& reitti) const;
 
@@ -94,15 +113,40 @@ class Saantokanta {
   // rule base.
   std::vector<std::string> saavutettavat(const std::string& lahto) const;
 
-  // Read-only view of every stored rule.
-  const Saannot& hae_saannot() const { return saannot; }
+  // The route muunna() takes from lahto to tulos, one step per rule in the
+  // order muunna() applies them; a unit with rules has a route of no steps
+  // to itself. No value when there is no route.
+  std::optional<std::vector<Askel>> hae_reitti(const std::string& lahto,
+                                               const std::string& tulos) const;
+
+  // The units whose names begin with alku, in byte order; every unit of the
+  // rule base for an empty alku.
+  std::vector<std::string> hae_nimet_alkaen(std::string_view alku) const;
+
+  // The rules from yksikko: its neighbours in byte order, each with the rule
+  // that leads there. Empty exactly when yksikko is not a unit of the rule
+  // base, since every unit has a rule.
+  std::vector<std::pair<std::string, Saanto>> hae_naapurit(std::string_view yksikko) const;
+
+  // The rule from lahto to tulos, if one is stored.
+  std::optional<Saanto> hae_saanto(std::string_view lahto, std::string_view tulos) const;
 
  private:
-  static Hylkays hylkayksen_syy(const std::string& lahto, const std::string& tulos, double kerroin);
+  friend class Reittihaku;
+
+  // Rules from one source unit, keyed by target unit.
+  using Saantokartta = std::map<std::string, Saanto, Nimijarjestys,
+                                Solmuvaraaja<std::pair<const std::string, Saanto>>>;
+  // saannot[x][y] turns a value in unit x into a value in unit y.
+  using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
+                           Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
+
+  static Hylkays hylkayksen_syy(std::string_view lahto, std::string_view tulos, double kerroin);
   // The inverse of saanto from tulos to lahto, unless that direction has a
   // rule or the inverse's factor is zero; true when it was stored.
-  bool tallenna_kaanteinen(const std::string& lahto, const std::string& tulos,
-                           const Saanto& saanto);
+  bool tallenna_kaanteinen(std::string_view lahto, std::string_view tulos, const Saanto& saanto);
+  // The rule of a parsed line, once both its names are unit names.
+  bool tallenna_nimet_ensin(const Saantorivinakyma& jasennys);
 
   Saannot saannot;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -86,13 +87,13 @@ TEST(LisaaSaanto, HylattyEiMuutaMitaan) {
     const std::string ennen = saannot_tekstina(kanta);
     EXPECT_FALSE(kanta.lisaa_saanto(t.lahto, t.tulos, t.kerroin, 1)) << t.kerroin;
     EXPECT_EQ(saannot_tekstina(kanta), ennen) << t.kerroin;
-    EXPECT_EQ(kanta.hae_saannot().count(t.lahto), 0u);
+    EXPECT_TRUE(kanta.hae_naapurit(t.lahto).empty());
   }
   Saantokanta kanta;
   EXPECT_TRUE(kanta.lisaa_saanto("a", "b", 1e-300, 0));
   // The largest factors still accepted keep both directions.
   EXPECT_TRUE(kanta.lisaa_saanto("c", "d", 0x1.ffffffffffffbp+1023, 0));
-  EXPECT_EQ(kanta.hae_saannot().at("d").count("c"), 1u);
+  EXPECT_TRUE(kanta.hae_saanto("d", "c"));
 }
 
 // What the store reports for the last rule of each sequence.
@@ -176,14 +177,13 @@ TEST(LisaaSaanto, InvarianssitSatunnaisellaSarjalla) {
       kanta.lisaa_saanto(nimet[arpa() % nimet.size()], nimet[arpa() % nimet.size()],
                          kertoimet[arpa() % kertoimet.size()], static_cast<double>(arpa() % 5));
     }
-    for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
-      ASSERT_FALSE(kartta.empty());
-      ASSERT_EQ(kartta.count(lahto), 0u);
-      for (const auto& [tulos, saanto] : kartta) {
+    for (const std::string& lahto : kanta.hae_nimet_alkaen("")) {
+      const auto naapurit = kanta.hae_naapurit(lahto);
+      ASSERT_FALSE(naapurit.empty());
+      for (const auto& [tulos, saanto] : naapurit) {
+        ASSERT_NE(tulos, lahto);
         ASSERT_NE(saanto.hae_kerroin(), 0);
-        const auto vastakkainen = kanta.hae_saannot().find(tulos);
-        const bool on_vastakkainen =
-            vastakkainen != kanta.hae_saannot().end() && vastakkainen->second.count(lahto) == 1;
+        const bool on_vastakkainen = kanta.hae_saanto(tulos, lahto).has_value();
         ASSERT_TRUE(on_vastakkainen || std::isinf(saanto.hae_kerroin())) << saannot_tekstina(kanta);
       }
     }
@@ -277,6 +277,50 @@ TEST(JasenteleSaanto, HylattyRiviEiMuutaKantaa) {
 TEST(JasenteleSaanto, ToistoJaVastasuuntaKuinSuoraLisays) {
   Saantokanta kanta = kanta_riveista({"a = 2 * b", "a = 4 * b", "b = 3 * a"});
   EXPECT_EQ(saannot_tekstina(kanta), "a>b 3 0, b>a 4 0");
+}
+
+// ---------------------------------------------------------------- reading
+
+bool samat(const std::optional<Saanto>& a, const std::optional<Saanto>& b) {
+  if (!a || !b) return !a && !b;
+  return a->hae_kerroin() == b->hae_kerroin() && a->hae_lisays() == b->hae_lisays();
+}
+
+TEST(Lukeminen, NaapuritJaSaantoKahdenValilla) {
+  const Saantokanta kanta = kanta_riveista({"b = 2 * a + 1", "c = 4 * b", "Z = 3 * b"});
+  const auto naapurit = kanta.hae_naapurit("b");
+  ASSERT_EQ(naapurit.size(), 3u);
+  // Byte order: "Z" before "a".
+  EXPECT_EQ(naapurit[0].first, "Z");
+  EXPECT_EQ(naapurit[1].first, "a");
+  EXPECT_EQ(naapurit[2].first, "c");
+  EXPECT_TRUE(samat(naapurit[1].second, Saanto(2, 1).kaanteissaanto()));
+  EXPECT_TRUE(kanta.hae_naapurit("q").empty());
+  EXPECT_TRUE(kanta.hae_naapurit("").empty());
+  EXPECT_TRUE(samat(kanta.hae_saanto("a", "b"), Saanto(2, 1)));
+  EXPECT_TRUE(samat(kanta.hae_saanto("c", "b"), Saanto(4, 0).kaanteissaanto()));
+  EXPECT_TRUE(samat(kanta.hae_saanto("a", "c"), std::nullopt));
+  EXPECT_TRUE(samat(kanta.hae_saanto("q", "b"), std::nullopt));
+  EXPECT_TRUE(samat(kanta.hae_saanto("b", "b"), std::nullopt));
+}
+
+// The route is the one muunna() applies, step by step.
+TEST(Lukeminen, ReittiAskelittain) {
+  const Saantokanta kanta = kanta_riveista({"b = 2 * a + 1", "c = 4 * b", "y = 2 * x"});
+  const auto reitti = kanta.hae_reitti("a", "c");
+  ASSERT_TRUE(reitti);
+  ASSERT_EQ(reitti->size(), 2u);
+  EXPECT_EQ((*reitti)[0].lahto, "a");
+  EXPECT_EQ((*reitti)[0].tulos, "b");
+  EXPECT_TRUE(samat((*reitti)[0].saanto, Saanto(2, 1)));
+  EXPECT_EQ((*reitti)[1].lahto, "b");
+  EXPECT_EQ((*reitti)[1].tulos, "c");
+  EXPECT_TRUE(samat((*reitti)[1].saanto, Saanto(4, 0)));
+  const auto itseensa = kanta.hae_reitti("a", "a");
+  ASSERT_TRUE(itseensa);
+  EXPECT_TRUE(itseensa->empty());
+  EXPECT_FALSE(kanta.hae_reitti("a", "x"));
+  EXPECT_FALSE(kanta.hae_reitti("q", "q"));
 }
 
 // ---------------------------------------------------------------- route search
@@ -377,10 +421,14 @@ TEST(EtsiReitti, PitkaKetjuEiKaadaPinoa) {
   for (int i = 1; i < maara; ++i) {
     ASSERT_TRUE(kanta.lisaa_saanto("u" + std::to_string(i - 1), "u" + std::to_string(i), 1, 1));
   }
-  const Haku haku = hae(kanta, "u0", "u" + std::to_string(maara - 1));
+  const std::string viimeinen = "u" + std::to_string(maara - 1);
+  const Haku haku = hae(kanta, "u0", viimeinen);
   ASSERT_TRUE(haku.loytyi);
   EXPECT_EQ(haku.reitti.size(), static_cast<std::size_t>(maara));
-  EXPECT_EQ(kanta.muunna("u0", "u" + std::to_string(maara - 1), 0), maara - 1);
+  // The search of the conversion, which is not etsi_reitti(), too.
+  EXPECT_EQ(kanta.muunna("u0", viimeinen, 0), maara - 1);
+  EXPECT_EQ(kanta.muunna(viimeinen, "u0", maara - 1), 0);
+  EXPECT_EQ(kanta.saavutettavat(viimeinen).size(), static_cast<std::size_t>(maara - 1));
 }
 
 TEST(EtsiReittiDeathTest, TyhjatSailiotPysayttavat) {

@@ -6,10 +6,9 @@
 
 #include "util/desimaali.h"
 #include "util/luku.h"
+#include "util/teksti.h"
 
 namespace {
-
-bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
 
 // peek() gives the next byte as an unsigned value, or EOF, both of which
 // isspace() and isalpha() take as they are.
@@ -28,7 +27,7 @@ std::size_t lukukohta(std::istringstream& virta) {
 // "virta >> arvo" by the standard's decimal grammar, whatever the library's
 // stream reads beyond it (util/desimaali.h): white space skipped, the number
 // used up even when it fails, the flags set as the stream sets them.
-bool lue_luku_virrasta(std::istringstream& virta, std::string_view rivi, double& arvo) {
+bool lue_virran_luku(std::istringstream& virta, std::string_view rivi, double& arvo) {
   if (!virta.good()) {
     virta.setstate(std::ios_base::failbit);
     return false;
@@ -49,28 +48,6 @@ Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
-// isspace() and isalpha() of every byte, asked once, at the first line: the
-// scanner tests most bytes of a line, and a library call per byte would cost
-// more than the rest of its work. The program never changes its locale, so
-// the answers stay those the stream reading gets.
-struct Merkkiluokat {
-  Merkkiluokat() {
-    for (int i = 0; i < 256; ++i) {
-      vali[i] = std::isspace(i) != 0;
-      kirjain[i] = std::isalpha(i) != 0;
-    }
-  }
-  bool on_vali(char merkki) const { return vali[static_cast<unsigned char>(merkki)]; }
-  bool on_kirjain(char merkki) const { return kirjain[static_cast<unsigned char>(merkki)]; }
-  bool vali[256];
-  bool kirjain[256];
-};
-
-const Merkkiluokat& merkkiluokat() {
-  static const Merkkiluokat luokat;
-  return luokat;
-}
-
 // Reads a number at kohta and moves kohta past it. The stream takes more
 // forms than desimaalin_pituus(), such as a leading plus, or an "e" without
 // digits, which then fails the read: such text ends the number early, and
@@ -84,24 +61,18 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
   return true;
 }
 
-std::size_t ohita(std::string_view rivi, std::size_t kohta, const Merkkiluokat& l) {
-  while (kohta < rivi.size() && l.on_vali(rivi[kohta])) ++kohta;
-  return kohta;
-}
-
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
-bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys,
-                   const Merkkiluokat& l) {
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivinakyma& jasennys) {
   const std::size_t n = rivi.size();
-  i = jasennys.lahtokohta = ohita(rivi, i + 1, l);
-  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
-  jasennys.lahto.assign(rivi.data() + jasennys.lahtokohta, i - jasennys.lahtokohta);
+  i = jasennys.lahtokohta = ohita(rivi, i + 1, true);
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
+  jasennys.lahto = rivi.substr(jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
-  i = ohita(rivi, i, l);
+  i = ohita(rivi, i, true);
   if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
   const bool miinus = rivi[i] == '-';
-  i = ohita(rivi, i + 1, l);
+  i = ohita(rivi, i + 1, true);
   if (!skannaa_luku(rivi, i, jasennys.lisays)) return false;
   if (miinus) jasennys.lisays = -jasennys.lisays;
   return i == n;
@@ -111,51 +82,89 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys,
 
 // The steps of jasentele_saantorivi_virrasta() on the bytes: the same tests
 // of the same bytes in the same order, taking only paths that succeed.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
-  const Merkkiluokat& l = merkkiluokat();
+bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys) {
   const std::size_t n = rivi.size();
   std::size_t i = 0;
-  while (i < n && !l.on_vali(rivi[i]) && rivi[i] != '=') ++i;
-  jasennys.tulos.assign(rivi.data(), i);
-  i = ohita(rivi, i, l);
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') ++i;
+  jasennys.tulos = rivi.substr(0, i);
+  i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '=') return false;
-  i = ohita(rivi, i + 1, l);
-  jasennys.virhe = Rivivirhe::ei_virhetta;
-  jasennys.virhekohta = 0;
+  i = ohita(rivi, i + 1, true);
   jasennys.kerroinkohta = i;
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
-  if (i < n && l.on_kirjain(rivi[i])) {
+  if (i < n && onko_kirjain(rivi[i])) {
     // The stream reads the alias's source with getline(), which would stop
     // at a line feed.
     if (rivi.find('\n', i) != std::string_view::npos) return false;
     jasennys.lahtokohta = i;
-    jasennys.lahto.assign(rivi.data() + i, n - i);
+    jasennys.lahto = rivi.substr(i);
     return true;
   }
   if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
-  i = ohita(rivi, i, l);
+  i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '*') return false;
-  return skannaa_lahto(rivi, i, jasennys, l);
+  return skannaa_lahto(rivi, i, jasennys);
 }
 
 Saantorivi jasentele_saantorivi(const std::string& rivi) {
+  Saantorivinakyma nakyma;
+  if (!skannaa_saantorivi(rivi, nakyma)) return jasentele_saantorivi_virrasta(rivi);
   Saantorivi jasennys;
-  if (skannaa_saantorivi(rivi, jasennys)) return jasennys;
-  return jasentele_saantorivi_virrasta(rivi);
+  jasennys.tulos.assign(nakyma.tulos);
+  jasennys.lahto.assign(nakyma.lahto);
+  jasennys.lahtokohta = nakyma.lahtokohta;
+  jasennys.kerroinkohta = nakyma.kerroinkohta;
+  jasennys.kerroin = nakyma.kerroin;
+  jasennys.lisays = nakyma.lisays;
+  return jasennys;
 }
+
+namespace {
+
+// The string stream that reads one line. One stream serves every line:
+// building a stream costs more than reading a short line with it, and a
+// stream given a new text with its flags cleared reads exactly as a fresh
+// one would. The stream's copy of the line goes when the line is done; after
+// a long line the stream itself is replaced, since its buffer would keep
+// the line's size for the rest of the run.
+class Rivivirta {
+ public:
+  explicit Rivivirta(const std::string& rivi) : virta(jaettu()), pitka(rivi.size() > kLyhyt) {
+    virta.clear();
+    virta.str(rivi);
+  }
+  Rivivirta(const Rivivirta&) = delete;
+  Rivivirta& operator=(const Rivivirta&) = delete;
+  ~Rivivirta() {
+    if (pitka) {
+      std::istringstream uusi;
+      virta.swap(uusi);
+    } else {
+      virta.str(std::string());
+    }
+  }
+
+  std::istringstream& virta;
+
+ private:
+  static constexpr std::size_t kLyhyt = 256;
+  static std::istringstream& jaettu() {
+    static std::istringstream virta;
+    return virta;
+  }
+  const bool pitka;
+};
+
+}  // namespace
 
 // Every part is read with the stream's own extraction, so that numbers are
 // read exactly as an input stream reads them; the offsets are only observed
 // along the way.
 Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   Saantorivi jasennys;
-  // One stream serves every line: building a stream costs more than reading
-  // a short line with it, and a stream given a new text with its flags
-  // cleared reads exactly as a fresh one would.
-  static std::istringstream virta;
-  virta.clear();
-  virta.str(rivi);
+  const Rivivirta rivivirta(rivi);
+  std::istringstream& virta = rivivirta.virta;
   char merkki = '\0';
   auto hylkaa = [&jasennys](Rivivirhe virhe, std::size_t kohta) {
     jasennys.virhe = virhe;
@@ -185,7 +194,7 @@ Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   // failed number read ends the line here: the stream is then failed, so
   // every later read would fail and the line could only be refused.
   jasennys.kerroinkohta = lukukohta(virta);
-  if (!lue_luku_virrasta(virta, rivi, jasennys.kerroin)) {
+  if (!lue_virran_luku(virta, rivi, jasennys.kerroin)) {
     return hylkaa(lukuvirhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
   }
   while (virta.get(merkki) && onko_vali(merkki)) {
@@ -210,7 +219,7 @@ Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   ohita_valit(virta);
   if (virta.eof()) return hylkaa(Rivivirhe::odotettiin_lukua, rivi.size());
   const std::size_t lisayskohta = lukukohta(virta);
-  if (!lue_luku_virrasta(virta, rivi, jasennys.lisays)) {
+  if (!lue_virran_luku(virta, rivi, jasennys.lisays)) {
     return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
   }
   if (miinus) jasennys.lisays = -jasennys.lisays;

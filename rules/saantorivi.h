@@ -5,9 +5,15 @@
 // jasentele_saantorivi() reports what the line says, or the first step that
 // failed and the byte where it failed; it neither judges unit names nor
 // stores anything, both of which the rule base does afterwards, so the main
-// program and the database checker share it. A line is first read straight
-// from its bytes; a line that reading does not fully accept goes to the
-// stream reading, which defines the grammar and gives every verdict.
+// program and the database checker share it.
+//
+// The stream reading, jasentele_saantorivi_virrasta(), defines the grammar:
+// the steps of one character, one number, one look ahead at a time that
+// every line was always read by. The scanner, skannaa_saantorivi(), is only
+// a faster way to the same result for the lines it is sure of: it may
+// accept a subset of the lines the stream accepts, never a line the stream
+// rejects, and hands every line it does not accept over to the stream,
+// which gives every verdict on a faulty line.
 
 #include <cstddef>
 #include <string>
@@ -50,11 +56,29 @@ Saantorivi jasentele_saantorivi(const std::string& rivi);
 // was always read: jasentele_saantorivi() without the fast path.
 Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi);
 
-// The fast path: reads the line from its bytes, numbers with from_chars.
-// True only for a line that the stream reading accepts, jasennys then
-// holding exactly what that reading gives; false for every line it is not
-// sure of (inf, nan, a leading +, a number out of range, any error), which
-// leaves jasennys unspecified.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys);
+// What a line that the fast path accepts says, the names as views into
+// the line.
+struct Saantorivinakyma {
+  std::string_view tulos;
+  std::string_view lahto;
+  std::size_t lahtokohta = 0;
+  std::size_t kerroinkohta = 0;
+  double kerroin = 1;
+  double lisays = 0;
+};
+
+// The fast path: reads the line from its bytes, numbers as util/desimaali
+// reads them, copying nothing. True only for a line that the stream reading accepts,
+// jasennys then holding exactly what that reading gives; false for every
+// line it is not sure of (inf, nan, a leading +, a number out of range, any
+// error), which leaves jasennys unspecified.
+bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys);
+
+// A letter of a unit name: A-Z or a-z, which is what isalpha() accepts in
+// the default locale (the program never changes it), tested without a
+// library call.
+inline bool onko_kirjain(char merkki) {
+  return static_cast<unsigned char>((static_cast<unsigned char>(merkki) | 0x20) - 'a') < 26;
+}
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -101,7 +102,7 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       "m = 1000 * k\xc3\xa4",
   };
   for (const std::string& rivi : omat) {
-    Saantorivi skannattu;
+    Saantorivinakyma skannattu;
     ASSERT_TRUE(skannaa_saantorivi(rivi, skannattu)) << "'" << rivi << "'";
     const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
     ASSERT_EQ(viite.virhe, Rivivirhe::ei_virhetta) << "'" << rivi << "'";
@@ -129,20 +130,28 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       {"x = 2 * y z", Rivivirhe::odotettiin_etumerkkia},
   };
   for (const auto& t : jatetyt) {
-    Saantorivi skannattu;
+    Saantorivinakyma skannattu;
     EXPECT_FALSE(skannaa_saantorivi(t.rivi, skannattu)) << "'" << t.rivi << "'";
     EXPECT_EQ(jasentele_saantorivi(t.rivi).virhe, t.virhe) << "'" << t.rivi << "'";
   }
   // Subnormal numbers: libstdc++'s stream takes them, libc++'s refuses them,
   // so the scanner leaves them to the stream of the library at hand.
   for (const std::string rivi : {"q = 4.9e-324 * r", "q = 2 * r + 2.2250738585072011e-308"}) {
-    Saantorivi skannattu;
+    Saantorivinakyma skannattu;
     EXPECT_FALSE(skannaa_saantorivi(rivi, skannattu)) << "'" << rivi << "'";
     const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
     const Saantorivi yhdistetty = jasentele_saantorivi(rivi);
     EXPECT_EQ(yhdistetty.virhe, viite.virhe) << "'" << rivi << "'";
     EXPECT_EQ(std::memcmp(&yhdistetty.kerroin, &viite.kerroin, sizeof(double)), 0) << rivi;
     EXPECT_EQ(std::memcmp(&yhdistetty.lisays, &viite.lisays, sizeof(double)), 0) << rivi;
+  }
+}
+
+// The letter test of unit names against isalpha() in the default locale, on
+// every byte.
+TEST(OnkoKirjain, SamaKuinIsalpha) {
+  for (int tavu = 0; tavu < 256; ++tavu) {
+    EXPECT_EQ(onko_kirjain(static_cast<char>(tavu)), std::isalpha(tavu) != 0) << tavu;
   }
 }
 

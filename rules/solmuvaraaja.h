@@ -71,6 +71,17 @@ class Areena {
   static inline std::uintptr_t loppu = 0;
 };
 
+// Every store cuts its nodes from blocks of kLohkonKoko bytes on boundaries
+// of that size. A block begins with the address of the block before it of
+// the same store, so that every block stays reachable, and with its number
+// among all blocks, which numbers the nodes (numero() below).
+constexpr std::size_t kLohkonKoko = std::size_t{64} << 10;
+struct Lohko {
+  Lohko* edellinen;
+  std::uint32_t numero;
+  static inline std::uint32_t lohkoja = 0;
+};
+
 // The store for nodes of one size and alignment. All state is constant-
 // initialised, so it is usable during the construction and destruction of
 // static objects too.
@@ -99,23 +110,20 @@ class Varasto {
   struct Vapaa {
     Vapaa* seuraava;
   };
-  // A block begins with the address of the block before it, so that every
-  // block stays reachable from lohkot.
-  struct Lohko {
-    Lohko* edellinen;
-  };
 
   static constexpr std::size_t kTasaus = Tasaus < alignof(Vapaa) ? alignof(Vapaa) : Tasaus;
   static constexpr std::size_t kKoko = Koko < sizeof(Vapaa) ? sizeof(Vapaa) : Koko;
   static constexpr std::size_t kPaikka = (kKoko + kTasaus - 1) / kTasaus * kTasaus;
   static constexpr std::size_t kAlku = (sizeof(Lohko) + kTasaus - 1) / kTasaus * kTasaus;
-  static constexpr std::size_t kLohkonTasaus = kTasaus < alignof(Lohko) ? alignof(Lohko) : kTasaus;
-  static constexpr std::size_t kPaikkoja = 1024;
+  static_assert(kTasaus <= kLohkonKoko / 2 && kAlku + kPaikka <= kLohkonKoko,
+                "a node must fit a block");
+  static constexpr std::size_t kPaikkoja = (kLohkonKoko - kAlku) / kPaikka;
 
   static void uusi_lohko() {
-    void* muisti = Areena::ota(kAlku + kPaikkoja * kPaikka, kLohkonTasaus);
+    void* muisti = Areena::ota(kLohkonKoko, kLohkonKoko);
     Lohko* lohko = static_cast<Lohko*>(muisti);
     lohko->edellinen = lohkot;
+    lohko->numero = Lohko::lohkoja++;
     lohkot = lohko;
     kohta = static_cast<char*>(muisti) + kAlku;
     loppu = kohta + kPaikkoja * kPaikka;
@@ -127,60 +135,128 @@ class Varasto {
   static inline Lohko* lohkot = nullptr;
 };
 
+// GCC defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
+// only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+constexpr bool kOmaVarasto = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
 constexpr bool kOmaVarasto = false;
 #else
 constexpr bool kOmaVarasto = true;
 #endif
+#else
+constexpr bool kOmaVarasto = true;
+#endif
+
+// Numbers for nodes, dense enough to index a table: the number of an
+// address in a node is its block's number and its place in the block counted
+// in steps of kRaesi bytes. Every node is larger than a step, so the same
+// place in two nodes, such as the start of their values, never has the same
+// number. The standard allocator's nodes, under
+// AddressSanitizer, are each on a boundary of kErillinen bytes, after a
+// header that holds a number counted up from the first.
+constexpr std::size_t kRaesi = 32;
+constexpr std::size_t kErillinen = 256;
+constexpr std::size_t kErillisenAlku = 16;
+
+class Numerot {
+ public:
+  static std::size_t numero(const void* solmussa) noexcept {
+    const auto osoite = reinterpret_cast<std::uintptr_t>(solmussa);
+    if (!kOmaVarasto) {
+      return *reinterpret_cast<const std::size_t*>(osoite & ~std::uintptr_t{kErillinen - 1});
+    }
+    const auto* lohko =
+        reinterpret_cast<const Lohko*>(osoite & ~std::uintptr_t{kLohkonKoko - 1});
+    return std::size_t{lohko->numero} * (kLohkonKoko / kRaesi) +
+           (osoite & (kLohkonKoko - 1)) / kRaesi;
+  }
+  // Every number given so far is below this.
+  static std::size_t raja() noexcept {
+    return kOmaVarasto ? std::size_t{Lohko::lohkoja} * (kLohkonKoko / kRaesi) : erillisia;
+  }
+
+  // A node of its own from the standard allocator, numbered in its header.
+  static void* ota_erillinen() {
+    void* muisti = ::operator new(kErillinen, std::align_val_t(kErillinen));
+    *static_cast<std::size_t*>(muisti) = erillisia++;
+    return static_cast<char*>(muisti) + kErillisenAlku;
+  }
+  static void palauta_erillinen(void* solmu) noexcept {
+    ::operator delete(static_cast<char*>(solmu) - kErillisenAlku, std::align_val_t(kErillinen));
+  }
+
+ private:
+  static inline std::size_t erillisia = 0;
+};
 
 }  // namespace solmuvaraaja_sisainen
 
-// Rivitetty: each node starts on a 64-byte cache line and takes whole lines.
-// For the outer map, whose lookup reads a node's links and its name (the
-// first 64 bytes of the node, short names stored inline), every tree level
-// is then one cache line.
-template <class T, bool Rivitetty = false>
+// Nodes are cut at their own size and alignment, without rounding: the
+// outer map's nodes (112 bytes with libstdc++) rounded up to whole 64-byte
+// cache lines would cost a million-unit rule base 16 MiB more, and measured
+// no faster to search.
+template <class T>
 class Solmuvaraaja {
  public:
   using value_type = T;
   template <class U>
   struct rebind {
-    using other = Solmuvaraaja<U, Rivitetty>;
+    using other = Solmuvaraaja<U>;
   };
 
   Solmuvaraaja() noexcept = default;
   template <class U>
-  Solmuvaraaja(const Solmuvaraaja<U, Rivitetty>&) noexcept {}
+  Solmuvaraaja(const Solmuvaraaja<U>&) noexcept {}
 
   T* allocate(std::size_t maara) {
-    if (!solmuvaraaja_sisainen::kOmaVarasto || maara != 1) {
-      return std::allocator<T>().allocate(maara);
+    static_assert(kNumeroitava,
+                  "a node must be numbered apart from its neighbours and fit a node of its own");
+    if (maara != 1) return std::allocator<T>().allocate(maara);
+    if (!solmuvaraaja_sisainen::kOmaVarasto) {
+      return static_cast<T*>(solmuvaraaja_sisainen::Numerot::ota_erillinen());
     }
     return static_cast<T*>(Varasto::ota());
   }
 
   void deallocate(T* osoite, std::size_t maara) noexcept {
-    if (!solmuvaraaja_sisainen::kOmaVarasto || maara != 1) {
+    if (maara != 1) {
       std::allocator<T>().deallocate(osoite, maara);
-      return;
+    } else if (!solmuvaraaja_sisainen::kOmaVarasto) {
+      solmuvaraaja_sisainen::Numerot::palauta_erillinen(osoite);
+    } else {
+      Varasto::palauta(osoite);
     }
-    Varasto::palauta(osoite);
   }
 
+  // A number for the node that holds the object at solmussa, which must lie
+  // within a node of some Solmuvaraaja: below raja(), and not the number of
+  // the same place (the start of the value, say) in any other living node.
+  // Numbers are dense enough for a table indexed by them: a bit per 32
+  // bytes of nodes.
+  static std::size_t numero(const void* solmussa) noexcept {
+    return solmuvaraaja_sisainen::Numerot::numero(solmussa);
+  }
+  static std::size_t raja() noexcept { return solmuvaraaja_sisainen::Numerot::raja(); }
+
   template <class U>
-  bool operator==(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
+  bool operator==(const Solmuvaraaja<U>&) const noexcept {
     return true;
   }
   template <class U>
-  bool operator!=(const Solmuvaraaja<U, Rivitetty>&) const noexcept {
+  bool operator!=(const Solmuvaraaja<U>&) const noexcept {
     return false;
   }
 
  private:
-  static constexpr std::size_t kRivi = 64;
-  using Varasto = solmuvaraaja_sisainen::Varasto<Rivitetty ? (sizeof(T) + kRivi - 1) / kRivi * kRivi
-                                                           : sizeof(T),
-                                                 Rivitetty ? kRivi : alignof(T)>;
+  using Varasto = solmuvaraaja_sisainen::Varasto<sizeof(T), alignof(T)>;
+  // Checked where nodes are made: libc++ also rebinds the allocator to its
+  // small node base type, of which it never allocates one.
+  static constexpr bool kNumeroitava = sizeof(T) > solmuvaraaja_sisainen::kRaesi &&
+                                       sizeof(T) + solmuvaraaja_sisainen::kErillisenAlku <=
+                                           solmuvaraaja_sisainen::kErillinen &&
+                                       alignof(T) <= solmuvaraaja_sisainen::kErillisenAlku;
 };
 
 #endif

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <cstdio>
+#include <set>
 #include <map>
 #include <random>
 #include <string>
@@ -17,8 +18,8 @@ namespace {
 
 using Oma =
     std::map<std::string, int, std::less<>, Solmuvaraaja<std::pair<const std::string, int>>>;
-using Rivitetty =
-    std::map<std::string, Oma, std::less<>, Solmuvaraaja<std::pair<const std::string, Oma>, true>>;
+using Kaksitasoinen =
+    std::map<std::string, Oma, std::less<>, Solmuvaraaja<std::pair<const std::string, Oma>>>;
 using Malli = std::map<std::string, std::map<std::string, int>>;
 
 template <class Kartta>
@@ -32,7 +33,7 @@ Malli kuvaa(const Kartta& kartta) {
 
 TEST(Solmuvaraaja, SatunnaisetMuutoksetKuinTavallisella) {
   std::mt19937 arpa(31337);
-  std::vector<Rivitetty> kartat(6);
+  std::vector<Kaksitasoinen> kartat(6);
   std::vector<Malli> mallit(6);
   for (int kierros = 0; kierros < 20000; ++kierros) {
     const std::size_t i = arpa() % kartat.size();
@@ -75,17 +76,47 @@ TEST(Solmuvaraaja, SatunnaisetMuutoksetKuinTavallisella) {
   for (std::size_t k = 0; k < kartat.size(); ++k) ASSERT_EQ(kuvaa(kartat[k]), mallit[k]);
 }
 
-TEST(Solmuvaraaja, RivitetytSolmutAlkavatRivinAlusta) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "under AddressSanitizer nodes come from the standard allocator";
-#endif
-  Rivitetty kartta;
-  for (int i = 0; i < 3000; ++i) kartta["k" + std::to_string(i)];
-  for (const auto& pari : kartta) {
-    // The entry sits at a fixed offset in its node; all nodes share it.
-    const auto osoite = reinterpret_cast<std::uintptr_t>(&pari);
-    ASSERT_EQ(osoite % 64, reinterpret_cast<std::uintptr_t>(&*kartta.begin()) % 64);
+// Node numbers index the search's table of marks: the values of every
+// living node of every store have their own numbers, below raja(), also
+// after nodes were freed and their places reused.
+TEST(Solmuvaraaja, SolmunumerotEriJaRajanAlla) {
+  std::mt19937 arpa(99);
+  Kaksitasoinen kartta;
+  for (int kierros = 0; kierros < 3; ++kierros) {
+    for (int i = 0; i < 5000; ++i) {
+      kartta["k" + std::to_string(arpa() % 4000)]["s" + std::to_string(arpa() % 3)] = i;
+    }
+    for (int i = 0; i < 1500; ++i) kartta.erase("k" + std::to_string(arpa() % 4000));
+    std::set<std::size_t> numerot;
+    const std::size_t raja = Solmuvaraaja<char[64]>::raja();
+    for (const auto& [avain, sisempi] : kartta) {
+      const std::size_t numero = Solmuvaraaja<char[64]>::numero(&avain);
+      ASSERT_LT(numero, raja);
+      ASSERT_TRUE(numerot.insert(numero).second);
+      for (const auto& pari : sisempi) {
+        ASSERT_LT(Solmuvaraaja<char[64]>::numero(&pari), raja);
+        ASSERT_TRUE(numerot.insert(Solmuvaraaja<char[64]>::numero(&pari)).second);
+      }
+    }
   }
+}
+
+// Under AddressSanitizer, whichever compiler built it, a node is the
+// standard allocator's, so a read of a freed entry is caught. MUUNNOS_ASAN
+// comes from the build, not from the allocator's own test of the compiler.
+TEST(SolmuvaraajaDeathTest, VapautettuSolmuNakyyAsanille) {
+#ifndef MUUNNOS_ASAN
+  GTEST_SKIP() << "only under AddressSanitizer";
+#else
+  EXPECT_DEATH(
+      {
+        auto* kartta = new Oma;
+        const int* arvo = &(*kartta)["avain"];
+        delete kartta;
+        std::printf("%d\n", *static_cast<const volatile int*>(arvo));
+      },
+      "heap-use-after-free");
+#endif
 }
 
 }  // namespace

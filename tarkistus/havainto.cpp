@@ -23,16 +23,31 @@ std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
   return osoitin + '^';
 }
 
-void kirjoita_havainto(std::ostream& virta, const std::string& tiedosto, const Havainto& havainto) {
+std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havainto,
+                              bool paatteelle) {
   const char* laji = havainto.vakavuus == Vakavuus::virhe ? "virhe" : "varoitus";
   // On a terminal the line, and the message, which may quote a part of it,
   // are shown in caret notation, and the caret moves with the characters
   // before it.
-  const bool paate = onko_paatteelle(virta);
-  const std::string rivi = paate ? nakyvaksi(havainto.rivi) : havainto.rivi;
+  const std::string rivi = paatteelle ? nakyvaksi(havainto.rivi) : havainto.rivi;
   const std::size_t kohta =
-      paate ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
-            : havainto.kohta;
-  virta << tiedosto << ':' << havainto.rivinumero << ": " << laji << ": "
-        << lainaus(havainto.viesti) << "\n  " << rivi << "\n  " << osoitinrivi(rivi, kohta) << '\n';
+      paatteelle ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
+                 : havainto.kohta;
+  std::string teksti = tiedosto;
+  teksti += ':';
+  teksti += std::to_string(havainto.rivinumero);
+  teksti += ": ";
+  teksti += laji;
+  teksti += ": ";
+  teksti += paatteelle ? nakyvaksi(havainto.viesti) : havainto.viesti;
+  teksti += "\n  ";
+  teksti += rivi;
+  teksti += "\n  ";
+  teksti += osoitinrivi(rivi, kohta);
+  teksti += '\n';
+  return teksti;
+}
+
+void kirjoita_havainto(std::ostream& virta, const std::string& tiedosto, const Havainto& havainto) {
+  virta << muotoile_havainto(tiedosto, havainto, onko_paatteelle(virta));
 }

@@ -26,7 +26,13 @@ struct Havainto {
 // bytes of UTF-8 characters take no column.
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta);
 
-// Writes the diagnostic as three lines, the last two indented by two blanks.
+// The diagnostic as three lines, the last two indented by two blanks; for a
+// terminal (paatteelle) the message and the line in caret notation.
+std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havainto,
+                              bool paatteelle);
+
+// Writes muotoile_havainto() to virta, in caret notation where virta is a
+// terminal.
 void kirjoita_havainto(std::ostream& virta, const std::string& tiedosto, const Havainto& havainto);
 
 #endif

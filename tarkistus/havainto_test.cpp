@@ -66,6 +66,15 @@ TEST(Muotoilu, SaannotLukuinaJaMaarat) {
             "C = 0.5555555555555556 * F - 17.77777777777778");
   EXPECT_EQ(muotoile_saanto("km", "m", 1e3, -0.0), "m = 1000 * km");
   EXPECT_EQ(muotoile_saanto("a", "b", -2, 1e-300), "b = -2 * a + 1e-300");
+  // For reading: six digits, more where six would not tell the number from
+  // the one beside it.
+  EXPECT_EQ(muotoile_luettava_saanto("F", "C", 0.5555555555555556, -17.77777777777778, 0.5, -16),
+            "'C = 0.555556 * F - 17.7778'");
+  EXPECT_EQ(muotoile_luettava(0.25, 0.250000000001), "0.25");
+  EXPECT_EQ(muotoile_luettava(0.250000000001, 0.25), "0.250000000001");
+  EXPECT_EQ(muotoile_luettava(1.0000000000000002, 1), "1.0000000000000002");
+  EXPECT_EQ(muotoile_luettava(1e6), "1e+06");
+  EXPECT_EQ(muotoile_pitka(1e-400L), "1e-400");
   EXPECT_EQ(muotoile_maara(1, "rivi", "riviä"), "1 rivi");
   EXPECT_EQ(muotoile_maara(0, "rivi", "riviä"), "0 riviä");
   EXPECT_EQ(muotoile_maara(21, "rivi", "riviä"), "21 riviä");

@@ -1,10 +1,14 @@
 #include "tarkistus/kirjanpito.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "tarkistus/muotoilu.h"
+#include "tarkistus/nimivika.h"
 
 namespace {
 
@@ -17,43 +21,83 @@ std::uint64_t parin_avain(std::uint32_t a, std::uint32_t b) {
   return avain(std::min(a, b), std::max(a, b));
 }
 
-std::string kielioppivirhe(Rivivirhe virhe) {
-  switch (virhe) {
+bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
+
+// The number that a comma at pilkku splits, with a point in its place, when
+// the comma stands between two digits; empty otherwise.
+std::string pisteella(std::string_view rivi, std::size_t pilkku) {
+  if (pilkku == 0 || pilkku + 1 >= rivi.size() || rivi[pilkku] != ',' ||
+      !onko_numero(rivi[pilkku - 1]) || !onko_numero(rivi[pilkku + 1])) {
+    return "";
+  }
+  std::size_t alku = pilkku;
+  while (alku > 0 && onko_numero(rivi[alku - 1])) --alku;
+  std::size_t loppu = pilkku + 1;
+  while (loppu < rivi.size() && onko_numero(rivi[loppu])) ++loppu;
+  std::string luku(rivi.substr(alku, loppu - alku));
+  luku[pilkku - alku] = '.';
+  return luku;
+}
+
+// How strtod() finds the number at kohta: 1 beyond the range of a double,
+// -1 so small that it rounds to zero or loses digits, 0 within the range.
+int alue(std::string_view rivi, std::size_t kohta) {
+  const std::string teksti(rivi.substr(kohta));
+  errno = 0;
+  const double arvo = std::strtod(teksti.c_str(), nullptr);
+  if (errno != ERANGE) return 0;
+  return std::fabs(arvo) >= 1 ? 1 : -1;
+}
+
+std::string lukuvirhe(std::string_view rivi, std::size_t kohta) {
+  switch (alue(rivi, kohta)) {
+    case 1:
+      return "luku on liian suuri";
+    case -1:
+      return "luku on liian pieni";
+  }
+  return "virheellinen luku";
+}
+
+std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
+  const std::string piste = pisteella(rivi, jasennys.virhekohta);
+  if (!piste.empty()) return "desimaalierotin on piste: " + lainattu(piste);
+  switch (jasennys.virhe) {
     case Rivivirhe::ei_virhetta:
       break;
     case Rivivirhe::tyhja_rivi:
       return "tyhjä rivi";
     case Rivivirhe::odotettiin_yhtasuuruusmerkkia:
-      return "odotettiin \"=\"";
+      return "odotettiin '='";
     case Rivivirhe::odotettiin_lukua:
       return "odotettiin lukua";
     case Rivivirhe::virheellinen_luku:
-      return "virheellinen luku";
+      return lukuvirhe(rivi, jasennys.virhekohta);
     case Rivivirhe::odotettiin_kertomerkkia:
-      return "odotettiin \"*\"";
+      return "odotettiin '*'";
     case Rivivirhe::odotettiin_etumerkkia:
-      return "odotettiin \"+\", \"-\" tai rivin loppua";
+      return "odotettiin '+', '-' tai rivin loppua";
     case Rivivirhe::ylimaaraista_tekstia:
       return "ylimääräistä tekstiä viimeisen osan jälkeen";
   }
   return "";
 }
 
-std::string nimivirhe(const std::string& rooli, const std::string& nimi) {
-  if (nimi.empty()) return rooli + " puuttuu";
-  return rooli + " \"" + nimi + "\" ei ole yksikön nimi";
-}
-
-std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys) {
+std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys,
+                          std::string_view rivi) {
   switch (syy) {
     case Saantokanta::Hylkays::ei_hylatty:
       break;
     case Saantokanta::Hylkays::nollakerroin:
+      // A factor written as a number too small for a double reads as zero.
+      if (alue(rivi, jasennys.kerroinkohta) != 0) {
+        return "luku on liian pieni: kerroin pyöristyy nollaksi";
+      }
       return "kerroin on nolla";
     case Saantokanta::Hylkays::kaanteinen_ei_aarellinen:
-      return "kertoimen " + muotoile_luku(jasennys.kerroin) + " käänteisluku ei ole äärellinen";
+      return "kerroin on liian pieni: sen käänteisluku ei ole äärellinen";
     case Saantokanta::Hylkays::sama_yksikko:
-      return "sama yksikkö \"" + jasennys.lahto + "\" molemmin puolin";
+      return "sama yksikkö " + lainattu(jasennys.lahto) + " molemmin puolin";
   }
   return "";
 }
@@ -62,13 +106,9 @@ bool lahella(double x, double y) {
   return std::fabs(x - y) <= kVastasuuntatoleranssi * std::max(std::fabs(x), std::fabs(y));
 }
 
-std::string suunta(const std::string& lahto, const std::string& tulos) {
-  return lahto + " → " + tulos;
-}
-
 std::string kuvaa_alkupera(const Alkupera& alkupera) {
   return "rivin " + std::to_string(alkupera.rivinumero) +
-         (alkupera.kaanteinen ? " käänteissäännön" : " säännön");
+         (alkupera.kaanteinen ? " käänteissääntö" : " sääntö");
 }
 
 }  // namespace
@@ -80,23 +120,44 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
   const std::size_t siirto = std::min(rivi.find(siistitty), rivi.size());
   const Saantorivi jasennys = jasentele_saantorivi(siistitty);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) {
-    hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys.virhe));
+    hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys, siistitty));
     return false;
   }
-  if (!Saantokanta::onko_yksikko(jasennys.tulos)) {
-    hylkaa(rivinumero, rivi, siirto, nimivirhe("tulosyksikkö", jasennys.tulos));
+  if (!tarkista_nimet(rivinumero, rivi, siirto, jasennys)) return false;
+  return tallenna(rivinumero, rivi, siirto, siistitty, jasennys);
+}
+
+std::vector<Havainto> Kirjanpito::ota_havainnot() {
+  std::vector<Havainto> otetut;
+  otetut.swap(havainnot);
+  return otetut;
+}
+
+bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                                const Saantorivi& jasennys) {
+  struct Nimi {
+    Nimenrooli rooli;
+    const std::string& nimi;
+    std::size_t kohta;
+    const char* puuttuu;
+  };
+  for (const Nimi& n :
+       {Nimi{Nimenrooli::tulos, jasennys.tulos, 0, "tulosyksikkö puuttuu"},
+        Nimi{Nimenrooli::lahto, jasennys.lahto, jasennys.lahtokohta, "lähtöyksikkö puuttuu"}}) {
+    if (Saantokanta::onko_yksikko(n.nimi)) continue;
+    if (n.nimi.empty()) {
+      hylkaa(rivinumero, rivi, siirto + n.kohta, n.puuttuu);
+    } else {
+      Nimivika vika = selita_nimi(n.rooli, n.nimi);
+      hylkaa(rivinumero, rivi, siirto + n.kohta + vika.kohta, std::move(vika.viesti));
+    }
     return false;
   }
-  if (!Saantokanta::onko_yksikko(jasennys.lahto)) {
-    hylkaa(rivinumero, rivi, siirto + jasennys.lahtokohta,
-           nimivirhe("lähtöyksikkö", jasennys.lahto));
-    return false;
-  }
-  return tallenna(rivinumero, rivi, siirto, jasennys);
+  return true;
 }
 
 bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                          const Saantorivi& jasennys) {
+                          const std::string& siistitty, const Saantorivi& jasennys) {
   const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
   const Saantokanta::Tallennus tehty =
       kanta.tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
@@ -104,16 +165,19 @@ bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::
     const std::size_t kohta = tehty.hylkays == Saantokanta::Hylkays::sama_yksikko
                                   ? jasennys.lahtokohta
                                   : jasennys.kerroinkohta;
-    hylkaa(rivinumero, rivi, siirto + kohta, hylkaysviesti(tehty.hylkays, jasennys));
+    hylkaa(rivinumero, rivi, siirto + kohta, hylkaysviesti(tehty.hylkays, jasennys, siistitty));
     return false;
   }
-  rivisaannot.push_back({rivinumero, tunnus(ennen.lahto, jasennys.lahto),
-                         tunnus(ennen.tulos, jasennys.tulos), jasennys.kerroin, jasennys.lisays,
-                         siirto + jasennys.kerroinkohta, false});
-  rivien_alut.push_back(rivitekstit.size());
-  rivitekstit += rivi;
-  kirjaa_pari(rivisaannot.size() - 1, tehty.kaanteinen);
-  tarkista_toisto(rivisaannot.size() - 1, ennen);
+  ++hyvaksyttyja;
+  Rivisaanto saanto{rivinumero,
+                    tunnus(ennen.lahto, jasennys.lahto),
+                    tunnus(ennen.tulos, jasennys.tulos),
+                    jasennys.kerroin,
+                    jasennys.lisays,
+                    siirto + jasennys.kerroinkohta,
+                    rivi};
+  tarkista_toisto(saanto, ennen);
+  kirjaa_pari(std::move(saanto), tehty.kaanteinen);
   return true;
 }
 
@@ -122,16 +186,25 @@ void Kirjanpito::hylkaa(std::size_t rivinumero, const std::string& rivi, std::si
   havainnot.push_back({rivinumero, Vakavuus::virhe, std::move(viesti), rivi, kohta});
 }
 
-void Kirjanpito::varoita(std::size_t indeksi, std::string viesti) {
-  const Rivisaanto& saanto = rivisaannot[indeksi];
+void Kirjanpito::varoita(const Rivisaanto& saanto, std::string viesti) {
   havainnot.push_back(
-      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), hae_rivi(indeksi), saanto.kohta});
+      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), saanto.rivi, saanto.kohta});
 }
 
-std::string Kirjanpito::hae_rivi(std::size_t indeksi) const {
-  const std::size_t loppu =
-      indeksi + 1 < rivien_alut.size() ? rivien_alut[indeksi + 1] : rivitekstit.size();
-  return rivitekstit.substr(rivien_alut[indeksi], loppu - rivien_alut[indeksi]);
+std::vector<std::string> Kirjanpito::hae_nimet() const {
+  std::vector<std::string> nimet;
+  nimet.reserve(yksikot.size());
+  for (const std::string* nimi : yksikot) nimet.push_back(*nimi);
+  return nimet;
+}
+
+std::vector<const Rivisaanto*> Kirjanpito::voimassa_olevat() const {
+  std::vector<const Rivisaanto*> saannot;
+  saannot.reserve(parit.size());
+  for (const auto& [avain, pari] : parit) saannot.push_back(&pari.viimeinen);
+  std::sort(saannot.begin(), saannot.end(),
+            [](const Rivisaanto* a, const Rivisaanto* b) { return a->rivinumero < b->rivinumero; });
+  return saannot;
 }
 
 Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
@@ -140,63 +213,76 @@ Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
   ennen.lahto = etsi_tunnus(lahto);
   ennen.tulos = etsi_tunnus(tulos);
   if (!ennen.lahto || !ennen.tulos) return ennen;
-  ennen.suunta = alkupera(*ennen.lahto, *ennen.tulos);
-  ennen.vastasuunta = alkupera(*ennen.tulos, *ennen.lahto);
-  if (ennen.suunta) ennen.suunnan_saanto = kanta.hae_saannot().at(lahto).at(tulos);
-  if (ennen.vastasuunta) ennen.vastasuunnan_saanto = kanta.hae_saannot().at(tulos).at(lahto);
+  const Pari* pari = etsi_pari(*ennen.lahto, *ennen.tulos);
+  if (pari == nullptr) return ennen;
+  const int ylos = *ennen.lahto < *ennen.tulos ? 0 : 1;
+  ennen.suunta = pari->suunnat[ylos];
+  ennen.vastasuunta = pari->suunnat[1 - ylos];
+  ennen.suunnan_saanto = pari->saannot[ylos];
+  ennen.vastasuunnan_saanto = pari->saannot[1 - ylos];
   return ennen;
 }
 
-void Kirjanpito::kirjaa_pari(std::size_t indeksi, bool kaanteinen) {
-  const Rivisaanto& saanto = rivisaannot[indeksi];
+void Kirjanpito::kirjaa_pari(Rivisaanto saanto, bool kaanteinen) {
   const auto [paikka, uusi] = parit.try_emplace(parin_avain(saanto.lahto, saanto.tulos));
+  if (uusi && !yhdista(saanto.lahto, saanto.tulos) && !sykli) sykli = saanto.rivinumero;
   Pari& pari = paikka->second;
-  if (!uusi) rivisaannot[pari.viimeinen].korvattu = true;
-  pari.viimeinen = indeksi;
-  const bool ylos = saanto.lahto < saanto.tulos;
-  pari.suunnat[ylos ? 0 : 1] = Alkupera{saanto.rivinumero, false};
-  if (kaanteinen) pari.suunnat[ylos ? 1 : 0] = Alkupera{saanto.rivinumero, true};
+  const int ylos = saanto.lahto < saanto.tulos ? 0 : 1;
+  const Saanto oma(saanto.kerroin, saanto.lisays);
+  pari.suunnat[ylos] = Alkupera{saanto.rivinumero, false};
+  pari.saannot[ylos] = oma;
+  if (kaanteinen) {
+    pari.suunnat[1 - ylos] = Alkupera{saanto.rivinumero, true};
+    pari.saannot[1 - ylos] = oma.kaanteissaanto();
+  }
+  pari.viimeinen = std::move(saanto);
 }
 
-void Kirjanpito::tarkista_toisto(std::size_t indeksi, const Ennen& ennen) {
+void Kirjanpito::tarkista_toisto(const Rivisaanto& saanto, const Ennen& ennen) {
   if (ennen.suunta && !ennen.suunta->kaanteinen) {
-    varoita_toistosta(indeksi, ennen);
+    varoita_toistosta(saanto, ennen);
   } else if (ennen.vastasuunta && !ennen.vastasuunta->kaanteinen) {
-    varoita_vastasuunnasta(indeksi, ennen);
+    varoita_vastasuunnasta(saanto, ennen);
   }
 }
 
-void Kirjanpito::varoita_toistosta(std::size_t indeksi, const Ennen& ennen) {
-  const Rivisaanto& saanto = rivisaannot[indeksi];
-  const std::string& s = yksikot[saanto.lahto];
-  const std::string& t = yksikot[saanto.tulos];
-  const auto vastasuunta = alkupera(saanto.tulos, saanto.lahto);
+// The opposite direction is not recomputed, so it keeps what it had.
+void Kirjanpito::varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen) {
   const Saanto& vanha = ennen.suunnan_saanto;
-  varoita(indeksi, "suunta " + suunta(s, t) + " annettiin jo rivillä " +
-                       std::to_string(ennen.suunta->rivinumero) + " (" +
-                       muotoile_saanto(s, t, vanha.hae_kerroin(), vanha.hae_lisays()) +
-                       "); nyt voimassa on tämän rivin sääntö, ja vastasuunta " + suunta(t, s) +
-                       (vastasuunta ? " pitää " + kuvaa_alkupera(*vastasuunta) : " puuttuu"));
+  const std::string rivilla = std::to_string(ennen.suunta->rivinumero);
+  if (vanha.hae_kerroin() == saanto.kerroin && vanha.hae_lisays() == saanto.lisays) {
+    varoita(saanto, "toistaa rivin " + rivilla + " säännön");
+    return;
+  }
+  const std::string& s = hae_yksikko(saanto.lahto);
+  const std::string& t = hae_yksikko(saanto.tulos);
+  varoita(saanto,
+          "korvaa rivin " + rivilla + " säännön " +
+              muotoile_luettava_saanto(s, t, vanha.hae_kerroin(), vanha.hae_lisays(),
+                                       saanto.kerroin, saanto.lisays) +
+              (ennen.vastasuunta ? "; vastasuunnaksi jää " + kuvaa_alkupera(*ennen.vastasuunta)
+                                 : std::string()));
 }
 
 // Silent when this line is, within rounding, the inverse of the rule given
 // for the opposite direction.
-void Kirjanpito::varoita_vastasuunnasta(std::size_t indeksi, const Ennen& ennen) {
-  const Rivisaanto& saanto = rivisaannot[indeksi];
+void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& ennen) {
   const Saanto& vanha = ennen.vastasuunnan_saanto;
   const Saanto kaanteinen = vanha.kaanteissaanto();
   if (lahella(kaanteinen.hae_kerroin(), saanto.kerroin) &&
       lahella(kaanteinen.hae_lisays(), saanto.lisays)) {
     return;
   }
-  const std::string& s = yksikot[saanto.lahto];
-  const std::string& t = yksikot[saanto.tulos];
-  varoita(indeksi, "vastasuunnan " + suunta(t, s) + " sääntö " +
-                       muotoile_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays()) +
-                       " annettiin rivillä " + std::to_string(ennen.vastasuunta->rivinumero) +
-                       ", eikä tämä rivi ole sen käänteissääntö " +
-                       muotoile_saanto(s, t, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays()) +
-                       "; suunta " + suunta(s, t) + " käyttää nyt tätä riviä");
+  const std::string& s = hae_yksikko(saanto.lahto);
+  const std::string& t = hae_yksikko(saanto.tulos);
+  varoita(saanto,
+          "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
+              muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
+                                       vanha.hae_kerroin(), vanha.hae_lisays()) +
+              " käänteissääntö " +
+              muotoile_luettava_saanto(s, t, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays(),
+                                       saanto.kerroin, saanto.lisays) +
+              ", vaan korvaa sen");
 }
 
 std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(const std::string& nimi) const {
@@ -209,15 +295,21 @@ std::uint32_t Kirjanpito::tunnus(const std::optional<std::uint32_t>& vanha,
                                  const std::string& nimi) {
   if (vanha) return *vanha;
   const auto uusi = static_cast<std::uint32_t>(yksikot.size());
-  tunnukset.emplace(nimi, uusi);
-  yksikot.push_back(nimi);
+  // The map's nodes stay where they are when it grows.
+  yksikot.push_back(&tunnukset.emplace(nimi, uusi).first->first);
+  ryhmat.push_back(uusi);
   return uusi;
 }
 
+const Kirjanpito::Pari* Kirjanpito::etsi_pari(std::uint32_t a, std::uint32_t b) const {
+  const auto paikka = parit.find(parin_avain(a, b));
+  return paikka == parit.end() ? nullptr : &paikka->second;
+}
+
 std::optional<Alkupera> Kirjanpito::alkupera(std::uint32_t lahto, std::uint32_t tulos) const {
-  const auto paikka = parit.find(parin_avain(lahto, tulos));
-  if (paikka == parit.end()) return std::nullopt;
-  return paikka->second.suunnat[lahto < tulos ? 0 : 1];
+  const Pari* pari = etsi_pari(lahto, tulos);
+  if (pari == nullptr) return std::nullopt;
+  return pari->suunnat[lahto < tulos ? 0 : 1];
 }
 
 std::optional<Alkupera> Kirjanpito::hae_alkupera(const std::string& lahto,
@@ -226,4 +318,17 @@ std::optional<Alkupera> Kirjanpito::hae_alkupera(const std::string& lahto,
   const auto t = etsi_tunnus(tulos);
   if (!s || !t) return std::nullopt;
   return alkupera(*s, *t);
+}
+
+bool Kirjanpito::yhdista(std::uint32_t a, std::uint32_t b) {
+  a = edustaja(a);
+  b = edustaja(b);
+  if (a == b) return false;
+  ryhmat[std::max(a, b)] = std::min(a, b);
+  return true;
+}
+
+std::uint32_t Kirjanpito::edustaja(std::uint32_t u) {
+  while (ryhmat[u] != u) u = ryhmat[u] = ryhmat[ryhmat[u]];
+  return u;
 }

@@ -5,9 +5,14 @@
 // through the same grammar, name test and store as in the main program, so
 // that every line is accepted or rejected exactly as there and the rule base
 // ends up the same. From what the store reports it did with each rule, the
-// books keep where every stored rule came from; beside them are the rule of
-// every accepted line and the diagnostics of single lines: rejected lines,
-// repeated directions and opposite directions that are not inverses.
+// books keep, for every joined pair of units, where the rule of each
+// direction came from and the line that joined them last; beside them are
+// the diagnostics of single lines (rejected lines, repeated directions and
+// opposite directions that are not inverses), handed out as they arise.
+//
+// What is kept grows with the rule base, not with the file: a line that
+// joins a pair already joined replaces what the pair kept, so a file that
+// repeats a rule a million times costs what one line costs.
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +33,7 @@ struct Alkupera {
 };
 
 // The rule of one accepted line between units numbered in order of first
-// appearance, and the caret offset of its right-hand side in the line.
+// appearance, the caret offset of its right-hand side and the line as read.
 struct Rivisaanto {
   std::size_t rivinumero = 0;
   std::uint32_t lahto = 0;
@@ -36,8 +41,7 @@ struct Rivisaanto {
   double kerroin = 1;
   double lisays = 0;
   std::size_t kohta = 0;
-  // A later line joined the same two units, in either direction.
-  bool korvattu = false;
+  std::string rivi;
 };
 
 // An explicit rule for the opposite direction differs from the inverse of
@@ -51,25 +55,36 @@ class Kirjanpito {
   // for the trimmed line, and stores the rule the same way.
   bool kirjaa_rivi(std::size_t rivinumero, const std::string& rivi, const std::string& siistitty);
 
+  // The diagnostics of the lines booked since the last call, in file order.
+  std::vector<Havainto> ota_havainnot();
+
   const Saantokanta& hae_kanta() const { return kanta; }
-  // Unit names by number.
-  const std::vector<std::string>& hae_yksikot() const { return yksikot; }
-  // The rules of the accepted lines, in file order.
-  const std::vector<Rivisaanto>& hae_rivisaannot() const { return rivisaannot; }
-  // The line as read of hae_rivisaannot()[indeksi].
-  std::string hae_rivi(std::size_t indeksi) const;
-  // Diagnostics of single lines, in file order.
-  const std::vector<Havainto>& hae_havainnot() const { return havainnot; }
+  // The number of units, numbered from 0 in order of first appearance.
+  std::size_t yksikoita() const { return yksikot.size(); }
+  const std::string& hae_yksikko(std::uint32_t numero) const { return *yksikot[numero]; }
+  bool onko_kannassa(const std::string& nimi) const { return tunnukset.count(nimi) != 0; }
+  // Every unit name, in order of first appearance.
+  std::vector<std::string> hae_nimet() const;
+  // The number of accepted rule lines.
+  std::size_t saantoja() const { return hyvaksyttyja; }
+  // For each joined pair of units, the rule of the last line that joined
+  // them, which is the one standing in its own direction; in file order.
+  std::vector<const Rivisaanto*> voimassa_olevat() const;
+  // The first line whose rule joined two units that the rules before it had
+  // already joined: no rule before it closes a cycle.
+  std::optional<std::size_t> ensimmainen_sykli() const { return sykli; }
   // Where the stored rule from lahto to tulos came from; nothing if none is
   // stored.
   std::optional<Alkupera> hae_alkupera(const std::string& lahto, const std::string& tulos) const;
 
  private:
-  // Both directions between two units, the lower-numbered unit's first, and
-  // the index in rivisaannot of the last line that joined them.
+  // Both directions between two units, the lower-numbered unit's first: the
+  // line each came from and the rule stored there; and the rule of the last
+  // line that joined them.
   struct Pari {
     std::optional<Alkupera> suunnat[2];
-    std::size_t viimeinen = 0;
+    Saanto saannot[2];
+    Rivisaanto viimeinen;
   };
   // The entries of both directions between the line's units before it was
   // stored, and the units' numbers if they had them.
@@ -82,32 +97,38 @@ class Kirjanpito {
     Saanto vastasuunnan_saanto;
   };
 
+  bool tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                      const Saantorivi& jasennys);
   bool tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                const Saantorivi& jasennys);
+                const std::string& siistitty, const Saantorivi& jasennys);
   void hylkaa(std::size_t rivinumero, const std::string& rivi, std::size_t kohta,
               std::string viesti);
-  void varoita(std::size_t indeksi, std::string viesti);
+  void varoita(const Rivisaanto& saanto, std::string viesti);
   Ennen katso_ennen(const std::string& lahto, const std::string& tulos) const;
   // Books the line's own direction and, where the rule base stored it, the
-  // inverse for the opposite one.
-  void kirjaa_pari(std::size_t indeksi, bool kaanteinen);
-  void tarkista_toisto(std::size_t indeksi, const Ennen& ennen);
-  void varoita_toistosta(std::size_t indeksi, const Ennen& ennen);
-  void varoita_vastasuunnasta(std::size_t indeksi, const Ennen& ennen);
+  // inverse for the opposite one; the pair's last line becomes this one.
+  void kirjaa_pari(Rivisaanto saanto, bool kaanteinen);
+  void tarkista_toisto(const Rivisaanto& saanto, const Ennen& ennen);
+  void varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen);
+  void varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& ennen);
   std::optional<std::uint32_t> etsi_tunnus(const std::string& nimi) const;
   std::uint32_t tunnus(const std::optional<std::uint32_t>& vanha, const std::string& nimi);
+  const Pari* etsi_pari(std::uint32_t a, std::uint32_t b) const;
   std::optional<Alkupera> alkupera(std::uint32_t lahto, std::uint32_t tulos) const;
+  // Joins the groups of a and b; false when they were one group already.
+  bool yhdista(std::uint32_t a, std::uint32_t b);
+  std::uint32_t edustaja(std::uint32_t u);
 
   Saantokanta kanta;
-  std::vector<std::string> yksikot;
+  // Unit names by number, each pointing to its key in tunnukset.
+  std::vector<const std::string*> yksikot;
   std::unordered_map<std::string, std::uint32_t> tunnukset;
   // Keyed by the two unit numbers, the lower in the high half.
   std::unordered_map<std::uint64_t, Pari> parit;
-  std::vector<Rivisaanto> rivisaannot;
-  // The accepted lines as read, one after another, and where each begins;
-  // one string instead of a million small ones.
-  std::string rivitekstit;
-  std::vector<std::size_t> rivien_alut;
+  // The groups of units joined so far, as disjoint sets with path halving.
+  std::vector<std::uint32_t> ryhmat;
+  std::optional<std::size_t> sykli;
+  std::size_t hyvaksyttyja = 0;
   std::vector<Havainto> havainnot;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,34 +103,33 @@ class Rivigeneraattori {
   std::mt19937 arpa;
 };
 
+// The rule each accepted line gave, by line number, as the test reads it.
+struct Rivin {
+  std::string lahto;
+  std::string tulos;
+  double kerroin;
+  double lisays;
+};
+
 // Every stored entry has a line it came from, and that line's rule is the
 // entry, given or inverted.
-void tarkista_alkuperat(const Kirjanpito& kirjanpito) {
-  const auto& saannot = kirjanpito.hae_rivisaannot();
-  const auto& nimet = kirjanpito.hae_yksikot();
-  for (const auto& [lahto, kartta] : kirjanpito.hae_kanta().hae_saannot()) {
-    for (const auto& [tulos, saanto] : kartta) {
+void tarkista_alkuperat(const Kirjanpito& kirjanpito, const std::map<std::size_t, Rivin>& rivit) {
+  const Saantokanta& kanta = kirjanpito.hae_kanta();
+  for (const std::string& lahto : kanta.hae_nimet_alkaen("")) {
+    for (const auto& [tulos, saanto] : kanta.hae_naapurit(lahto)) {
       const auto alkupera = kirjanpito.hae_alkupera(lahto, tulos);
       ASSERT_TRUE(alkupera) << lahto << ">" << tulos;
-      const Rivisaanto* rivin = nullptr;
-      for (const auto& s : saannot) {
-        if (s.rivinumero == alkupera->rivinumero) rivin = &s;
-      }
-      ASSERT_NE(rivin, nullptr);
-      Saanto odotettu(rivin->kerroin, rivin->lisays);
+      const auto rivin = rivit.find(alkupera->rivinumero);
+      ASSERT_NE(rivin, rivit.end());
+      const Rivin& r = rivin->second;
+      Saanto odotettu(r.kerroin, r.lisays);
       if (alkupera->kaanteinen) odotettu = odotettu.kaanteissaanto();
-      EXPECT_EQ(nimet[rivin->lahto], alkupera->kaanteinen ? tulos : lahto);
-      EXPECT_EQ(nimet[rivin->tulos], alkupera->kaanteinen ? lahto : tulos);
+      EXPECT_EQ(r.lahto, alkupera->kaanteinen ? tulos : lahto);
+      EXPECT_EQ(r.tulos, alkupera->kaanteinen ? lahto : tulos);
       EXPECT_EQ(luku_tekstina(saanto.hae_kerroin()), luku_tekstina(odotettu.hae_kerroin()));
       EXPECT_EQ(luku_tekstina(saanto.hae_lisays()), luku_tekstina(odotettu.hae_lisays()));
     }
   }
-}
-
-std::size_t virheita(const Kirjanpito& kirjanpito) {
-  std::size_t maara = 0;
-  for (const auto& h : kirjanpito.hae_havainnot()) maara += h.vakavuus == Vakavuus::virhe;
-  return maara;
 }
 
 // The checker's verdict on every line is the main program's, and after the
@@ -141,19 +141,27 @@ TEST(Kirjanpito, TuomioJaKantaKuinPaaohjelmalla) {
   for (int kierros = 0; kierros < 20000; ++kierros) {
     Saantokanta kanta;
     Kirjanpito kirjanpito;
+    std::map<std::size_t, Rivin> rivit;
     std::size_t hylattyja = 0;
+    std::size_t virheita = 0;
     const int rivimaara = 1 + kierros % 4;
     for (int n = 1; n <= rivimaara; ++n) {
       const std::string rivi = generaattori.rivi();
       const bool odotettu = kanta.jasentele_saanto(rivi);
       ASSERT_EQ(kirjanpito.kirjaa_rivi(n, rivi, rivi), odotettu) << "'" << rivi << "'";
+      for (const auto& h : kirjanpito.ota_havainnot()) virheita += h.vakavuus == Vakavuus::virhe;
+      if (odotettu) {
+        const Saantorivi j = jasentele_saantorivi(rivi);
+        rivit[n] = {j.lahto, j.tulos, j.kerroin, j.lisays};
+      }
       hyvaksyttyja += odotettu;
       hylattyja += !odotettu;
       ++riveja;
     }
     ASSERT_EQ(saannot_tekstina(kirjanpito.hae_kanta()), saannot_tekstina(kanta));
-    ASSERT_EQ(virheita(kirjanpito), hylattyja);
-    tarkista_alkuperat(kirjanpito);
+    ASSERT_EQ(virheita, hylattyja);
+    ASSERT_EQ(kirjanpito.saantoja(), rivit.size());
+    tarkista_alkuperat(kirjanpito, rivit);
   }
   // The generator must reach both verdicts often, or the test says little.
   EXPECT_GT(hyvaksyttyja, riveja / 10);
@@ -171,7 +179,7 @@ std::vector<Odotettu> havainnot(const std::vector<std::string>& rivit) {
   Kirjanpito kirjanpito;
   for (std::size_t i = 0; i < rivit.size(); ++i) kirjanpito.kirjaa_rivi(i + 1, rivit[i], rivit[i]);
   std::vector<Odotettu> tulos;
-  for (const auto& h : kirjanpito.hae_havainnot()) {
+  for (const auto& h : kirjanpito.ota_havainnot()) {
     EXPECT_EQ(h.rivi, rivit[h.rivinumero - 1]);
     tulos.push_back({h.rivinumero, h.vakavuus, h.viesti, h.kohta});
   }
@@ -199,35 +207,34 @@ TEST(Kirjanpito, ToistotJaVastasuunnat) {
   const std::vector<Tapaus> tapaukset = {
       {"toisto: vastasuunta pitaa ensimmaisen kaanteisen",
        {"F = 2 * C", "F = 3 * C", "F = 4 * C"},
-       {{2, V,
-         "suunta C → F annettiin jo rivillä 1 (F = 2 * C); nyt voimassa on tämän rivin sääntö, "
-         "ja vastasuunta F → C pitää rivin 1 käänteissäännön",
-         4},
-        {3, V,
-         "suunta C → F annettiin jo rivillä 2 (F = 3 * C); nyt voimassa on tämän rivin sääntö, "
-         "ja vastasuunta F → C pitää rivin 1 käänteissäännön",
+       {{2, V, "korvaa rivin 1 säännön 'F = 2 * C'; vastasuunnaksi jää rivin 1 käänteissääntö", 4},
+        {3, V, "korvaa rivin 2 säännön 'F = 3 * C'; vastasuunnaksi jää rivin 1 käänteissääntö",
          4}}},
       {"toisto kun vastasuunta annettu erikseen",
        {"m = 1000 * km", "km = 0.001 * m", "m = 1e3 * km + 1"},
-       {{3, V,
-         "suunta km → m annettiin jo rivillä 1 (m = 1000 * km); nyt voimassa on tämän rivin "
-         "sääntö, ja vastasuunta m → km pitää rivin 2 säännön",
-         4}}},
+       {{3, V, "korvaa rivin 1 säännön 'm = 1000 * km'; vastasuunnaksi jää rivin 2 sääntö", 4}}},
+      {"sama saanto uudelleen",
+       {"m = 1000 * km", "m = 1e3 * km"},
+       {{2, V, "toistaa rivin 1 säännön", 4}}},
+      // Six digits would show both factors as 2.20462.
+      {"luvut niin tarkasti kuin ero vaatii",
+       {"lb = 2.2046226 * kg", "lb = 2.2046227 * kg"},
+       {{2, V,
+         "korvaa rivin 1 säännön 'lb = 2.2046226 * kg'; vastasuunnaksi jää rivin 1 "
+         "käänteissääntö",
+         5}}},
       {"vastasuunta joka ei ole kaanteinen",
        {"F = 1.8 * C + 32", "C = 0.5 * F - 16"},
        {{2, V,
-         "vastasuunnan C → F sääntö F = 1.8 * C + 32 annettiin rivillä 1, eikä tämä rivi ole sen "
-         "käänteissääntö C = 0.5555555555555556 * F - 17.77777777777778; suunta F → C käyttää "
-         "nyt tätä riviä",
+         "ei ole rivin 1 säännön 'F = 1.8 * C + 32' käänteissääntö 'C = 0.555556 * F - 17.7778', "
+         "vaan korvaa sen",
          4}}},
       {"kaanteinen vastasuunta pyoristettyna hyvaksytaan",
        {"F = 1.8 * C + 32", "C = 0.555555555555556 * F - 17.7777777777778"},
        {}},
       {"yli toleranssin poikkeava vastasuunta",
        {"b = 4 * a", "a = 0.250000000001 * b"},
-       {{2, V,
-         "vastasuunnan a → b sääntö b = 4 * a annettiin rivillä 1, eikä tämä rivi ole sen "
-         "käänteissääntö a = 0.25 * b; suunta b → a käyttää nyt tätä riviä",
+       {{2, V, "ei ole rivin 1 säännön 'b = 4 * a' käänteissääntö 'a = 0.25 * b', vaan korvaa sen",
          4}}},
       {"hylatty rivi ei ole aiempi saanto",
        {"F = 0 * C", "F = 2 * C"},
@@ -237,24 +244,55 @@ TEST(Kirjanpito, ToistotJaVastasuunnat) {
 }
 
 // The parser counts offsets in the trimmed line; the caret must stand under
-// the same byte of the line as read.
+// the same byte of the line as read, at the character that is wrong.
 TEST(Kirjanpito, KohtaLuetussaRivissa) {
   Kirjanpito kirjanpito;
   EXPECT_FALSE(kirjanpito.kirjaa_rivi(7, " \t m = 1000 km\r", "m = 1000 km"));
   EXPECT_FALSE(kirjanpito.kirjaa_rivi(8, "  m = 2 * m", "m = 2 * m"));
   EXPECT_FALSE(kirjanpito.kirjaa_rivi(9, "\tx = 2 * k\xc3\xa4", "x = 2 * k\xc3\xa4"));
-  EXPECT_FALSE(kirjanpito.kirjaa_rivi(10, " 2x = 2 * y", "2x = 2 * y"));
+  EXPECT_FALSE(kirjanpito.kirjaa_rivi(10, " x2y = 2 * y", "x2y = 2 * y"));
   const std::vector<Odotettu> odotetut = {
-      {7, Vakavuus::virhe, "odotettiin \"*\"", 12},
-      {8, Vakavuus::virhe, "sama yksikkö \"m\" molemmin puolin", 10},
-      {9, Vakavuus::virhe, "lähtöyksikkö \"k\xc3\xa4\" ei ole yksikön nimi", 9},
-      {10, Vakavuus::virhe, "tulosyksikkö \"2x\" ei ole yksikön nimi", 1},
+      {7, Vakavuus::virhe, "odotettiin '*'", 12},
+      {8, Vakavuus::virhe, "sama yksikkö 'm' molemmin puolin", 10},
+      {9, Vakavuus::virhe,
+       "lähtöyksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z; tarkoititko "
+       "'ka'?",
+       10},
+      {10, Vakavuus::virhe,
+       "tulosyksikkö 'x2y' ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3", 3},
   };
   std::vector<Odotettu> saadut;
-  for (const auto& h : kirjanpito.hae_havainnot()) {
+  for (const auto& h : kirjanpito.ota_havainnot()) {
     saadut.push_back({h.rivinumero, h.vakavuus, h.viesti, h.kohta});
   }
   vertaa(saadut, odotetut, "kohdat");
+}
+
+// Of the lines that joined a pair, the last one stands; a file that gives
+// one rule over and over keeps one rule.
+TEST(Kirjanpito, VoimassaOlevatJaEnsimmainenSykli) {
+  Kirjanpito kirjanpito;
+  const std::vector<std::string> rivit = {"b = 2 * a", "c = 3 * b", "a = 0.5 * b", "b = 2 * a",
+                                          "d = 1 * c", "d = 6 * a", "c = 3 * b"};
+  for (std::size_t i = 0; i < rivit.size(); ++i) {
+    kirjanpito.kirjaa_rivi(i + 1, rivit[i], rivit[i]);
+    // Only a new pair between units already joined closes a cycle.
+    EXPECT_EQ(kirjanpito.ensimmainen_sykli(), i + 1 < 6 ? std::nullopt : std::optional(6u))
+        << i + 1;
+  }
+  std::vector<std::size_t> numerot;
+  for (const Rivisaanto* s : kirjanpito.voimassa_olevat()) {
+    numerot.push_back(s->rivinumero);
+    EXPECT_EQ(s->rivi, rivit[s->rivinumero - 1]);
+  }
+  EXPECT_EQ(numerot, (std::vector<std::size_t>{4, 5, 6, 7}));
+  EXPECT_EQ(kirjanpito.saantoja(), 7u);
+
+  Kirjanpito toistot;
+  for (std::size_t n = 1; n <= 1000; ++n) toistot.kirjaa_rivi(n, "m = 1000 * km", "m = 1000 * km");
+  ASSERT_EQ(toistot.voimassa_olevat().size(), 1u);
+  EXPECT_EQ(toistot.voimassa_olevat()[0]->rivinumero, 1000u);
+  EXPECT_EQ(toistot.ota_havainnot().size(), 999u);
 }
 
 }  // namespace

@@ -1,19 +1,105 @@
 // muunnos-tarkista: checks a rule database of muunnos line by line and group
-// by group, or shows the route muunnos takes between two units.
+// by group, lists what one unit converts to, or shows the route muunnos
+// takes between two units.
 
 #include <unistd.h>
 
 #include <iostream>
+#include <new>
+#include <string>
+#include <vector>
 
-#include "util/virhe.h"
 #include "tarkistus/tarkistus.h"
 #include "util/nakyva.h"
+#include "util/virhe.h"
+
+namespace {
+
+constexpr int kVakavaVirhe = 2;
+
+const char* const kKaytto = "käyttö: muunnos-tarkista [VALITSIN]... TIETOKANTA [YKSIKKÖ [TULOS]]";
+
+void kirjoita_ohje() {
+  std::cout << kKaytto << "\n\n"
+            << "Tarkistaa muunnos-ohjelman sääntötietokannan TIETOKANTA. YKSIKÖN kanssa\n"
+               "luettelee yksiköt, joihin YKSIKKÖ muuntuu, ja arvon 1 YKSIKKÖ kussakin;\n"
+               "myös TULOKSEN kanssa näyttää reitin, jota muunnos kulkee yksiköstä YKSIKKÖ\n"
+               "yksikköön TULOS.\n\n"
+               "Valitsimet:\n"
+               "  --help     näytä tämä ohje ja lopeta\n"
+               "  --version  näytä ohjelman versio ja lopeta\n"
+               "  --         lopeta valitsimet: loput argumentit ovat nimiä, vaikka\n"
+               "             alkaisivat merkillä '-'\n\n"
+               "Paluuarvo: 0, kun huomautettavaa ei ole; 1, kun tietokannassa on virheitä\n"
+               "tai varoituksia, yksikköä ei ole tai reittiä ei ole; 2, kun tietokantaa ei\n"
+               "voi lukea, komentorivi on virheellinen, muisti ei riitä tai tulosteen\n"
+               "kirjoittaminen epäonnistuu.\n";
+}
+
+void kirjoita_versio() {
+  std::cout << "muunnos-tarkista (muunnos) " MUUNNOS_VERSIO "\n"
+            << "Lisenssi: MIT. Ohjelmaa saa käyttää, muuttaa ja levittää vapaasti; "
+               "takuuta ei ole.\n";
+}
+
+int kayttovirhe(const std::string& viesti) {
+  std::cerr << ERR << lainaus(viesti) << '\n' << kKaytto << std::endl;
+  return kVakavaVirhe;
+}
+
+// The run the arguments ask for. Options may stand anywhere before "--".
+int aja(int argc, char** argv) {
+  std::vector<std::string> nimet;
+  bool ohje = false;
+  bool versio = false;
+  bool valitsimia = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argumentti = argv[i];
+    if (!valitsimia || argumentti.empty() || argumentti[0] != '-') {
+      nimet.push_back(argumentti);
+    } else if (argumentti == "--") {
+      valitsimia = false;
+    } else if (argumentti == "--help") {
+      ohje = true;
+    } else if (argumentti == "--version") {
+      versio = true;
+    } else {
+      return kayttovirhe("tuntematon valitsin '" + argumentti + "'");
+    }
+  }
+  if (ohje || versio) {
+    ohje ? kirjoita_ohje() : kirjoita_versio();
+    return 0;
+  }
+  switch (nimet.size()) {
+    case 1:
+      return tarkista_tietokanta(nimet[0].c_str(), std::cout);
+    case 2:
+      return nayta_muunnokset(nimet[0].c_str(), nimet[1], std::cout);
+    case 3:
+      return nayta_reitti(nimet[0].c_str(), nimet[1], nimet[2], std::cout);
+  }
+  return kayttovirhe("virheellinen määrä komentoriviparametreja");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  // Only the C++ streams are written, so they may keep buffers of their own.
+  std::ios::sync_with_stdio(false);
   aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
-  if (argc == 2) return tarkista_tietokanta(argv[1], std::cout);
-  if (argc == 4) return nayta_reitti(argv[1], argv[2], argv[3], std::cout);
-  std::cerr << ERR << "virheellinen määrä komentoriviparametreja" << std::endl;
-  std::cerr << "käyttö: muunnos-tarkista TIETOKANTA [LAHTO TULOS]" << std::endl;
-  return 2;
+  int tila = kVakavaVirhe;
+  try {
+    tila = aja(argc, argv);
+    std::cout.flush();
+  } catch (const std::bad_alloc&) {
+    std::cerr << ERR << "muisti ei riitä" << std::endl;
+    return kVakavaVirhe;
+  }
+  // A report that could not be written must not pass for a clean database.
+  if (!std::cout) {
+    std::cerr << ERR << "tulosteen kirjoittaminen epäonnistui" << std::endl;
+    return kVakavaVirhe;
+  }
+  return tila;
 }

@@ -1,6 +1,26 @@
 #include "tarkistus/muotoilu.h"
 
 #include <charconv>
+#include <cstdio>
+
+namespace {
+
+std::string yleismuoto(double x, int tarkkuus) {
+  char puskuri[64];
+  const auto tulos =
+      std::to_chars(puskuri, puskuri + sizeof puskuri, x, std::chars_format::general, tarkkuus);
+  return std::string(puskuri, tulos.ptr);
+}
+
+// The sign and the number after it, " + a" or " - a", nothing for zero.
+template <class Muotoilija>
+std::string lisays_tekstina(double lisays, Muotoilija muotoile) {
+  if (lisays > 0) return " + " + muotoile(lisays);
+  if (lisays < 0) return " - " + muotoile(-lisays);
+  return "";
+}
+
+}  // namespace
 
 std::string muotoile_luku(double x) {
   char puskuri[64];
@@ -8,14 +28,44 @@ std::string muotoile_luku(double x) {
   return std::string(puskuri, tulos.ptr);
 }
 
+std::string muotoile_luettava(double x, double verrokki) {
+  // Seventeen significant digits tell any two doubles apart.
+  for (int tarkkuus = 6; tarkkuus < 17; ++tarkkuus) {
+    std::string teksti = yleismuoto(x, tarkkuus);
+    if (x == verrokki || teksti != yleismuoto(verrokki, tarkkuus)) return teksti;
+  }
+  return yleismuoto(x, 17);
+}
+
+std::string muotoile_pitka(long double x) {
+  char puskuri[64];
+  std::snprintf(puskuri, sizeof puskuri, "%Lg", x);
+  return puskuri;
+}
+
 std::string muotoile_saanto(const std::string& lahto, const std::string& tulos, double kerroin,
                             double lisays) {
-  std::string teksti = tulos + " = " + muotoile_luku(kerroin) + " * " + lahto;
   // Written as the user would write it, so that the text can be pasted into
   // a database as it is.
-  if (lisays > 0) teksti += " + " + muotoile_luku(lisays);
-  if (lisays < 0) teksti += " - " + muotoile_luku(-lisays);
-  return teksti;
+  return tulos + " = " + muotoile_luku(kerroin) + " * " + lahto +
+         lisays_tekstina(lisays, [](double x) { return muotoile_luku(x); });
+}
+
+std::string muotoile_luettava_saanto(const std::string& lahto, const std::string& tulos,
+                                     double kerroin, double lisays, double verrokkikerroin,
+                                     double verrokkilisays) {
+  // The addend is compared by magnitude, as it is written after its sign.
+  const double verrokki = verrokkilisays < 0 ? -verrokkilisays : verrokkilisays;
+  return lainattu(
+      tulos + " = " + muotoile_luettava(kerroin, verrokkikerroin) + " * " + lahto +
+      lisays_tekstina(lisays, [verrokki](double x) { return muotoile_luettava(x, verrokki); }));
+}
+
+std::string lainattu(std::string_view teksti) {
+  std::string tulos = "'";
+  tulos += teksti;
+  tulos += '\'';
+  return tulos;
 }
 
 std::string muotoile_maara(std::size_t maara, const char* yksi, const char* monta) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,14 +68,14 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
   };
   const std::vector<Tapaus> tapaukset = {
       {"hylatty rivi", "m = 1000 * km\n\tmm = 1000 m\n",
-       "@:2: virhe: odotettiin \"*\"\n"
+       "@:2: virhe: odotettiin '*'\n"
        "  \tmm = 1000 m\n"
        "  \t          ^\n"
        "@: 2 riviä, 1 sääntö, 2 yksikköä, 1 ryhmä, 1 virhe, 0 varoitusta\n"},
       {"ei yksikon nimi", "m = 1000 * km/h\n",
-       "@:1: virhe: lähtöyksikkö \"km/h\" ei ole yksikön nimi\n"
+       "@:1: virhe: lähtöyksikön 'km/h' merkki '/' ei ole kirjain a–z tai A–Z\n"
        "  m = 1000 * km/h\n"
-       "             ^\n"
+       "               ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
       {"nollakerroin", "m = 0 * km\n",
        "@:1: virhe: kerroin on nolla\n"
@@ -81,20 +83,19 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
        "      ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
       {"sama suunta uudelleen", "b = 2 * a\n// korjattu\nb = 4 * a\n",
-       "@:3: varoitus: suunta a → b annettiin jo rivillä 1 (b = 2 * a); nyt voimassa on tämän "
-       "rivin sääntö, ja vastasuunta b → a pitää rivin 1 käänteissäännön\n"
+       "@:3: varoitus: korvaa rivin 1 säännön 'b = 2 * a'; vastasuunnaksi jää rivin 1 "
+       "käänteissääntö\n"
        "  b = 4 * a\n"
        "      ^\n"
        "@: 3 riviä, 2 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
       {"vastasuunta ei kaanteinen", "F = 1.8 * C + 32\nC = 0.5 * F - 16\n",
-       "@:2: varoitus: vastasuunnan C → F sääntö F = 1.8 * C + 32 annettiin rivillä 1, eikä tämä "
-       "rivi ole sen käänteissääntö C = 0.5555555555555556 * F - 17.77777777777778; suunta "
-       "F → C käyttää nyt tätä riviä\n"
+       "@:2: varoitus: ei ole rivin 1 säännön 'F = 1.8 * C + 32' käänteissääntö "
+       "'C = 0.555556 * F - 17.7778', vaan korvaa sen\n"
        "  C = 0.5 * F - 16\n"
        "      ^\n"
        "@: 2 riviä, 2 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
       {"kerroin jonka kaanteisluku ei ole aarellinen", "m = 1e-310 * km\n",
-       "@:1: virhe: kertoimen 1e-310 käänteisluku ei ole äärellinen\n"
+       "@:1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen\n"
        "  m = 1e-310 * km\n"
        "      ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
@@ -106,8 +107,7 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
       // The line that closed the cycle is the one flagged, whichever line of
       // the cycle is wrong; the route names the lines before it.
       {"ryhman ristiriita", "cm = 100 * m\nmm = 10 * cm\nmm = 100 * m\n",
-       "@:3: varoitus: sääntö ei sovi ryhmänsä muihin sääntöihin: reitti m → cm → mm (rivit 1, 2) "
-       "antaa mm = 1000 * m\n"
+       "@:3: varoitus: ei sovi ryhmäänsä: reitti mm ← cm ← m (rivit 2, 1) antaa 'mm = 1000 * m'\n"
        "  mm = 100 * m\n"
        "       ^\n"
        "@: 3 riviä, 3 sääntöä, 3 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
@@ -115,9 +115,8 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
        "b = 1 * a\nc = 1 * b\nd = 1 * c\ne = 1 * d\nf = 1 * e\ng = 1 * f\nh = 1 * g\n"
        "i = 1 * a\nj = 1 * i\nk = 1 * j\nl = 1 * k\nm = 1 * l\nn = 1 * m\no = 1 * n\n"
        "o = 2 * h\n",
-       "@:15: varoitus: sääntö ei sovi ryhmänsä muihin sääntöihin: reitti h → g → f → e → d → c → "
-       "b → … → i → j → k → l → m → n → o (rivit 7, 6, 5, 4, 3, 2, …, 9, 10, 11, 12, 13, 14) "
-       "antaa o = 1 * h\n"
+       "@:15: varoitus: ei sovi ryhmäänsä: reitti o ← n ← m ← l ← k ← j ← i ← … ← b ← c ← d ← e "
+       "← f ← g ← h (rivit 14, 13, 12, 11, 10, 9, …, 2, 3, 4, 5, 6, 7) antaa 'o = 1 * h'\n"
        "  o = 2 * h\n"
        "      ^\n"
        "@: 15 riviä, 15 sääntöä, 15 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
@@ -133,7 +132,10 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
 
 // Several diagnostics come in file order, a line's own before its group's.
 TEST_F(PaastaPaahan, HavainnotTiedostonJarjestyksessa) {
-  const std::string polku = kirjoita("b = 3 * a\nc = 1 * b\nc = 2 * a\nc = 2 * b\nx = y y\n");
+  // Line 1 is written at once; from line 4 on, where a cycle first closes,
+  // the findings wait for the group check's and are merged with them.
+  const std::string polku =
+      kirjoita("x = y y\nb = 3 * a\nc = 1 * b\nc = 2 * a\nc = 2 * b\nx = y y\n");
   const Ajo ajo = aja(TARKISTA_OHJELMA, {polku});
   EXPECT_EQ(ajo.tila, 1);
   std::vector<std::string> otsikot;
@@ -145,8 +147,9 @@ TEST_F(PaastaPaahan, HavainnotTiedostonJarjestyksessa) {
     for (int i = 0; i < 3; ++i) loppu = rivi.find(' ', loppu + 1);
     otsikot.push_back(rivi.substr(polku.size(), loppu - polku.size()));
   }
-  EXPECT_EQ(otsikot, (std::vector<std::string>{":4: varoitus: suunta", ":4: varoitus: sääntö",
-                                               ":5: virhe: lähtöyksikkö", ": 5 riviä,"}));
+  EXPECT_EQ(otsikot, (std::vector<std::string>{":1: virhe: lähtöyksikön", ":5: varoitus: korvaa",
+                                               ":5: varoitus: ei", ":6: virhe: lähtöyksikön",
+                                               ": 6 riviä,"}));
 }
 
 // Two routes between a and c disagree; the route shown is the one muunnos
@@ -179,33 +182,66 @@ TEST_F(PaastaPaahan, Paluuarvot) {
     int tila;
     std::string virheet;
   };
-  const std::string kanta = kirjoita("b = 2 * a\ny = 2 * x\n");
-  const std::string kayttovirhe =
-      "Virhe: virheellinen määrä komentoriviparametreja\n"
-      "käyttö: muunnos-tarkista TIETOKANTA [LAHTO TULOS]\n";
+  const std::string kanta = kirjoita("b = 2 * a\ny = 2 * x\ntuumaa = 2 * tuumb\n");
+  const std::string kaytto =
+      "käyttö: muunnos-tarkista [VALITSIN]... TIETOKANTA [YKSIKKÖ [TULOS]]\n";
+  const std::string kayttovirhe = "Virhe: virheellinen määrä komentoriviparametreja\n" + kaytto;
   const std::string avausvirhe = "Virhe: tietokannan avaaminen epäonnistui\n";
+  const std::string puuttuva = kansio.tiedosto("ei_ole.txt").string();
   const std::vector<Tapaus> tapaukset = {
       {"ei argumentteja", {}, 2, kayttovirhe},
-      {"kaksi argumenttia", {kanta, "a"}, 2, kayttovirhe},
       {"nelja argumenttia", {kanta, "a", "b", "c"}, 2, kayttovirhe},
-      {"puuttuva tiedosto", {kansio.tiedosto("ei_ole.txt").string()}, 2, avausvirhe},
+      {"puuttuva tiedosto", {puuttuva}, 2, avausvirhe},
       {"hakemisto", {kansio.polku().string()}, 2, avausvirhe},
-      {"reitti puuttuvasta tiedostosta",
-       {kansio.tiedosto("ei_ole.txt").string(), "a", "b"},
-       2,
-       avausvirhe},
-      {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä a ei ole reittiä yksikköön x\n"},
+      {"reitti puuttuvasta tiedostosta", {puuttuva, "a", "b"}, 2, avausvirhe},
+      {"luettelo puuttuvasta tiedostosta", {puuttuva, "a"}, 2, avausvirhe},
+      {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä 'a' ei ole reittiä yksikköön 'x'\n"},
       {"tuntematon lahtoyksikko",
        {kanta, "tuuma", "a"},
        1,
-       "Virhe: yksikköä 'tuuma' ei ole tietokannassa\n"},
-      {"tuntematon tulosyksikko",
-       {kanta, "a", "tuuma"},
+       "Virhe: yksikköä 'tuuma' ei ole tietokannassa; lähimmät: 'tuumaa', 'tuumb', 'a', 'b', "
+       "'x'\n"},
+      // Both missing units are reported.
+      {"kumpikin yksikko puuttuu",
+       {kanta, "c", "yy"},
        1,
-       "Virhe: yksikköä 'tuuma' ei ole tietokannassa\n"},
-      {"virheellinen yksikko", {kanta, "a", "2x"}, 2, "Virhe: virheellinen yksikön nimi '2x'\n"},
+       "Virhe: yksikköä 'c' ei ole tietokannassa; lähimmät: 'a', 'b', 'x', 'y', 'tuumb'\n"
+       "Virhe: yksikköä 'yy' ei ole tietokannassa; lähimmät: 'y', 'a', 'b', 'x', 'tuumb'\n"},
+      {"luettelo tuntemattomasta",
+       {kanta, "tuumaaa"},
+       1,
+       "Virhe: yksikköä 'tuumaaa' ei ole tietokannassa; lähimmät: 'tuumaa', 'tuumb', 'a', 'b', "
+       "'x'\n"},
+      {"virheellinen yksikko",
+       {kanta, "a", "2x"},
+       2,
+       "Virhe: '2x' ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3\n"},
+      {"kaksi virheellista nimea",
+       {kanta, "k\xc3\xa4", "m/s"},
+       2,
+       "Virhe: yksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z; tarkoititko "
+       "'ka'?\n"
+       "Virhe: yksikön 'm/s' merkki '/' ei ole kirjain a–z tai A–Z\n"},
+      {"luettelo virheellisesta",
+       {kanta, "m4"},
+       2,
+       "Virhe: 'm4' ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3\n"},
       {"reitti loytyy", {kanta, "b", "a"}, 0, ""},
+      {"luettelo", {kanta, "b"}, 0, ""},
       {"ehja kanta", {kanta}, 0, ""},
+      // Options.
+      {"tuntematon valitsin", {"-h", kanta}, 2, "Virhe: tuntematon valitsin '-h'\n" + kaytto},
+      {"tuntematon pitka valitsin",
+       {kanta, "--apua"},
+       2,
+       "Virhe: tuntematon valitsin '--apua'\n" + kaytto},
+      {"pelkka viiva on valitsin", {"-"}, 2, "Virhe: tuntematon valitsin '-'\n" + kaytto},
+      {"valitsimet loppuvat", {"--", "-x"}, 2, avausvirhe},
+      // After "--" even "--" is a name, here the unit of a list.
+      {"valitsimia ei lasketa",
+       {"--", kanta, "--"},
+       2,
+       "Virhe: yksikön '--' merkki '-' ei ole kirjain a–z tai A–Z\n"},
   };
   for (const auto& t : tapaukset) {
     const Ajo ajo = aja(TARKISTA_OHJELMA, t.argumentit);
@@ -214,23 +250,251 @@ TEST_F(PaastaPaahan, Paluuarvot) {
   }
 }
 
+// One database line per message, and the heading the checker writes for
+// the last line. The lines before it set the scene where one is needed.
+TEST_F(PaastaPaahan, Viestit) {
+  struct Tapaus {
+    std::string rivit;
+    std::string otsikko;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"m 1000 * km", "1: virhe: odotettiin '='"},
+      {"m == 1000 * km", "1: virhe: odotettiin lukua"},
+      {"m = 1e * km", "1: virhe: virheellinen luku"},
+      {"ml = 1e400 * l", "1: virhe: luku on liian suuri"},
+      {"ml = 1 * l - -1e400", "1: virhe: luku on liian suuri"},
+      {"ml = 1e-400 * l", "1: virhe: luku on liian pieni: kerroin pyöristyy nollaksi"},
+      {"m = 1000 km", "1: virhe: odotettiin '*'"},
+      {"tuuma = 2,54 * cm", "1: virhe: desimaalierotin on piste: '2.54'"},
+      {"K = 1 * C + 273,15", "1: virhe: desimaalierotin on piste: '273.15'"},
+      {"m = 1000 * km * 2", "1: virhe: odotettiin '+', '-' tai rivin loppua"},
+      {"m = 1000 * km + 3 x", "1: virhe: ylimääräistä tekstiä viimeisen osan jälkeen"},
+      {"= 2 * km", "1: virhe: tulosyksikkö puuttuu"},
+      {"m = 1000 *", "1: virhe: lähtöyksikkö puuttuu"},
+      {"2m = 3 * km",
+       "1: virhe: tulosyksikkö '2m' ei ole yksikön nimi: kirjaimia a–z, A–Z, "
+       "lopussa ehkä 2 tai 3"},
+      {"kyynärä = 0.5 * m",
+       "1: virhe: tulosyksikön 'kyynärä' merkki 'ä' ei ole kirjain a–z tai "
+       "A–Z; tarkoititko 'kyynara'?"},
+      {"x = 2 * µm", "1: virhe: lähtöyksikön 'µm' merkki 'µ' ei ole kirjain a–z tai A–Z"},
+      {"m = 0 * km", "1: virhe: kerroin on nolla"},
+      {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen"},
+      {"m = 2 * m", "1: virhe: sama yksikkö 'm' molemmin puolin"},
+      {"m = 1000 * km\nm = 1e3 * km", "2: varoitus: toistaa rivin 1 säännön"},
+      {"b = 2 * a\nb = 4 * a",
+       "2: varoitus: korvaa rivin 1 säännön 'b = 2 * a'; vastasuunnaksi jää rivin 1 "
+       "käänteissääntö"},
+      {"m = 1000 * km\nkm = 0.001 * m\nm = 1e3 * km + 1",
+       "3: varoitus: korvaa rivin 1 säännön 'm = 1000 * km'; vastasuunnaksi jää rivin 2 sääntö"},
+      {"m = 100 * dm\ndm = 0.2 * m",
+       "2: varoitus: ei ole rivin 1 säännön 'm = 100 * dm' käänteissääntö 'dm = 0.01 * m', vaan "
+       "korvaa sen"},
+      {"F = 1.8 * C + 33\nC = 0.5 * F - 18",
+       "2: varoitus: ei ole rivin 1 säännön 'F = 1.8 * C + 33' käänteissääntö "
+       "'C = 0.555556 * F - 18.3333', vaan korvaa sen"},
+      {"b = 3 * a\nc = 1 * b\nc = 2 * a + 0.5",
+       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'"},
+      {"b = 3 * a\nc = 1 * b\nc = 3.0000001 * a",
+       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'"},
+      {"b = 1 * a\nc = 1 * b\nc = 1.0000001 * a",
+       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 1 * a'"},
+      {"b = 1e-200 * a\nc = 1e-200 * b\nc = 1 * a",
+       "3: varoitus: ei sovi ryhmäänsä: reitin c ← b ← a (rivit 2, 1) kerroin 1e-400 alivuotaa "
+       "nollaksi"},
+      {"b = 1e200 * a\nc = 1e200 * b\nc = 1 * a",
+       "3: varoitus: ei sovi ryhmäänsä: reitin c ← b ← a (rivit 2, 1) kerroin 1e+400 ei mahdu "
+       "liukulukuun"},
+      {"b = 1 * a + 1e300\nc = 1e200 * b\nc = 1e200 * a",
+       "3: varoitus: ei sovi ryhmäänsä: reitin c ← b ← a (rivit 2, 1) lisäys 1e+500 ei mahdu "
+       "liukulukuun"},
+  };
+  for (const auto& t : tapaukset) {
+    const std::string polku = kirjoita(t.rivit + "\n");
+    const Ajo ajo = aja(TARKISTA_OHJELMA, {polku});
+    EXPECT_EQ(ajo.tila, 1) << t.rivit;
+    const std::string otsikko = polku + ":" + t.otsikko + "\n";
+    EXPECT_EQ(ajo.tuloste.substr(0, otsikko.size()), otsikko) << ajo.tuloste;
+  }
+}
+
+// A report that cannot be written is an error in every mode; standard error
+// says so, whatever the report would have said.
+TEST_F(PaastaPaahan, KirjoitusvirheKaikissaTiloissa) {
+  const std::string kanta = kirjoita("b = 2 * a\nb = 3 * a\n");
+  for (const std::vector<std::string>& argumentit : {std::vector<std::string>{kanta},
+                                                     {kanta, "a"},
+                                                     {kanta, "a", "b"},
+                                                     {"--help"},
+                                                     {"--version"}}) {
+    for (const bool suljettu : {false, true}) {
+      Ajoasetukset asetukset;
+      asetukset.tulostepolku = suljettu ? "" : "/dev/full";
+      asetukset.tuloste_suljettu = suljettu;
+      std::vector<std::string> komento = {TARKISTA_OHJELMA};
+      komento.insert(komento.end(), argumentit.begin(), argumentit.end());
+      const Ajo ajo = aja_ohjelma(kansio, komento, asetukset);
+      EXPECT_EQ(ajo.tila, 2) << argumentit.back() << suljettu;
+      EXPECT_EQ(ajo.virheet, "Virhe: tulosteen kirjoittaminen epäonnistui\n")
+          << argumentit.back() << suljettu;
+    }
+  }
+}
+
+TEST_F(PaastaPaahan, OhjeJaVersio) {
+  const Ajo ohje = aja(TARKISTA_OHJELMA, {"--help"});
+  EXPECT_EQ(ohje.tila, 0);
+  EXPECT_EQ(ohje.virheet, "");
+  EXPECT_EQ(ohje.tuloste.rfind(
+                "käyttö: muunnos-tarkista [VALITSIN]... TIETOKANTA [YKSIKKÖ [TULOS]]\n\n", 0),
+            0u)
+      << ohje.tuloste;
+  for (const char* valitsin : {"--help", "--version", "--"}) {
+    EXPECT_NE(ohje.tuloste.find(std::string("\n  ") + valitsin + " "), std::string::npos)
+        << valitsin;
+  }
+  // Help wins over the arguments beside it.
+  EXPECT_EQ(aja(TARKISTA_OHJELMA, {"ei_ole.txt", "--help"}).tuloste, ohje.tuloste);
+
+  const Ajo versio = aja(TARKISTA_OHJELMA, {"--version"});
+  EXPECT_EQ(versio.tila, 0);
+  EXPECT_EQ(versio.virheet, "");
+  EXPECT_EQ(versio.tuloste,
+            "muunnos-tarkista (muunnos) " MUUNNOS_VERSIO
+            "\nLisenssi: MIT. Ohjelmaa saa käyttää, muuttaa ja levittää vapaasti; takuuta ei "
+            "ole.\n");
+}
+
+// After "--" a database whose name begins with "-" is checked.
+TEST_F(PaastaPaahan, ViivallaAlkavaTietokanta) {
+  kansio.kirjoita("-x", "b = 2 * a\n");
+  const std::filesystem::path ennen = std::filesystem::current_path();
+  std::filesystem::current_path(kansio.polku());
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {"--", "-x"});
+  std::filesystem::current_path(ennen);
+  EXPECT_EQ(ajo.tila, 0) << ajo.virheet;
+  EXPECT_EQ(ajo.tuloste, "-x: 1 rivi, 1 sääntö, 2 yksikköä, 1 ryhmä, 0 virhettä, 0 varoitusta\n");
+}
+
+// Every unit a route reaches, in byte order, with the value muunnos answers
+// for 1 of the unit; then the count. A unit outside the group is not listed.
+TEST_F(PaastaPaahan, MihinYksikkoMuuntuu) {
+  const std::string polku = kirjoita(
+      "b = 3 * a\nc = 1 * b\nc = 2 * a + 0.5\nB = 1.5 * a\nF = 1.8 * C + 32\nK = 1 * C + "
+      "273.15\n");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku, "a"});
+  EXPECT_EQ(ajo.tila, 0);
+  EXPECT_EQ(ajo.virheet, "");
+  EXPECT_EQ(ajo.tuloste,
+            "1 a = 1.5 B\n1 a = 3 b\n1 a = 3 c\nyksiköstä 'a' on reitti 3 yksikköön\n");
+  const Ajo lampo = aja(TARKISTA_OHJELMA, {polku, "F"});
+  EXPECT_EQ(lampo.tuloste,
+            "1 F = -17.2222 C\n1 F = 255.928 K\nyksiköstä 'F' on reitti 2 yksikköön\n");
+  // Each value is what muunnos answers.
+  const Ajo muunnos = aja(MUUNNOS_OHJELMA, {polku}, "1 a B\n1 a b\n1 a c\n1 F C\n1 F K\n");
+  EXPECT_EQ(
+      muunnos.tuloste,
+      "muunnos> 1.5\nmuunnos> 3\nmuunnos> 3\nmuunnos> -17.2222\nmuunnos> 255.928\nmuunnos> \n");
+}
+
+// Runs the checker under a limit of its address space, through the shell's
+// ulimit. A sanitizer's runtime reserves far more than any such limit.
+Ajo aja_rajattuna(const TilapainenKansio& kansio, const std::string& kilotavuja,
+                  const std::vector<std::string>& argumentit) {
+  std::vector<std::string> komento = {"sh", "-c", "ulimit -v " + kilotavuja + " && exec \"$@\"",
+                                      "sh", TARKISTA_OHJELMA};
+  komento.insert(komento.end(), argumentit.begin(), argumentit.end());
+  return aja_ohjelma(kansio, komento);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSaniteerattu = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSaniteerattu = true;
+#else
+constexpr bool kSaniteerattu = false;
+#endif
+#else
+constexpr bool kSaniteerattu = false;
+#endif
+
+// A million findings are not kept in memory: written as they come, or,
+// after a cycle that the group check must see first, waiting in a temporary
+// file. Either check fits in a fraction of what keeping them would take
+// (some 460 MB), and the order stays the file's.
+TEST_F(PaastaPaahan, MuistiEiKasvaHavainnoista) {
+  if (kSaniteerattu) GTEST_SKIP() << "the sanitizer's runtime does not fit in the limit";
+  std::string toistot;
+  for (int i = 0; i < 1000000; ++i) toistot += "m = 1000 * km\n";
+  const std::string sykli = "b = 2 * a\nc = 2 * b\nc = 5 * a\n";
+  struct Tapaus {
+    std::string alku;
+    std::string ensimmainen;
+    std::string yhteenveto;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"", ":2: varoitus: toistaa rivin 1 säännön\n",
+       ": 1000000 riviä, 1000000 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 999999 varoitusta\n"},
+      {sykli, ":3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 4 * a'\n",
+       ": 1000003 riviä, 1000003 sääntöä, 5 yksikköä, 2 ryhmää, 0 virhettä, 1000000 "
+       "varoitusta\n"},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const std::string polku = kirjoita(t.alku + toistot);
+    const Ajo ajo = aja_rajattuna(kansio, "150000", {polku});
+    EXPECT_EQ(ajo.tila, 1) << ajo.virheet;
+    EXPECT_EQ(ajo.virheet, "");
+    const std::string ensimmainen = polku + t.ensimmainen;
+    EXPECT_EQ(ajo.tuloste.substr(0, ensimmainen.size()), ensimmainen);
+    const std::string yhteenveto = polku + t.yhteenveto;
+    ASSERT_GE(ajo.tuloste.size(), yhteenveto.size());
+    EXPECT_EQ(ajo.tuloste.substr(ajo.tuloste.size() - yhteenveto.size()), yhteenveto);
+    // Each finding takes three lines; the summary one.
+    EXPECT_EQ(std::count(ajo.tuloste.begin(), ajo.tuloste.end(), '\n'),
+              3 * (t.alku.empty() ? 999999 : 1000000) + 1);
+  }
+}
+
+// Out of memory is an error of its own, in every mode, not an abort.
+TEST_F(PaastaPaahan, MuistiEiRiita) {
+  if (kSaniteerattu) GTEST_SKIP() << "the sanitizer's runtime does not fit in the limit";
+  // A chain of 300000 units, named by their number's digits as letters.
+  const auto nimi = [](int numero) {
+    std::string nimi = "u";
+    for (const char numero_merkki : std::to_string(numero)) {
+      nimi += static_cast<char>('a' + (numero_merkki - '0'));
+    }
+    return nimi;
+  };
+  std::string sisalto;
+  for (int i = 0; i < 300000; ++i) sisalto += nimi(i + 1) + " = 2 * " + nimi(i) + "\n";
+  const std::string polku = kirjoita(sisalto);
+  for (const std::vector<std::string>& argumentit :
+       {std::vector<std::string>{polku}, {polku, "ua"}, {polku, "ua", "ub"}}) {
+    const Ajo ajo = aja_rajattuna(kansio, "60000", argumentit);
+    EXPECT_EQ(ajo.tila, 2) << argumentit.size();
+    EXPECT_EQ(ajo.virheet, "Virhe: muisti ei riitä\n") << argumentit.size();
+  }
+}
+
 // On a terminal the quoted line, and the name quoted in the message, are in
 // caret notation, with the caret under the same character; through a pipe
 // the bytes are as read.
 TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
   const std::string polku = kirjoita("m = 1000 * km\nm = 2 * x\x1b[1my\n");
-  const std::string heading = ":2: virhe: l\xc3\xa4ht\xc3\xb6yksikk\xc3\xb6 \"x";
+  const std::string heading = ":2: virhe: l\xc3\xa4ht\xc3\xb6yksik\xc3\xb6n 'x";
   Paate paate({TARKISTA_OHJELMA, polku});
   ASSERT_TRUE(paate.kaynnissa());
   int signaali = 0;
   EXPECT_EQ(paate.lopetus(signaali), 1) << paate.tuloste();
-  EXPECT_NE(paate.tuloste().find(heading + "^[[1my\" ei ole yksik\xc3\xb6n nimi\r\n"
-                                           "  m = 2 * x^[[1my\r\n          ^\r\n"),
+  EXPECT_NE(paate.tuloste().find(heading + "^[[1my' merkki '^[' ei ole kirjain a–z tai A–Z\r\n"
+                                           "  m = 2 * x^[[1my\r\n           ^\r\n"),
             std::string::npos)
       << paate.tuloste();
   const Ajo putki = aja(TARKISTA_OHJELMA, {polku});
-  EXPECT_NE(putki.tuloste.find(heading + "\x1b[1my\" ei ole yksik\xc3\xb6n nimi\n"
-                                         "  m = 2 * x\x1b[1my\n          ^\n"),
+  EXPECT_NE(putki.tuloste.find(heading + "\x1b[1my' merkki '\x1b' ei ole kirjain a–z tai A–Z\n"
+                                         "  m = 2 * x\x1b[1my\n           ^\n"),
             std::string::npos)
       << putki.tuloste;
 }

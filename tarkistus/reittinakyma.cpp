@@ -1,15 +1,15 @@
 #include "tarkistus/reittinakyma.h"
 
 #include <cassert>
+#include <optional>
 #include <vector>
 
-#include "rules/reittihaku.h"
 #include "tarkistus/muotoilu.h"
 #include "util/luku.h"
 
 namespace {
 
-using Reitti = std::vector<Reittihaku::Askel>;
+using Reitti = std::vector<Saantokanta::Askel>;
 
 // Every stored rule has a line it came from, given or inverted.
 std::string kuvaa_lahde(const Kirjanpito& kirjanpito, const std::string& a, const std::string& b) {
@@ -25,19 +25,19 @@ std::string arvona(double arvo) {
   return std::string(teksti, kirjoita_luku(teksti, arvo));
 }
 
-void kirjoita_otsikko(std::ostream& virta, const Reitti& reitti) {
-  virta << "reitti " << reitti.front().yksikko->first;
-  for (std::size_t i = 1; i < reitti.size(); ++i) virta << " → " << reitti[i].yksikko->first;
-  virta << " (" << muotoile_maara(reitti.size() - 1, "askel", "askelta") << ")\n";
+void kirjoita_otsikko(std::ostream& virta, const std::string& lahto, const Reitti& reitti) {
+  virta << "reitti " << lahto;
+  for (const Saantokanta::Askel& askel : reitti) virta << " → " << askel.tulos;
+  virta << " (" << muotoile_maara(reitti.size(), "askel", "askelta") << ")\n";
 }
 
 // The step from a unit of the route to the next, along the rule the search
 // went through; returns the value of 1 lahto after it.
 double kirjoita_askel(std::ostream& virta, const Kirjanpito& kirjanpito, const std::string& lahto,
-                      const Reittihaku::Askel& askel, double arvo) {
-  const std::string& a = askel.yksikko->first;
-  const std::string& b = askel.seuraava->first;
-  const Saanto& saanto = askel.seuraava->second;
+                      const Saantokanta::Askel& askel, double arvo) {
+  const std::string& a = askel.lahto;
+  const std::string& b = askel.tulos;
+  const Saanto& saanto = askel.saanto;
   arvo = saanto.laske_arvo(arvo);
   virta << "  " << a << " → " << b << ": "
         << muotoile_saanto(a, b, saanto.hae_kerroin(), saanto.hae_lisays()) << " ("
@@ -50,15 +50,13 @@ double kirjoita_askel(std::ostream& virta, const Kirjanpito& kirjanpito, const s
 
 bool kirjoita_reitti(std::ostream& virta, const Kirjanpito& kirjanpito, const std::string& lahto,
                      const std::string& tulos) {
-  Reittihaku haku(kirjanpito.hae_kanta().hae_saannot());
-  if (!haku.etsi(lahto, tulos)) return false;
-  const Reitti& reitti = haku.hae_reitti();
-  kirjoita_otsikko(virta, reitti);
-  // Step by step with the rules of the route, as muunna() goes along it; the
-  // last unit has no step of its own.
+  const std::optional<Reitti> reitti = kirjanpito.hae_kanta().hae_reitti(lahto, tulos);
+  if (!reitti) return false;
+  kirjoita_otsikko(virta, lahto, *reitti);
+  // Step by step with the rules of the route, as muunna() goes along it.
   double arvo = 1;
-  for (std::size_t i = 0; i + 1 < reitti.size(); ++i) {
-    arvo = kirjoita_askel(virta, kirjanpito, lahto, reitti[i], arvo);
+  for (const Saantokanta::Askel& askel : *reitti) {
+    arvo = kirjoita_askel(virta, kirjanpito, lahto, askel, arvo);
   }
   virta << "1 " << lahto << " = " << arvona(arvo) << ' ' << tulos << '\n';
   return true;

@@ -3,8 +3,8 @@
 
 // The route that muunnos takes between two units, shown step by step: each
 // step's units, its stored rule and the database line that rule came from,
-// and the value of 1 carried along. The route is found by Reittihaku, the
-// search muunna() runs, the values come from the rule base's own rules and
+// and the value of 1 carried along. The route is the rule base's, the one
+// muunna() takes, the values come from the rule base's own rules and
 // arithmetic and are written by kirjoita_luku(), so the last value is what
 // muunnos answers for "1 LAHTO TULOS".
 

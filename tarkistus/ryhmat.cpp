@@ -192,8 +192,7 @@ std::optional<Ristiriita> vertaa_puuhun(const Puu& puu, const Yhteys& y, std::si
   const long double ka =
       std::max({suuruus, std::fabs(a), std::fabs(static_cast<long double>(y.lisays))});
   if (lahella(k, y.kerroin, kk) && lahella(a, y.lisays, ka)) return std::nullopt;
-  return Ristiriita{indeksi, static_cast<double>(k), static_cast<double>(a),
-                    puureitti(puu, y.lahto, y.tulos)};
+  return Ristiriita{indeksi, k, a, puureitti(puu, y.lahto, y.tulos)};
 }
 
 }  // namespace

@@ -35,11 +35,13 @@ struct Reitti {
 };
 
 // A rule that the rest of its group contradicts: the rule its route gives,
-// as a rule from the same lahto to the same tulos, and the route.
+// as a rule from the same lahto to the same tulos, in the extended precision
+// and range it was computed in (a route's factor may lie beyond a double's),
+// and the route.
 struct Ristiriita {
   std::size_t yhteys = 0;
-  double kerroin = 1;
-  double lisays = 0;
+  long double kerroin = 1;
+  long double lisays = 0;
   Reitti reitti;
 };
 

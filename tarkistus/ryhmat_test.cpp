@@ -35,6 +35,10 @@ TEST(TarkistaRyhmat, YhtapitavatJaRistiriitaisetRyhmat) {
        {}},
       {"kolmio jossa suora saanto poikkeaa", 3, {{0, 1, 3, 0}, {1, 2, 1, 0}, {0, 2, 2, 0}}, 1, {2}},
       {"lisays poikkeaa", 3, {{0, 1, 2, 1}, {1, 2, 1, 0}, {0, 2, 2, 1.5}}, 1, {2}},
+      // The forest reaches unit 1 from the root 0 against its rule, which
+      // has an addend: x1 = (x0 - 1) / 2, so x2 = 1.5 * x0 - 1.5 as the last
+      // rule says.
+      {"lisays kaannettyna juuresta", 3, {{1, 0, 2, 1}, {1, 2, 3, 0}, {0, 2, 1.5, -1.5}}, 1, {}},
       // Units 0 m, 1 cm, 2 mm: the line that closed the cycle is reported,
       // wherever the wrong rule stands in it.
       {"vaara rivi viimeisena", 3, {{0, 1, 100, 0}, {1, 2, 10, 0}, {0, 2, 100, 0}}, 1, {2}},

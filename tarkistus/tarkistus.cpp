@@ -1,15 +1,23 @@
 #include "tarkistus/tarkistus.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "lataus/lataus.h"
-#include "util/virhe.h"
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
+#include "tarkistus/nimivika.h"
+#include "tarkistus/odottavat.h"
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
+#include "util/ehdotus.h"
+#include "util/luku.h"
 #include "util/nakyva.h"
+#include "util/virhe.h"
 
 namespace {
 
@@ -18,34 +26,85 @@ constexpr int kHuomautettavaa = 1;
 constexpr int kEiLuettavissa = 2;
 constexpr std::size_t kEiAukkoa = static_cast<std::size_t>(-1);
 
-bool lue(const char* polku, Kirjanpito& kirjanpito, std::size_t& riveja) {
+struct Yhteenveto {
+  std::size_t riveja = 0;
+  std::size_t saantoja = 0;
+  std::size_t yksikoita = 0;
+  std::size_t ryhmia = 0;
+  std::size_t virheita = 0;
+  std::size_t varoituksia = 0;
+};
+
+// The diagnostics on their way to the output in file order. One is written
+// as it comes while no finding of the group check can come before it; after
+// that it waits, as the text it will print, for the group check's findings
+// to be merged in at the end.
+class Tulostusjono {
+ public:
+  Tulostusjono(std::ostream& virta, const char* polku, Yhteenveto& yhteenveto)
+      : virta(virta), polku(polku), paatteelle(onko_paatteelle(virta)), yhteenveto(yhteenveto) {}
+
+  // The group check reports no line before ensimmainen_sykli, and a line's
+  // own diagnostics come before its group's.
+  void lisaa(const Havainto& havainto, std::optional<std::size_t> ensimmainen_sykli) {
+    laske(havainto);
+    std::string teksti = muotoile_havainto(polku, havainto, paatteelle);
+    if (!ensimmainen_sykli || havainto.rivinumero <= *ensimmainen_sykli) {
+      virta << teksti;
+    } else {
+      odottavat.lisaa(havainto.rivinumero, std::move(teksti));
+    }
+  }
+
+  // Writes the waiting diagnostics with the group's, which are in file
+  // order. Waiting ones that cannot be read back count as output that could
+  // not be written.
+  void lopeta(const std::vector<Havainto>& ryhmien) {
+    std::size_t rivinumero = 0;
+    std::string teksti;
+    bool odottaa = odottavat.alusta_luku() && odottavat.seuraava(rivinumero, teksti);
+    for (const Havainto& havainto : ryhmien) {
+      for (; odottaa && rivinumero <= havainto.rivinumero;
+           odottaa = odottavat.seuraava(rivinumero, teksti)) {
+        virta << teksti;
+      }
+      laske(havainto);
+      virta << muotoile_havainto(polku, havainto, paatteelle);
+    }
+    for (; odottaa; odottaa = odottavat.seuraava(rivinumero, teksti)) virta << teksti;
+    if (odottavat.lukuvirhe()) virta.setstate(std::ios::badbit);
+  }
+
+ private:
+  void laske(const Havainto& havainto) {
+    ++(havainto.vakavuus == Vakavuus::virhe ? yhteenveto.virheita : yhteenveto.varoituksia);
+  }
+
+  std::ostream& virta;
+  const std::string polku;
+  const bool paatteelle;
+  Yhteenveto& yhteenveto;
+  Odottavat odottavat;
+};
+
+bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja) {
   return lue_saantorivit(
       polku,
-      [&kirjanpito](std::size_t rivinumero, const std::string& rivi, const std::string& siistitty) {
+      [&kirjanpito, jono](std::size_t rivinumero, const std::string& rivi,
+                          const std::string& siistitty) {
         kirjanpito.kirjaa_rivi(rivinumero, rivi, siistitty);
+        const std::vector<Havainto> havainnot = kirjanpito.ota_havainnot();
+        if (jono == nullptr) return;
+        for (const Havainto& h : havainnot) jono->lisaa(h, kirjanpito.ensimmainen_sykli());
       },
       riveja);
 }
 
-// The rules the group check looks at: for each joined pair of units, the last
-// line that joined them, which is the one standing in its own direction.
-std::vector<std::size_t> voimassa_olevat(const Kirjanpito& kirjanpito) {
-  std::vector<std::size_t> rivit;
-  const auto& saannot = kirjanpito.hae_rivisaannot();
-  for (std::size_t i = 0; i < saannot.size(); ++i) {
-    if (!saannot[i].korvattu) rivit.push_back(i);
-  }
-  return rivit;
-}
-
-std::vector<Yhteys> yhteyksina(const Kirjanpito& kirjanpito,
-                               const std::vector<std::size_t>& rivit) {
+std::vector<Yhteys> yhteyksina(const std::vector<const Rivisaanto*>& saannot) {
   std::vector<Yhteys> yhteydet;
-  yhteydet.reserve(rivit.size());
-  for (const std::size_t i : rivit) {
-    const Rivisaanto& s = kirjanpito.hae_rivisaannot()[i];
-    yhteydet.push_back({s.lahto, s.tulos, s.kerroin, s.lisays});
-  }
+  yhteydet.reserve(saannot.size());
+  for (const Rivisaanto* s : saannot)
+    yhteydet.push_back({s->lahto, s->tulos, s->kerroin, s->lisays});
   return yhteydet;
 }
 
@@ -62,41 +121,68 @@ std::string liita(const std::vector<std::string>& osat, std::size_t aukko, const
   return teksti;
 }
 
-std::string kuvaa_reitti(const Kirjanpito& kirjanpito, const std::vector<std::size_t>& rivit,
-                         const Reitti& reitti) {
+// The route the other way round, from the rule's tulos to its lahto, so
+// that it reads in the order of the line "tulos = k * lahto" it is set
+// against.
+Reitti takaperin(Reitti reitti) {
+  std::reverse(reitti.yksikot.begin(), reitti.yksikot.end());
+  std::reverse(reitti.yhteydet.begin(), reitti.yhteydet.end());
+  if (reitti.katko != 0) reitti.katko = reitti.yksikot.size() - reitti.katko;
+  return reitti;
+}
+
+std::string kuvaa_reitti(const Kirjanpito& kirjanpito,
+                         const std::vector<const Rivisaanto*>& saannot, const Reitti& reitti) {
   std::vector<std::string> nimet;
-  for (const auto u : reitti.yksikot) nimet.push_back(kirjanpito.hae_yksikot()[u]);
+  for (const auto u : reitti.yksikot) nimet.push_back(kirjanpito.hae_yksikko(u));
   std::vector<std::string> numerot;
-  for (const auto y : reitti.yhteydet) {
-    numerot.push_back(std::to_string(kirjanpito.hae_rivisaannot()[rivit[y]].rivinumero));
-  }
+  for (const auto y : reitti.yhteydet) numerot.push_back(std::to_string(saannot[y]->rivinumero));
   const bool lyhennetty = reitti.katko != 0;
-  return liita(nimet, lyhennetty ? reitti.katko : kEiAukkoa, " → ") + " (" +
+  return liita(nimet, lyhennetty ? reitti.katko : kEiAukkoa, " ← ") + " (" +
          (numerot.size() == 1 ? "rivi " : "rivit ") +
          liita(numerot, lyhennetty ? reitti.katko - 1 : kEiAukkoa, ", ") + ")";
 }
 
-Havainto ristiriitahavainto(const Kirjanpito& kirjanpito, const std::vector<std::size_t>& rivit,
-                            const Ristiriita& ristiriita) {
-  const std::size_t indeksi = rivit[ristiriita.yhteys];
-  const Rivisaanto& s = kirjanpito.hae_rivisaannot()[indeksi];
-  const auto& nimet = kirjanpito.hae_yksikot();
-  return {
-      s.rivinumero, Vakavuus::varoitus,
-      "sääntö ei sovi ryhmänsä muihin sääntöihin: reitti " +
-          kuvaa_reitti(kirjanpito, rivit, ristiriita.reitti) + " antaa " +
-          muotoile_saanto(nimet[s.lahto], nimet[s.tulos], ristiriita.kerroin, ristiriita.lisays),
-      kirjanpito.hae_rivi(indeksi), s.kohta};
+// What the route gives, or, where its factor or addend leaves the range of
+// a double, that it does.
+std::string reitin_tulos(const std::string& reitti, const std::string& lahto,
+                         const std::string& tulos, const Rivisaanto& s, const Ristiriita& r) {
+  const double kerroin = static_cast<double>(r.kerroin);
+  const double lisays = static_cast<double>(r.lisays);
+  if (kerroin == 0) {
+    return "reitin " + reitti + " kerroin " + muotoile_pitka(r.kerroin) + " alivuotaa nollaksi";
+  }
+  if (std::isinf(kerroin)) {
+    return "reitin " + reitti + " kerroin " + muotoile_pitka(r.kerroin) + " ei mahdu liukulukuun";
+  }
+  if (std::isinf(lisays)) {
+    return "reitin " + reitti + " lisäys " + muotoile_pitka(r.lisays) + " ei mahdu liukulukuun";
+  }
+  return "reitti " + reitti + " antaa " +
+         muotoile_luettava_saanto(lahto, tulos, kerroin, lisays, s.kerroin, s.lisays);
 }
 
-struct Yhteenveto {
-  std::size_t riveja = 0;
-  std::size_t saantoja = 0;
-  std::size_t yksikoita = 0;
-  std::size_t ryhmia = 0;
-  std::size_t virheita = 0;
-  std::size_t varoituksia = 0;
-};
+Havainto ristiriitahavainto(const Kirjanpito& kirjanpito,
+                            const std::vector<const Rivisaanto*>& saannot,
+                            const Ristiriita& ristiriita) {
+  const Rivisaanto& s = *saannot[ristiriita.yhteys];
+  const std::string reitti = kuvaa_reitti(kirjanpito, saannot, takaperin(ristiriita.reitti));
+  return {s.rivinumero, Vakavuus::varoitus,
+          "ei sovi ryhmäänsä: " + reitin_tulos(reitti, kirjanpito.hae_yksikko(s.lahto),
+                                               kirjanpito.hae_yksikko(s.tulos), s, ristiriita),
+          s.rivi, s.kohta};
+}
+
+std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_t& ryhmia) {
+  const std::vector<const Rivisaanto*> saannot = kirjanpito.voimassa_olevat();
+  const Ryhmatulos ryhmat = tarkista_ryhmat(kirjanpito.yksikoita(), yhteyksina(saannot));
+  ryhmia = ryhmat.ryhmia;
+  std::vector<Havainto> havainnot;
+  for (const Ristiriita& r : ryhmat.ristiriidat) {
+    havainnot.push_back(ristiriitahavainto(kirjanpito, saannot, r));
+  }
+  return havainnot;
+}
 
 void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenveto& y) {
   virta << polku << ": " << muotoile_maara(y.riveja, "rivi", "riviä") << ", "
@@ -107,44 +193,51 @@ void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenvet
         << muotoile_maara(y.varoituksia, "varoitus", "varoitusta") << '\n';
 }
 
-std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_t& ryhmia) {
-  const std::vector<std::size_t> rivit = voimassa_olevat(kirjanpito);
-  const Ryhmatulos ryhmat =
-      tarkista_ryhmat(kirjanpito.hae_yksikot().size(), yhteyksina(kirjanpito, rivit));
-  ryhmia = ryhmat.ryhmia;
-  std::vector<Havainto> havainnot;
-  for (const Ristiriita& r : ryhmat.ristiriidat) {
-    havainnot.push_back(ristiriitahavainto(kirjanpito, rivit, r));
+void ilmoita(const std::string& viesti) { std::cerr << ERR << lainaus(viesti) << std::endl; }
+
+// Reports every name that is not a unit name; true when both are.
+bool ovat_nimia(const std::vector<const std::string*>& nimet) {
+  bool kaikki = true;
+  for (const std::string* nimi : nimet) {
+    if (Saantokanta::onko_yksikko(*nimi)) continue;
+    ilmoita(selita_nimi(Nimenrooli::komentorivi, *nimi).viesti);
+    kaikki = false;
   }
-  return havainnot;
+  return kaikki;
 }
 
-// Both lists are in file order; they are merged, a line's own diagnostic
-// before that of its group.
-void kirjoita_havainnot(std::ostream& virta, const char* polku, const std::vector<Havainto>& rivien,
-                        const std::vector<Havainto>& ryhmien, Yhteenveto& yhteenveto) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < rivien.size() || j < ryhmien.size()) {
-    const bool rivin =
-        j == ryhmien.size() || (i < rivien.size() && rivien[i].rivinumero <= ryhmien[j].rivinumero);
-    const Havainto& havainto = rivin ? rivien[i++] : ryhmien[j++];
-    kirjoita_havainto(virta, polku, havainto);
-    ++(havainto.vakavuus == Vakavuus::virhe ? yhteenveto.virheita : yhteenveto.varoituksia);
-  }
-}
-
-// Reports the first of the two units that the database does not hold; true
-// when it holds both.
-bool ilmoita_puuttuvat(const Kirjanpito& kirjanpito, const std::string& lahto,
-                       const std::string& tulos) {
-  for (const std::string* nimi : {&lahto, &tulos}) {
-    if (kirjanpito.hae_kanta().hae_saannot().count(*nimi) == 0) {
-      std::cerr << ERR << "yksikköä '" << *nimi << "' ei ole tietokannassa" << std::endl;
-      return false;
+// Reports every unit that the database does not hold, with the names
+// nearest to it; true when it holds them all.
+bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::string*>& nimet) {
+  bool kaikki = true;
+  for (const std::string* nimi : nimet) {
+    if (kirjanpito.onko_kannassa(*nimi)) continue;
+    std::string viesti = "yksikköä " + lainattu(*nimi) + " ei ole tietokannassa";
+    const std::vector<std::string> lahimmat = lahimmat_nimet(*nimi, kirjanpito.hae_nimet());
+    for (std::size_t i = 0; i < lahimmat.size(); ++i) {
+      viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu(lahimmat[i]);
     }
+    ilmoita(viesti);
+    kaikki = false;
   }
-  return true;
+  return kaikki;
+}
+
+// Loads the database for a run that names units; the exit status when the
+// run cannot go on.
+std::optional<int> lataa_nimille(const char* polku, Kirjanpito& kirjanpito,
+                                 const std::vector<const std::string*>& nimet) {
+  if (!ovat_nimia(nimet)) return kEiLuettavissa;
+  std::size_t riveja = 0;
+  if (!lue(polku, kirjanpito, nullptr, riveja)) return kEiLuettavissa;
+  if (!ovat_kannassa(kirjanpito, nimet)) return kHuomautettavaa;
+  return std::nullopt;
+}
+
+// A value as muunnos writes its answers.
+std::string arvona(double arvo) {
+  char teksti[kLuvunPituus];
+  return std::string(teksti, kirjoita_luku(teksti, arvo));
 }
 
 }  // namespace
@@ -152,28 +245,39 @@ bool ilmoita_puuttuvat(const Kirjanpito& kirjanpito, const std::string& lahto,
 int tarkista_tietokanta(const char* polku, std::ostream& tuloste) {
   Kirjanpito kirjanpito;
   Yhteenveto yhteenveto;
-  if (!lue(polku, kirjanpito, yhteenveto.riveja)) return kEiLuettavissa;
-  const std::vector<Havainto> ryhmien = ryhmien_havainnot(kirjanpito, yhteenveto.ryhmia);
-  kirjoita_havainnot(tuloste, polku, kirjanpito.hae_havainnot(), ryhmien, yhteenveto);
-  yhteenveto.saantoja = kirjanpito.hae_rivisaannot().size();
-  yhteenveto.yksikoita = kirjanpito.hae_yksikot().size();
+  Tulostusjono jono(tuloste, polku, yhteenveto);
+  if (!lue(polku, kirjanpito, &jono, yhteenveto.riveja)) return kEiLuettavissa;
+  jono.lopeta(ryhmien_havainnot(kirjanpito, yhteenveto.ryhmia));
+  yhteenveto.saantoja = kirjanpito.saantoja();
+  yhteenveto.yksikoita = kirjanpito.yksikoita();
   kirjoita_yhteenveto(tuloste, polku, yhteenveto);
   return yhteenveto.virheita + yhteenveto.varoituksia == 0 ? kKunnossa : kHuomautettavaa;
 }
 
-int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
-                 std::ostream& tuloste) {
-  for (const std::string* nimi : {&lahto, &tulos}) {
-    if (!Saantokanta::onko_yksikko(*nimi)) {
-      std::cerr << ERR << "virheellinen yksikön nimi '" << lainaus(*nimi) << "'" << std::endl;
-      return kEiLuettavissa;
+int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste) {
+  Kirjanpito kirjanpito;
+  if (const auto tila = lataa_nimille(polku, kirjanpito, {&yksikko})) return *tila;
+  const Saantokanta& kanta = kirjanpito.hae_kanta();
+  std::size_t maara = 0;
+  for (const std::string& kohde : kanta.saavutettavat(yksikko)) {
+    // Each value is what muunnos answers for "1 yksikko kohde". A unit
+    // reached only through a rule stored one way has no route of its own.
+    try {
+      tuloste << "1 " << yksikko << " = " << arvona(kanta.muunna(yksikko, kohde, 1)) << ' ' << kohde
+              << '\n';
+      ++maara;
+    } catch (const Saantokanta::EEiReittia&) {
     }
   }
+  tuloste << "yksiköstä " << lainattu(yksikko) << " on reitti " << maara << " yksikköön\n";
+  return kKunnossa;
+}
+
+int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
+                 std::ostream& tuloste) {
   Kirjanpito kirjanpito;
-  std::size_t riveja = 0;
-  if (!lue(polku, kirjanpito, riveja)) return kEiLuettavissa;
-  if (!ilmoita_puuttuvat(kirjanpito, lahto, tulos)) return kHuomautettavaa;
+  if (const auto tila = lataa_nimille(polku, kirjanpito, {&lahto, &tulos})) return *tila;
   if (kirjoita_reitti(tuloste, kirjanpito, lahto, tulos)) return kKunnossa;
-  std::cerr << ERR << "yksiköstä " << lahto << " ei ole reittiä yksikköön " << tulos << std::endl;
+  ilmoita("yksiköstä " + lainattu(lahto) + " ei ole reittiä yksikköön " + lainattu(tulos));
   return kHuomautettavaa;
 }

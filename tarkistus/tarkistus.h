@@ -1,22 +1,35 @@
 #ifndef MUUNNOS_TARKISTUS_TARKISTUS_H
 #define MUUNNOS_TARKISTUS_TARKISTUS_H
 
-// The two runs of muunnos-tarkista, each returning the exit status: checking
-// a whole database, and showing the route of one conversion. The database is
-// read by the main program's own loader; what it cannot read is reported on
-// standard error with the main program's message and gives status 2.
+// The three runs of muunnos-tarkista, each returning the exit status:
+// checking a whole database, listing what one unit converts to, and showing
+// the route of one conversion. The database is read by the main program's
+// own loader; what it cannot read is reported on standard error with the
+// main program's message and gives status 2. Error lines go to standard
+// error; whether tuloste could be written is for the caller to find out.
 
 #include <ostream>
 #include <string>
 
 // Writes every diagnostic in file order, then a summary line, to tuloste.
-// Returns 0 when there is nothing to report, 1 when there is.
+// A diagnostic is written as soon as no finding of an earlier line can
+// still come: at once while the rules so far close no cycle, and the rest
+// once the group check at the end has run. Returns 0 when there is nothing
+// to report, 1 when there is.
 int tarkista_tietokanta(const char* polku, std::ostream& tuloste);
 
+// Writes, for every unit a route from yksikko reaches, in the rule base's
+// order, the value of 1 yksikko in it as muunnos answers it, then a count
+// line, and returns 0. When the database does not hold yksikko it writes an
+// error line with the nearest names and returns 1; when yksikko is not a
+// unit name, or the database cannot be read, 2.
+int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste);
+
 // Writes the route from lahto to tulos to tuloste and returns 0. When the
-// database does not hold one of the units, or holds no route between them,
-// it writes an error line to standard error and returns 1; when a name is
-// not a unit name, or the database cannot be read, 2.
+// database does not hold one of the units (each missing one is reported,
+// with the nearest names), or holds no route between them, it writes an
+// error line and returns 1; when a name is not a unit name, or the database
+// cannot be read, 2.
 int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
                  std::ostream& tuloste);
 

@@ -1,19 +1,37 @@
 #include "util/luku.h"
 
 #include <cassert>
-#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "util/desimaali.h"
+#include "util/teksti.h"
+
+bool lue_tavallinen_luku(std::string_view teksti, double& arvo, std::size_t& pituus) {
+  pituus = desimaalin_pituus(teksti);
+  if (pituus == 0) return false;
+  // The stream takes an "e" after the digits even when no exponent digits
+  // follow, and then fails.
+  if (pituus < teksti.size() && (teksti[pituus] == 'e' || teksti[pituus] == 'E')) return false;
+  return muunna_desimaali(teksti.substr(0, pituus), arvo);
+}
 
 bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
-  std::size_t kohta = 0;
-  // The stream's sentry skips what the classic ctype calls space, the same
-  // bytes that isspace() accepts in the default locale.
-  while (kohta < teksti.size() && std::isspace(static_cast<unsigned char>(teksti[kohta]))) {
-    ++kohta;
+  const std::size_t valit = ohita(teksti, 0, true);
+  std::size_t pituus = 0;
+  if (lue_tavallinen_luku(teksti.substr(valit), arvo, pituus)) {
+    kaytetty = valit + pituus;
+    return true;
   }
+  return lue_luku_virrasta(teksti, arvo, kaytetty);
+}
+
+bool lue_luku_virrasta(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
+  // The stream's sentry skips what the classic ctype calls space, the same
+  // bytes that isspace() accepts in the default locale; the number is read by
+  // the stream's grammar, whatever the library's stream reads beyond it.
+  std::size_t kohta = ohita(teksti, 0, true);
   if (kohta == teksti.size()) {
     kaytetty = kohta;
     return false;

@@ -1,10 +1,11 @@
-// lue_luku() and kirjoita_luku() against the stream operations they stand
-// for, on random input, bit for bit.
+// lue_luku(), its fast path and kirjoita_luku() against the stream
+// operations they stand for, on random input, bit for bit.
 
 #include "util/luku.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <ios>
@@ -94,11 +95,15 @@ std::vector<std::string> yhteiset_palat() {
   return palat;
 }
 
+// The program's reading, its fast path where that accepts, and the reading
+// by the stream's grammar that it falls back to, all against
+// "istream >> double".
 TEST(LueLuku, SamaKuinVirrastaLuku) {
   std::mt19937 arpa(99);
   const bool kielioppi = virta_lukee_kieliopin();
   const std::vector<std::string> palat = kielioppi ? kPalat : yhteiset_palat();
   int onnistui = 0;
+  int suoraan = 0;
   for (int i = 0; i < 100000; ++i) {
     const std::string teksti = arvo_teksti(arpa, palat);
     std::istringstream virta(teksti);
@@ -107,19 +112,34 @@ TEST(LueLuku, SamaKuinVirrastaLuku) {
     const bool virran_tulos = !virta.fail();
     const auto virran_kohta = virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
 
-    double saatu = 12345;
-    std::size_t kaytetty = 99;
-    ASSERT_EQ(lue_luku(teksti, saatu, kaytetty), virran_tulos) << "'" << teksti << "'";
-    // libc++ leaves an infinity, not the largest double, after an overflow.
-    if (kielioppi || virran_tulos) {
-      ASSERT_EQ(bitit(saatu), bitit(odotettu)) << "'" << teksti << "'";
+    for (auto lue : {lue_luku, lue_luku_virrasta}) {
+      double saatu = 12345;
+      std::size_t kaytetty = 99;
+      ASSERT_EQ(lue(teksti, saatu, kaytetty), virran_tulos) << "'" << teksti << "'";
+      // libc++ leaves an infinity, not the largest double, after an overflow.
+      if (kielioppi || virran_tulos) {
+        ASSERT_EQ(bitit(saatu), bitit(odotettu)) << "'" << teksti << "'";
+      }
+      ASSERT_EQ(static_cast<std::streamoff>(kaytetty), static_cast<std::streamoff>(virran_kohta))
+          << "'" << teksti << "'";
     }
-    ASSERT_EQ(static_cast<std::streamoff>(kaytetty), static_cast<std::streamoff>(virran_kohta))
-        << "'" << teksti << "'";
+    double saatu = 12345;
+    std::size_t pituus = 99;
+    if (lue_tavallinen_luku(teksti, saatu, pituus)) {
+      ASSERT_TRUE(virran_tulos) << "'" << teksti << "'";
+      ASSERT_EQ(bitit(saatu), bitit(odotettu)) << "'" << teksti << "'";
+      ASSERT_EQ(static_cast<std::streamoff>(pituus), static_cast<std::streamoff>(virran_kohta))
+          << "'" << teksti << "'";
+      ++suoraan;
+    }
     if (virran_tulos) ++onnistui;
   }
   EXPECT_GT(onnistui, 20000);
   EXPECT_LT(onnistui, 80000);
+#if defined(__cpp_lib_to_chars)
+  // Most numbers that the stream reads are of the plain form.
+  EXPECT_GT(suoraan, onnistui / 2);
+#endif
 }
 
 TEST(KirjoitaLuku, SamaKuinVirtaanLuku) {

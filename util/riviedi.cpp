@@ -14,6 +14,8 @@
 #include <exception>
 #include <utility>
 
+#include "util/teksti.h"
+#include "util/utf8.h"
 #include "util/jarjestelma.h"
 
 namespace {
@@ -22,12 +24,8 @@ constexpr int kHistorianKoko = 1000;
 // A longer list of names is shown only when the user says so, as a shell
 // asks before it fills the screen.
 constexpr std::size_t kKysyttavaLista = 100;
-constexpr wchar_t kTavunMerkki = 0xDC00;
 
-bool onko_tyhja(std::string_view rivi) {
-  return std::all_of(rivi.begin(), rivi.end(),
-                     [](char merkki) { return std::isspace(static_cast<unsigned char>(merkki)); });
-}
+bool onko_tyhja(std::string_view rivi) { return karsi_valit(rivi).empty(); }
 
 // libedit is opened when the first editor is made, not linked: linked, it
 // and the libraries it needs would be loaded and bound at every start of the
@@ -138,54 +136,6 @@ std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys
     teksti.append(rivin_loppu ? 1 : sarake - nimet[i].size(), rivin_loppu ? '\n' : ' ');
   }
   return teksti;
-}
-
-std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki) {
-  if (tavut.empty()) return 0;
-  const auto eka = static_cast<unsigned char>(tavut[0]);
-  merkki = eka < 0x80 ? eka : kTavunMerkki + eka;
-  std::size_t pituus = 0;
-  char32_t pienin = 0;
-  if (eka >= 0xC2 && eka <= 0xDF) pituus = 2, pienin = 0x80;
-  if (eka >= 0xE0 && eka <= 0xEF) pituus = 3, pienin = 0x800;
-  if (eka >= 0xF0 && eka <= 0xF4) pituus = 4, pienin = 0x10000;
-  if (pituus == 0) return 1;
-  char32_t arvo = eka & (0x7F >> pituus);
-  for (std::size_t i = 1; i < pituus; ++i) {
-    if (i == tavut.size()) return loppu ? 1 : 0;
-    const auto tavu = static_cast<unsigned char>(tavut[i]);
-    if ((tavu & 0xC0) != 0x80) return 1;
-    arvo = (arvo << 6) | (tavu & 0x3F);
-  }
-  // Overlong forms, surrogates and values past U+10FFFF are not characters.
-  if (arvo < pienin || (arvo >= 0xD800 && arvo <= 0xDFFF) || arvo > 0x10FFFF) return 1;
-  merkki = static_cast<wchar_t>(arvo);
-  return pituus;
-}
-
-std::string tavuiksi(std::wstring_view merkit) {
-  std::string tavut;
-  for (const wchar_t merkki : merkit) {
-    const auto arvo = static_cast<char32_t>(merkki);
-    if (arvo >= 0xDC80 && arvo <= 0xDCFF) {
-      tavut += static_cast<char>(arvo - kTavunMerkki);
-    } else if (arvo < 0x80) {
-      tavut += static_cast<char>(arvo);
-    } else if (arvo < 0x800) {
-      tavut += static_cast<char>(0xC0 | (arvo >> 6));
-      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
-    } else if (arvo < 0x10000) {
-      tavut += static_cast<char>(0xE0 | (arvo >> 12));
-      tavut += static_cast<char>(0x80 | ((arvo >> 6) & 0x3F));
-      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
-    } else {
-      tavut += static_cast<char>(0xF0 | (arvo >> 18));
-      tavut += static_cast<char>(0x80 | ((arvo >> 12) & 0x3F));
-      tavut += static_cast<char>(0x80 | ((arvo >> 6) & 0x3F));
-      tavut += static_cast<char>(0x80 | (arvo & 0x3F));
-    }
-  }
-  return tavut;
 }
 
 Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)

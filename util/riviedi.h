@@ -5,8 +5,8 @@
 // history of the lines of this session, kept in the process only, and Tab
 // handed to a completion function of the caller's. No file is read or
 // written: libedit's start-up file (~/.editrc) is never sourced. The line
-// comes back exactly as the bytes typed: input is decoded as UTF-8 by this
-// module, a byte that is not part of a valid UTF-8 character standing for
+// comes back exactly as the bytes typed: input is decoded as UTF-8 by
+// util/utf8, a byte that is not part of a valid UTF-8 character standing for
 // itself, whatever the locale. The terminal is in its normal mode again
 // whenever lue() has returned, and libedit's signal handlers restore it
 // before a signal ends the program. Built only with libedit's headers
@@ -32,16 +32,6 @@ using Taydennin = std::function<Taydennys(std::string_view ennen)>;
 // The names as lines of columns for a screen leveys columns wide, in the
 // given order across each line; one name a line when they do not fit.
 std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys);
-
-// The character at the start of tavut and the number of bytes it takes: a
-// valid UTF-8 character, or a byte that cannot begin one as U+DC00 plus the
-// byte. 0 when tavut is empty, or is the valid start of a character that
-// needs more bytes and loppu says that none will come (then the first byte
-// stands for itself).
-std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki);
-
-// The bytes that pura_merkki() decoded into merkit.
-std::string tavuiksi(std::wstring_view merkit);
 
 struct editline;
 struct historyW;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <ios>
+#include <new>
 #include <streambuf>
 
 namespace {
+
+using Merkisto = std::istream::traits_type;
 
 // The most taken from the stream buffer at once.
 constexpr std::streamsize kPala = std::streamsize{1} << 16;
@@ -15,75 +18,112 @@ constexpr std::size_t kSailytettava = std::size_t{1} << 20;
 }  // namespace
 
 bool Rivinlukija::lue(std::string& rivi) {
+  tyhjennetty = false;
   for (;;) {
     const std::size_t vaihto = puskuri.find('\n', haettu);
     if (vaihto != std::string::npos) {
-      rivi.assign(puskuri, kohta, vaihto - kohta);
+      // The line is taken before it is copied out, so that a copy that runs
+      // out of memory drops the line instead of meeting it again.
+      const std::size_t alku = kohta;
       kohta = haettu = vaihto + 1;
+      rivi.assign(puskuri, alku, vaihto - alku);
       return true;
     }
     haettu = puskuri.size();
-    if (!ota_valmiit()) return odota_loppu(rivi);
+    if (!tayta()) return anna_viimeinen(rivi);
   }
 }
 
-bool Rivinlukija::ota_valmiit() {
-  if (!syote.good()) return false;
-  std::streambuf& lahde = *syote.rdbuf();
+bool Rivinlukija::tayta() {
+  puskuri.erase(0, kohta);
+  haettu -= kohta;
+  kohta = 0;
   try {
-    const std::streamsize valmiina = std::min(lahde.in_avail(), kPala);
-    if (valmiina <= 0) return false;
-    // The lines handed out so far are dropped first, so the buffer holds at
-    // most the current line and one piece beyond it.
-    puskuri.erase(0, kohta);
-    haettu -= kohta;
-    kohta = 0;
     if (puskuri.capacity() > kSailytettava && puskuri.size() < kSailytettava / 2) {
       puskuri.shrink_to_fit();
     }
-    const std::size_t vanha = puskuri.size();
-    puskuri.resize(vanha + static_cast<std::size_t>(valmiina));
-    const std::streamsize saatu = lahde.sgetn(&puskuri[vanha], valmiina);
-    puskuri.resize(vanha + static_cast<std::size_t>(std::max<std::streamsize>(saatu, 0)));
-    return saatu > 0;
+    const std::streamsize maara = valmiina();
+    return maara > 0 ? ota(puskuri, maara) : odota(puskuri);
+  } catch (const std::bad_alloc&) {
+    hylkaa_rivi();
+  }
+}
+
+std::streamsize Rivinlukija::valmiina() {
+  if (!syote.good()) return 0;
+  try {
+    return std::min(syote.rdbuf()->in_avail(), kPala);
   } catch (...) {
     // As the stream's own reads treat an exception from its buffer.
     syote.setstate(std::ios_base::badbit);
-    return false;
+    return 0;
   }
 }
 
-bool Rivinlukija::odota_loppu(std::string& rivi) {
-  bool luettu = false;
-  if (syote.good()) {
+bool Rivinlukija::ota(std::string& osa, std::streamsize maara) {
+  const std::size_t vanha = osa.size();
+  osa.resize(vanha + static_cast<std::size_t>(maara));
+  std::streamsize saatu = 0;
+  try {
+    saatu = syote.rdbuf()->sgetn(&osa[vanha], maara);
+  } catch (...) {
+    syote.setstate(std::ios_base::badbit);
+  }
+  osa.resize(vanha + static_cast<std::size_t>(std::max<std::streamsize>(saatu, 0)));
+  return saatu > 0;
+}
+
+bool Rivinlukija::odota(std::string& osa) {
+  if (!syote.good()) return false;
+  if (!tyhjennetty) {
     // The reader of the output has everything before the program waits.
     tuloste.flush();
-    luettu = static_cast<bool>(std::getline(syote, jatko));
+    tyhjennetty = true;
   }
-  if (syote.bad()) {
-    puskuri.clear();
-    kohta = haettu = 0;
+  Merkisto::int_type merkki = Merkisto::eof();
+  try {
+    merkki = syote.rdbuf()->sbumpc();
+  } catch (...) {
+    syote.setstate(std::ios_base::badbit);
     return false;
   }
-  // Without a line from getline(), the rest of the buffer, if any, is the
-  // last line.
-  if (!luettu) {
-    if (kohta == puskuri.size()) return false;
-    jatko.clear();
+  if (Merkisto::eq_int_type(merkki, Merkisto::eof())) {
+    syote.setstate(std::ios_base::eofbit);
+    return false;
   }
-  anna_loput(rivi);
+  osa.push_back(Merkisto::to_char_type(merkki));
   return true;
 }
 
-void Rivinlukija::anna_loput(std::string& rivi) {
-  if (kohta == puskuri.size()) {
-    rivi.swap(jatko);
-  } else {
-    rivi.assign(puskuri, kohta, std::string::npos);
-    rivi += jatko;
-  }
+bool Rivinlukija::anna_viimeinen(std::string& rivi) {
+  // Like getline(): the rest is a last line if it is not empty; after a
+  // read error nothing of it counts.
+  const bool on_rivi = kohta < puskuri.size() && !syote.bad();
+  const std::size_t alku = kohta;
+  kohta = haettu = puskuri.size();
+  if (on_rivi) rivi.assign(puskuri, alku, std::string::npos);
+  if (puskuri.capacity() > kSailytettava) std::string().swap(puskuri);
   puskuri.clear();
   kohta = haettu = 0;
-  if (jatko.capacity() > kSailytettava) std::string().swap(jatko);
-  if (puskuri.capacity() > kSailytettava) std::string().swap(puskuri);
+  return on_rivi;
+}
+
+// The rest of the line is read and thrown away a piece at a time, which
+// needs no memory beyond one piece; only what follows its line feed is kept.
+void Rivinlukija::hylkaa_rivi() {
+  std::string().swap(puskuri);
+  kohta = haettu = 0;
+  std::string osa;
+  osa.reserve(static_cast<std::size_t>(kPala));
+  for (;;) {
+    osa.clear();
+    const std::streamsize maara = valmiina();
+    if (!(maara > 0 ? ota(osa, maara) : odota(osa))) break;
+    const std::size_t vaihto = osa.find('\n');
+    if (vaihto != std::string::npos) {
+      puskuri.assign(osa, vaihto + 1, std::string::npos);
+      break;
+    }
+  }
+  throw std::bad_alloc();
 }

@@ -13,14 +13,15 @@
 //
 // Only the stream buffer's documented interface is used: in_avail() for
 // what can be taken without waiting, sgetn() of at most that much, and
-// std::getline() for the rest of a line when nothing is buffered. So the
-// reader works alike with any standard library, with the standard input
-// synchronised with C stdio or not: where the buffer shows nothing of what
-// it holds (libc++'s std::cin, or a synchronised one), every line is read by
-// std::getline() after a flush. It never waits for input beyond the end of
-// the line it reads, so a line typed or written to a pipe is answered at
-// once, and the time it takes is linear in the input: the search for a line
-// feed goes on where the last one stopped.
+// sbumpc() for one byte when the buffer shows nothing, which is the read
+// that may wait. So the reader works alike with any standard library, with
+// the standard input synchronised with C stdio or not: where the buffer
+// shows nothing of what it holds (libc++'s std::cin, or a synchronised
+// one), lines are read a byte at a time, as std::getline() would read them
+// there. It never waits for input beyond the end of the line it reads, so a
+// line typed or written to a pipe is answered at once, and the time it
+// takes is linear in the input: the search for a line feed goes on where
+// the last one stopped.
 
 #include <cstddef>
 #include <istream>
@@ -35,24 +36,38 @@ class Rivinlukija {
   // last line without a line feed is still a line, and false means that no
   // line was read (the end of input, or a read error, which then also drops
   // any part of a line read before it). rivi is then left as it was.
+  // Throws std::bad_alloc when memory runs out for the line, after dropping
+  // the line up to and including its line feed: the next call gives the
+  // line after it.
   bool lue(std::string& rivi);
 
  private:
-  // Appends what the stream buffer holds, without waiting. False when it
+  // Appends to puskuri what the stream buffer holds, or else waits for one
+  // byte; the lines handed out so far are dropped first, so the buffer
+  // holds at most the current line and one piece beyond it. False at the
+  // end of input or on a read error.
+  bool tayta();
+  // What the stream buffer holds now, at most one piece; 0 or less when it
   // shows nothing.
-  bool ota_valmiit();
-  // The read that may wait: flushes the output, then reads the rest of the
-  // line from the stream.
-  bool odota_loppu(std::string& rivi);
-  // Hands out the rest of the buffer followed by jatko as one line.
-  void anna_loput(std::string& rivi);
+  std::streamsize valmiina();
+  // Takes maara bytes that the buffer holds, appending them to osa.
+  bool ota(std::string& osa, std::streamsize maara);
+  // The read that may wait, of one byte appended to osa; the output is
+  // flushed before the first such read of a line. False at the end of
+  // input or on a read error.
+  bool odota(std::string& osa);
+  // Hands out the rest of the buffer as the last line, if there is one.
+  bool anna_viimeinen(std::string& rivi);
+  // Drops the line being read, whose start is in the buffer, up to its
+  // line feed, keeping what follows, then throws std::bad_alloc.
+  [[noreturn]] void hylkaa_rivi();
 
   std::istream& syote;
   std::ostream& tuloste;
-  std::string puskuri;     // input taken from the stream, not yet handed out
-  std::size_t kohta = 0;   // where the next line in puskuri begins
-  std::size_t haettu = 0;  // puskuri before this holds no line feed after kohta
-  std::string jatko;       // the rest of a line read by std::getline()
+  std::string puskuri;       // input taken from the stream, not yet handed out
+  std::size_t kohta = 0;     // where the next line in puskuri begins
+  std::size_t haettu = 0;    // puskuri before this holds no line feed after kohta
+  bool tyhjennetty = false;  // the output was flushed during this line
 };
 
 #endif

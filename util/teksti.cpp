@@ -2,12 +2,6 @@
 
 #include <cctype>
 
-namespace {
-
-bool onko_vali(char merkki) { return std::isspace(static_cast<unsigned char>(merkki)) != 0; }
-
-}  // namespace
-
 std::string_view karsi_valit(std::string_view teksti) {
   std::string_view::size_type alku = 0;
   std::string_view::size_type loppu = teksti.size();
@@ -45,17 +39,6 @@ bool paloittele_valeista(std::string teksti, std::string& eka, std::string& toka
   toka = palat[1];
   return true;
 }
-
-namespace {
-
-// Moves kohta past the bytes for which vali() is valitaan.
-std::string_view::size_type ohita(std::string_view teksti, std::string_view::size_type kohta,
-                                  bool valitaan) {
-  while (kohta < teksti.size() && onko_vali(teksti[kohta]) == valitaan) ++kohta;
-  return kohta;
-}
-
-}  // namespace
 
 bool kaksi_sanaa(std::string_view teksti, std::string_view& eka, std::string_view& toka) {
   const auto eka_alku = ohita(teksti, 0, true);

@@ -6,9 +6,25 @@
 // 0x80 up never count as white space, so multi-byte UTF-8 letters always stay
 // inside a word.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// True for a byte of white space. The program never changes its locale, and
+// in the default one isspace() accepts exactly these six bytes; compared
+// here, they cost no library call per byte.
+inline bool onko_vali(char merkki) {
+  return merkki == ' ' || (merkki >= '\t' && merkki <= '\r');
+}
+
+// The first position from kohta on whose byte is not white space when
+// valit is true, or is white space when it is false; teksti.size() when
+// there is none.
+inline std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit) {
+  while (kohta < teksti.size() && onko_vali(teksti[kohta]) == valit) ++kohta;
+  return kohta;
+}
 
 // The part of the text without white space at either end, as a view into it.
 std::string_view karsi_valit(std::string_view teksti);

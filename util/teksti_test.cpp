@@ -10,6 +10,26 @@
 
 namespace {
 
+// The compare that stands for isspace() accepts exactly its bytes, and
+// ohita() stops where a walk with isspace() stops.
+TEST(OnkoVali, SamatTavutKuinIsspace) {
+  std::string kaikki;
+  for (int i = 0; i < 256; ++i) {
+    EXPECT_EQ(onko_vali(static_cast<char>(i)), std::isspace(i) != 0) << i;
+    kaikki += static_cast<char>(i);
+  }
+  for (std::size_t alku = 0; alku <= kaikki.size(); ++alku) {
+    for (const bool valit : {true, false}) {
+      std::size_t odotettu = alku;
+      while (odotettu < kaikki.size() &&
+             (std::isspace(static_cast<unsigned char>(kaikki[odotettu])) != 0) == valit) {
+        ++odotettu;
+      }
+      ASSERT_EQ(ohita(kaikki, alku, valit), odotettu) << alku << " " << valit;
+    }
+  }
+}
+
 struct TrimTapaus {
   std::string syote;
   std::string odotettu;

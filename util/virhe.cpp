@@ -1,3 +1,7 @@
 #include "util/virhe.h"
 
+#include <iostream>
+
 const std::string ERR = "Virhe: ";
+
+void ilmoita_muistivirhe() { std::cerr << ERR << "muisti ei riitä" << std::endl; }

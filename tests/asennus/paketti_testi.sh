@@ -22,7 +22,7 @@ paketit=("$tyo"/paketti/muunnos_*.deb)
 paketti=${paketit[0]}
 
 # No error and no warning; of the information and pedantic tags only those
-# the README's packaging section explains.
+# the packaging section of doc/KEHITYS.md explains.
 lintian --pedantic -I "$paketti" >"$tyo/lintian" 2>"$tyo/lintian.virheet" ||
   { cat "$tyo/lintian" "$tyo/lintian.virheet" >&2; virhe "lintian failed"; }
 cat "$tyo/lintian"
@@ -60,9 +60,24 @@ else
 fi
 
 # The line editor opens libedit at run time, out of dpkg-shlibdeps' sight,
-# so the package names it by hand; nothing may link it.
+# so the package names it by hand, and nothing may link it. The version in
+# Depends must be the one libedit2's symbols file gives for the newest of
+# the functions the editor looks up (util/riviedi.cpp): no older libedit2
+# has them all.
 if grep -q '^MUUNNOS_RIVIEDITORI:BOOL=ON' "$rakennus/CMakeCache.txt"; then
-  kentta Depends | grep -q 'libedit2 (>= ' || virhe "Depends lacks libedit2: '$(kentta Depends)'"
+  symbolit=$(dpkg-query --control-path libedit2 symbols 2>/dev/null | head -n 1)
+  [ -n "$symbolit" ] && [ -f "$symbolit" ] || virhe "libedit2 has no symbols file"
+  funktiot=$(grep -o 'hae(kirjasto, "[a-z_]*"' "$(dirname "${BASH_SOURCE[0]}")/../../util/riviedi.cpp" |
+    sed 's/.*"\(.*\)"/\1/')
+  [ -n "$funktiot" ] || virhe "no libedit functions found in util/riviedi.cpp"
+  vahimmais=0
+  for funktio in $funktiot; do
+    versio_f=$(awk -v s="$funktio@Base" '$1 == s { print $2 }' "$symbolit")
+    [ -n "$versio_f" ] || virhe "libedit2's symbols file lacks $funktio"
+    if dpkg --compare-versions "$versio_f" gt "$vahimmais"; then vahimmais=$versio_f; fi
+  done
+  kentta Depends | grep -qF "libedit2 (>= $vahimmais)" ||
+    virhe "Depends should name libedit2 (>= $vahimmais): '$(kentta Depends)'"
 fi
 ! grep -q 'NEEDED.*libedit' "$tyo/otsakkeet" || virhe "a program links libedit"
 

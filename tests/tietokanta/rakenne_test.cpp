@@ -2,8 +2,8 @@
 // quantity a tree of rules from its base unit (so that every route gives the
 // same answer), no unit name in two quantities (so that no two quantities are
 // joined), and the names that users and other tests rely on in the right
-// quantity. The README and both languages' manual pages list every name of
-// every quantity, so a user can see what to type.
+// quantity. Both languages' manual pages list every name of every quantity,
+// so a user can see what to type.
 
 #include <gtest/gtest.h>
 
@@ -172,13 +172,11 @@ void odota_kaikki_nimet(const std::string& luettelo, const Ryhma& ryhma, const s
   }
 }
 
-TEST(Tietokantarakenne, readme_ja_manuaalisivut_luettelevat_jokaisen_nimen) {
+TEST(Tietokantarakenne, manuaalisivut_luettelevat_jokaisen_nimen) {
   const std::string lahde = MUUNNOS_LAHDE;
-  const std::string readme = lue_tiedosto(lahde + "/README.md");
   const std::string sivu = lue_tiedosto(lahde + "/doc/muunnos.1");
   const std::string fi_sivu = lue_tiedosto(lahde + "/doc/fi/muunnos.1");
   for (const Ryhma& ryhma : lue_kanta_ryhmina()) {
-    odota_kaikki_nimet(rivi_alkaen(readme, "| " + ryhma.nimi + " (", false), ryhma, "README.md");
     const std::string otsikko = ".BR \"" + roff_nimi(ryhma.nimi) + "\" ";
     odota_kaikki_nimet(rivi_alkaen(sivu, otsikko, false) + rivi_alkaen(sivu, otsikko, true), ryhma,
                        "doc/muunnos.1");

@@ -49,7 +49,5 @@ int lataa_ryhma(const Ryhma& ryhma, Saantokanta& kanta) {
 }
 
 std::vector<std::string> kannan_yksikot(const Saantokanta& kanta) {
-  std::vector<std::string> yksikot;
-  for (const auto& [yksikko, saannot] : kanta.hae_saannot()) yksikot.push_back(yksikko);
-  return yksikot;
+  return kanta.hae_nimet_alkaen("");
 }

@@ -12,8 +12,8 @@ std::string luku_tekstina(double x) {
 
 std::string saannot_tekstina(const Saantokanta& kanta) {
   std::string teksti;
-  for (const auto& [lahto, kartta] : kanta.hae_saannot()) {
-    for (const auto& [tulos, saanto] : kartta) {
+  for (const std::string& lahto : kanta.hae_nimet_alkaen("")) {
+    for (const auto& [tulos, saanto] : kanta.hae_naapurit(lahto)) {
       if (!teksti.empty()) teksti += ", ";
       teksti += lahto + ">" + tulos + " " + luku_tekstina(saanto.hae_kerroin()) + " " +
                 luku_tekstina(saanto.hae_lisays());

@@ -1,0 +1,27 @@
+#ifndef MUUNNOS_TARKISTUS_NIMIVIKA_H
+#define MUUNNOS_TARKISTUS_NIMIVIKA_H
+
+// Why a string is not a unit name, told so that a user sees what to change:
+// the first character that no unit name can have there and, for a letter
+// outside a–z and A–Z, the character itself and the name with ä, ö and å
+// written as a and o when that is a unit name. A unit name is one or more
+// letters a–z, A–Z, optionally followed by one final 2 or 3.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Whose name it is: a rule line's target or source, or a name given on the
+// command line.
+enum class Nimenrooli { tulos, lahto, komentorivi };
+
+struct Nimivika {
+  // The byte of the name where it goes wrong.
+  std::size_t kohta = 0;
+  std::string viesti;
+};
+
+// nimi must be non-empty and fail Saantokanta::onko_yksikko().
+Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi);
+
+#endif

@@ -1,0 +1,46 @@
+#include "tarkistus/nimivika.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SelitaNimi, KohtaJaSyy) {
+  struct Tapaus {
+    Nimenrooli rooli;
+    std::string nimi;
+    std::size_t kohta;
+    std::string viesti;
+  };
+  const std::string saanto = " ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3";
+  const std::vector<Tapaus> tapaukset = {
+      {Nimenrooli::tulos, "2m", 0, "tulosyksikkö '2m'" + saanto},
+      {Nimenrooli::lahto, "m4", 1, "lähtöyksikkö 'm4'" + saanto},
+      {Nimenrooli::lahto, "m23", 2, "lähtöyksikkö 'm23'" + saanto},
+      {Nimenrooli::komentorivi, "m2x", 2, "'m2x'" + saanto},
+      {Nimenrooli::tulos, "km/h", 2, "tulosyksikön 'km/h' merkki '/' ei ole kirjain a–z tai A–Z"},
+      // The whole character is named, and the name without ä, ö, å is
+      // suggested where it is a unit name.
+      {Nimenrooli::komentorivi, "\xc3\x84yri\xc3\xa4", 0,
+       "yksikön '\xc3\x84yri\xc3\xa4' merkki '\xc3\x84' ei ole kirjain a–z tai A–Z; tarkoititko "
+       "'Ayria'?"},
+      {Nimenrooli::tulos, "\xc2\xb5m", 0,
+       "tulosyksikön '\xc2\xb5m' merkki '\xc2\xb5' ei ole kirjain a–z tai A–Z"},
+      {Nimenrooli::tulos, "k\xc3\xa4_m", 1,
+       "tulosyksikön 'k\xc3\xa4_m' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z"},
+      // A byte that begins no UTF-8 character, such as ä in Latin-1.
+      {Nimenrooli::lahto, "k\xe4m", 1,
+       "lähtöyksikön 'k\xe4m' tavu 0xE4 ei ole kirjain a–z tai A–Z"},
+      {Nimenrooli::lahto, "m\xe2\x82", 1,
+       "lähtöyksikön 'm\xe2\x82' tavu 0xE2 ei ole kirjain a–z tai A–Z"},
+  };
+  for (const auto& t : tapaukset) {
+    const Nimivika vika = selita_nimi(t.rooli, t.nimi);
+    EXPECT_EQ(vika.kohta, t.kohta) << t.nimi;
+    EXPECT_EQ(vika.viesti, t.viesti) << t.nimi;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "tarkistus/odottavat.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+// All maara bytes through the call siirto (read or write), through
+// interruptions and short transfers.
+template <class Tavu, class Siirto>
+bool siirra_kaikki(Siirto siirto, int kuvaaja, Tavu* tavut, std::size_t maara) {
+  while (maara > 0) {
+    const ssize_t siirretty = siirto(kuvaaja, tavut, maara);
+    if (siirretty < 0 && errno == EINTR) continue;
+    if (siirretty <= 0) return false;
+    tavut += siirretty;
+    maara -= static_cast<std::size_t>(siirretty);
+  }
+  return true;
+}
+
+bool kirjoita_kaikki(int kuvaaja, const char* tavut, std::size_t maara) {
+  return siirra_kaikki([](int k, const char* t, std::size_t m) { return ::write(k, t, m); },
+                       kuvaaja, tavut, maara);
+}
+
+bool lue_kaikki(int kuvaaja, char* tavut, std::size_t maara) {
+  return siirra_kaikki([](int k, char* t, std::size_t m) { return ::read(k, t, m); }, kuvaaja,
+                       tavut, maara);
+}
+
+// A record is the line number and the text's length as two std::size_t
+// values, then the text. The file is written and read through its
+// descriptor, past the stream's buffer, so a record reported written is in
+// the file.
+bool kirjoita_tietue(std::FILE* tiedosto, std::size_t rivinumero, const std::string& teksti) {
+  const std::size_t otsake[2] = {rivinumero, teksti.size()};
+  std::string tietue(reinterpret_cast<const char*>(otsake), sizeof otsake);
+  tietue += teksti;
+  return kirjoita_kaikki(fileno(tiedosto), tietue.data(), tietue.size());
+}
+
+bool lue_tietue(std::FILE* tiedosto, std::size_t& rivinumero, std::string& teksti) {
+  std::size_t otsake[2];
+  if (!lue_kaikki(fileno(tiedosto), reinterpret_cast<char*>(otsake), sizeof otsake)) return false;
+  rivinumero = otsake[0];
+  teksti.resize(otsake[1]);
+  return teksti.empty() || lue_kaikki(fileno(tiedosto), &teksti[0], teksti.size());
+}
+
+}  // namespace
+
+Odottavat::~Odottavat() {
+  if (tiedosto != nullptr) std::fclose(tiedosto);
+}
+
+void Odottavat::lisaa(std::size_t rivinumero, std::string teksti) {
+  if (tiedosto_kaytossa && kirjoita(rivinumero, teksti)) return;
+  tavuja += teksti.size();
+  muistissa.emplace_back(rivinumero, std::move(teksti));
+  if (!tiedosto_kaytossa && tiedosto == nullptr && tavuja > muistiin) siirra_tiedostoon();
+}
+
+// Moves what memory holds to a new temporary file, as far as it can be
+// written, and sends the rest there.
+void Odottavat::siirra_tiedostoon() {
+  tiedosto = std::tmpfile();
+  if (tiedosto == nullptr) return;
+  tiedosto_kaytossa = true;
+  std::size_t siirretty = 0;
+  while (siirretty < muistissa.size() &&
+         kirjoita(muistissa[siirretty].first, muistissa[siirretty].second)) {
+    ++siirretty;
+  }
+  muistissa.erase(muistissa.begin(), muistissa.begin() + static_cast<std::ptrdiff_t>(siirretty));
+  if (muistissa.empty()) muistissa.shrink_to_fit();
+}
+
+// On a failure the file keeps the records written before it, and the rest
+// stay in memory.
+bool Odottavat::kirjoita(std::size_t rivinumero, const std::string& teksti) {
+  if (kirjoita_tietue(tiedosto, rivinumero, teksti)) {
+    ++tiedostossa;
+    return true;
+  }
+  tiedosto_kaytossa = false;
+  return false;
+}
+
+bool Odottavat::alusta_luku() {
+  luettu_tiedostosta = luettu_muistista = 0;
+  if (tiedosto == nullptr || tiedostossa == 0) return true;
+  virhe = ::lseek(fileno(tiedosto), 0, SEEK_SET) != 0;
+  return !virhe;
+}
+
+bool Odottavat::seuraava(std::size_t& rivinumero, std::string& teksti) {
+  if (virhe) return false;
+  if (luettu_tiedostosta < tiedostossa) {
+    virhe = !lue_tietue(tiedosto, rivinumero, teksti);
+    ++luettu_tiedostosta;
+    return !virhe;
+  }
+  if (luettu_muistista == muistissa.size()) return false;
+  rivinumero = muistissa[luettu_muistista].first;
+  teksti = std::move(muistissa[luettu_muistista].second);
+  ++luettu_muistista;
+  return true;
+}

@@ -1,0 +1,54 @@
+#ifndef MUUNNOS_TARKISTUS_ODOTTAVAT_H
+#define MUUNNOS_TARKISTUS_ODOTTAVAT_H
+
+// Written diagnostics that must wait for their place in the output, kept in
+// the order they come, each with its line number. The first ones are kept in
+// memory; once they take more than a set number of bytes, they and all that
+// follow go to a temporary file (made by tmpfile(), removed when it is
+// closed, written and read through its descriptor), so
+// that a file with a million findings after its first cycle costs disk, not
+// memory. Where no temporary file can be made or written, the rest stay in
+// memory.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+class Odottavat {
+ public:
+  explicit Odottavat(std::size_t muistiin = std::size_t{1} << 20) : muistiin(muistiin) {}
+  ~Odottavat();
+  Odottavat(const Odottavat&) = delete;
+  Odottavat& operator=(const Odottavat&) = delete;
+
+  void lisaa(std::size_t rivinumero, std::string teksti);
+
+  // Starts reading them back in the order they came, once; false when the
+  // temporary file cannot be read back.
+  bool alusta_luku();
+  // The next one: false when there is none left, or when the temporary file
+  // failed (lukuvirhe() then tells).
+  bool seuraava(std::size_t& rivinumero, std::string& teksti);
+  bool lukuvirhe() const { return virhe; }
+
+ private:
+  void siirra_tiedostoon();
+  bool kirjoita(std::size_t rivinumero, const std::string& teksti);
+
+  std::size_t muistiin;
+  std::size_t tavuja = 0;
+  std::FILE* tiedosto = nullptr;
+  bool tiedosto_kaytossa = false;
+  // Records written to the file.
+  std::size_t tiedostossa = 0;
+  // Those kept in memory: before the file was taken into use, or after it
+  // failed.
+  std::vector<std::pair<std::size_t, std::string>> muistissa;
+  std::size_t luettu_tiedostosta = 0;
+  std::size_t luettu_muistista = 0;
+  bool virhe = false;
+};
+
+#endif
