@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "util/desimaali.h"
+#include "util/luku.h"
 #include "util/teksti.h"
 
 namespace {
@@ -21,6 +22,24 @@ void ohita_valit(std::istream& virta) {
 std::size_t lukukohta(std::istringstream& virta) {
   return static_cast<std::size_t>(
       virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in));
+}
+
+// "virta >> arvo" by the standard's decimal grammar, whatever the library's
+// stream reads beyond it (util/desimaali.h): white space skipped, the number
+// used up even when it fails, the flags set as the stream sets them.
+bool lue_virran_luku(std::istringstream& virta, std::string_view rivi, double& arvo) {
+  if (!virta.good()) {
+    virta.setstate(std::ios_base::failbit);
+    return false;
+  }
+  const std::size_t alku = lukukohta(virta);
+  std::size_t kaytetty = 0;
+  const bool onnistui = lue_luku(rivi.substr(alku), arvo, kaytetty);
+  virta.rdbuf()->pubseekoff(static_cast<std::streamoff>(kaytetty), std::ios_base::cur,
+                            std::ios_base::in);
+  if (alku + kaytetty == rivi.size()) virta.setstate(std::ios_base::eofbit);
+  if (!onnistui) virta.setstate(std::ios_base::failbit);
+  return onnistui;
 }
 
 // A failed number read that consumed nothing found no number at all; one
@@ -175,7 +194,7 @@ Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   // failed number read ends the line here: the stream is then failed, so
   // every later read would fail and the line could only be refused.
   jasennys.kerroinkohta = lukukohta(virta);
-  if (!(virta >> jasennys.kerroin)) {
+  if (!lue_virran_luku(virta, rivi, jasennys.kerroin)) {
     return hylkaa(lukuvirhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
   }
   while (virta.get(merkki) && onko_vali(merkki)) {
@@ -200,7 +219,9 @@ Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   ohita_valit(virta);
   if (virta.eof()) return hylkaa(Rivivirhe::odotettiin_lukua, rivi.size());
   const std::size_t lisayskohta = lukukohta(virta);
-  if (!(virta >> jasennys.lisays)) return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
+  if (!lue_virran_luku(virta, rivi, jasennys.lisays)) {
+    return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
+  }
   if (miinus) jasennys.lisays = -jasennys.lisays;
   if (virta.get(merkki)) return hylkaa(Rivivirhe::ylimaaraista_tekstia, merkin_kohta());
   return jasennys;

@@ -172,6 +172,8 @@ class Solmuvaraaja {
   Solmuvaraaja(const Solmuvaraaja<U>&) noexcept {}
 
   T* allocate(std::size_t maara) {
+    static_assert(kNumeroitava,
+                  "a node must be numbered apart from its neighbours and fit a node of its own");
     if (maara != 1) return std::allocator<T>().allocate(maara);
     if (!solmuvaraaja_sisainen::kOmaVarasto) {
       return static_cast<T*>(solmuvaraaja_sisainen::Numerot::ota_erillinen());
@@ -210,11 +212,12 @@ class Solmuvaraaja {
 
  private:
   using Varasto = solmuvaraaja_sisainen::Varasto<sizeof(T), alignof(T)>;
-  static_assert(sizeof(T) > solmuvaraaja_sisainen::kRaesi &&
-                    sizeof(T) + solmuvaraaja_sisainen::kErillisenAlku <=
-                        solmuvaraaja_sisainen::kErillinen &&
-                    alignof(T) <= solmuvaraaja_sisainen::kErillisenAlku,
-                "a node must be numbered apart from its neighbours and fit a node of its own");
+  // Checked where nodes are made: libc++ also rebinds the allocator to its
+  // small node base type, of which it never allocates one.
+  static constexpr bool kNumeroitava = sizeof(T) > solmuvaraaja_sisainen::kRaesi &&
+                                       sizeof(T) + solmuvaraaja_sisainen::kErillisenAlku <=
+                                           solmuvaraaja_sisainen::kErillinen &&
+                                       alignof(T) <= solmuvaraaja_sisainen::kErillisenAlku;
 };
 
 #endif
