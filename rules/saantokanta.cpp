@@ -186,15 +186,24 @@ double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, d
 }
 
 std::vector<std::string> Saantokanta::saavutettavat(const std::string& lahto) const {
+  std::vector<std::string> yksikot;
+  for (auto& [yksikko, arvo] : muunna_kaikkiin(lahto, 0)) yksikot.push_back(std::move(yksikko));
+  return yksikot;
+}
+
+std::vector<std::pair<std::string, double>> Saantokanta::muunna_kaikkiin(const std::string& lahto,
+                                                                      double arvo) const {
   // A search for a target no route reaches (the empty name is never a unit)
-  // marks every unit reachable from lahto before it gives up.
+  // marks every unit reachable from lahto before it gives up. Units reached
+  // only through a rule stored one way are not among the values: muunna()
+  // reaches no unit without an entry of its own.
   Reittihaku haku(*this);
   haku.etsi(lahto, std::string_view());
-  std::vector<std::string> yksikot = haku.hae_kaydyt();
-  std::sort(yksikot.begin(), yksikot.end());
-  yksikot.erase(std::unique(yksikot.begin(), yksikot.end()), yksikot.end());
-  yksikot.erase(std::remove(yksikot.begin(), yksikot.end(), lahto), yksikot.end());
-  return yksikot;
+  std::vector<std::pair<std::string, double>> arvot = haku.hae_arvot(arvo);
+  if (!arvot.empty()) arvot.erase(arvot.begin());  // lahto itself, marked first
+  std::sort(arvot.begin(), arvot.end(),
+            [](const auto& eka, const auto& toka) { return eka.first < toka.first; });
+  return arvot;
 }
 
 std::optional<std::vector<Saantokanta::Askel>> Saantokanta::hae_reitti(
