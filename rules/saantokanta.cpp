@@ -116,11 +116,12 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
 
 // The grammar is jasentele_saantorivi()'s; the names are judged only after
 // the whole line has been read. A line the scanner reads is stored straight
-// from views into it; only a line left to the stream reading is copied.
+// from views into it, and a line left to the stream reading is read where
+// it stands too.
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
   Saantorivinakyma nakyma;
   if (skannaa_saantorivi(rivi, nakyma)) return tallenna_nimet_ensin(nakyma);
-  const Saantorivi jasennys = jasentele_saantorivi_virrasta(std::string(rivi));
+  const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
   nakyma.tulos = jasennys.tulos;
   nakyma.lahto = jasennys.lahto;
