@@ -269,19 +269,22 @@ void Kirjanpito::varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen)
 void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& ennen) {
   const Saanto& vanha = ennen.vastasuunnan_saanto;
   const Saanto kaanteinen = vanha.kaanteissaanto();
-  if (lahella(kaanteinen.hae_kerroin(), saanto.kerroin) &&
-      lahella(kaanteinen.hae_lisays(), saanto.lisays)) {
-    return;
-  }
+  const double k = kaanteinen.hae_kerroin();
+  const double a = kaanteinen.hae_lisays();
+  const bool kerroin_sama = lahella(k, saanto.kerroin);
+  const bool lisays_sama = lahella(a, saanto.lisays);
+  if (kerroin_sama && lisays_sama) return;
   const std::string& s = hae_yksikko(saanto.lahto);
   const std::string& t = hae_yksikko(saanto.tulos);
+  // A number within rounding of the line's is set against itself: digits
+  // beyond six would show only the rounding.
   varoita(saanto,
           "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
               muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
                                        vanha.hae_kerroin(), vanha.hae_lisays()) +
               " käänteissääntö " +
-              muotoile_luettava_saanto(s, t, kaanteinen.hae_kerroin(), kaanteinen.hae_lisays(),
-                                       saanto.kerroin, saanto.lisays) +
+              muotoile_luettava_saanto(s, t, k, a, kerroin_sama ? k : saanto.kerroin,
+                                       lisays_sama ? a : saanto.lisays) +
               ", vaan korvaa sen");
 }
 

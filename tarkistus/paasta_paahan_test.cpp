@@ -294,12 +294,20 @@ TEST_F(PaastaPaahan, Viestit) {
       {"F = 1.8 * C + 33\nC = 0.5 * F - 18",
        "2: varoitus: ei ole rivin 1 säännön 'F = 1.8 * C + 33' käänteissääntö "
        "'C = 0.555556 * F - 18.3333', vaan korvaa sen"},
+      // The inverse's factor is 1.7999999999999998, within rounding of the
+      // line's 1.8: only the addend differs, and only it may need digits.
+      {"C = 0.5555555555555556 * F - 17.77777777777778\nF = 1.8 * C + 33",
+       "2: varoitus: ei ole rivin 1 säännön 'C = 0.555556 * F - 17.7778' käänteissääntö "
+       "'F = 1.8 * C + 32', vaan korvaa sen"},
       {"b = 3 * a\nc = 1 * b\nc = 2 * a + 0.5",
        "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'"},
       {"b = 3 * a\nc = 1 * b\nc = 3.0000001 * a",
        "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'"},
       {"b = 1 * a\nc = 1 * b\nc = 1.0000001 * a",
        "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 1 * a'"},
+      {"C = 0.5555555555555556 * F - 17.77777777777778\nK = 1 * C + 273.15\nF = 1.8 * K - 459.68",
+       "3: varoitus: ei sovi ryhmäänsä: reitti F ← C ← K (rivit 1, 2) antaa "
+       "'F = 1.8 * K - 459.67'"},
       {"b = 1e-200 * a\nc = 1e-200 * b\nc = 1 * a",
        "3: varoitus: ei sovi ryhmäänsä: reitin c ← b ← a (rivit 2, 1) kerroin 1e-400 alivuotaa "
        "nollaksi"},

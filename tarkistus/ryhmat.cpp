@@ -191,8 +191,10 @@ std::optional<Ristiriita> vertaa_puuhun(const Puu& puu, const Yhteys& y, std::si
   const long double kk = std::max(std::fabs(k), std::fabs(static_cast<long double>(y.kerroin)));
   const long double ka =
       std::max({suuruus, std::fabs(a), std::fabs(static_cast<long double>(y.lisays))});
-  if (lahella(k, y.kerroin, kk) && lahella(a, y.lisays, ka)) return std::nullopt;
-  return Ristiriita{indeksi, k, a, puureitti(puu, y.lahto, y.tulos)};
+  const bool kerroin_eroaa = !lahella(k, y.kerroin, kk);
+  const bool lisays_eroaa = !lahella(a, y.lisays, ka);
+  if (!kerroin_eroaa && !lisays_eroaa) return std::nullopt;
+  return Ristiriita{indeksi, k, a, kerroin_eroaa, lisays_eroaa, puureitti(puu, y.lahto, y.tulos)};
 }
 
 }  // namespace

@@ -37,11 +37,14 @@ struct Reitti {
 // A rule that the rest of its group contradicts: the rule its route gives,
 // as a rule from the same lahto to the same tulos, in the extended precision
 // and range it was computed in (a route's factor may lie beyond a double's),
-// and the route.
+// which of its two numbers differ from the rule's beyond the tolerance (the
+// other one agrees within rounding), and the route.
 struct Ristiriita {
   std::size_t yhteys = 0;
   long double kerroin = 1;
   long double lisays = 0;
+  bool kerroin_eroaa = true;
+  bool lisays_eroaa = true;
   Reitti reitti;
 };
 

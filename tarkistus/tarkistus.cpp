@@ -158,8 +158,12 @@ std::string reitin_tulos(const std::string& reitti, const std::string& lahto,
   if (std::isinf(lisays)) {
     return "reitin " + reitti + " lisäys " + muotoile_pitka(r.lisays) + " ei mahdu liukulukuun";
   }
+  // A number within rounding of the line's is set against itself: digits
+  // beyond six would show only the rounding.
   return "reitti " + reitti + " antaa " +
-         muotoile_luettava_saanto(lahto, tulos, kerroin, lisays, s.kerroin, s.lisays);
+         muotoile_luettava_saanto(lahto, tulos, kerroin, lisays,
+                                  r.kerroin_eroaa ? s.kerroin : kerroin,
+                                  r.lisays_eroaa ? s.lisays : lisays);
 }
 
 Havainto ristiriitahavainto(const Kirjanpito& kirjanpito,
