@@ -278,14 +278,13 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
   const std::string& t = hae_yksikko(saanto.tulos);
   // A number within rounding of the line's is set against itself: digits
   // beyond six would show only the rounding.
-  varoita(saanto,
-          "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
-              muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
-                                       vanha.hae_kerroin(), vanha.hae_lisays()) +
-              " käänteissääntö " +
-              muotoile_luettava_saanto(s, t, k, a, kerroin_sama ? k : saanto.kerroin,
-                                       lisays_sama ? a : saanto.lisays) +
-              ", vaan korvaa sen");
+  varoita(saanto, "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
+                      muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
+                                               vanha.hae_kerroin(), vanha.hae_lisays()) +
+                      " käänteissääntö " +
+                      muotoile_luettava_saanto(s, t, k, a, kerroin_sama ? k : saanto.kerroin,
+                                               lisays_sama ? a : saanto.lisays) +
+                      ", vaan korvaa sen");
 }
 
 std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(const std::string& nimi) const {
