@@ -208,6 +208,15 @@ TEST_F(PaastaPaahan, Paluuarvot) {
        1,
        "Virhe: yksikköä 'c' ei ole tietokannassa; lähimmät: 'a', 'b', 'x', 'y', 'tuumb'\n"
        "Virhe: yksikköä 'yy' ei ole tietokannassa; lähimmät: 'y', 'a', 'b', 'x', 'tuumb'\n"},
+      // A unit named twice is reported once.
+      {"sama puuttuva yksikko kahdesti",
+       {kanta, "c", "c"},
+       1,
+       "Virhe: yksikköä 'c' ei ole tietokannassa; lähimmät: 'a', 'b', 'x', 'y', 'tuumb'\n"},
+      {"sama virheellinen nimi kahdesti",
+       {kanta, "2x", "2x"},
+       2,
+       "Virhe: '2x' ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3\n"},
       {"luettelo tuntemattomasta",
        {kanta, "tuumaaa"},
        1,

@@ -276,7 +276,10 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
 int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
                  std::ostream& tuloste) {
   Kirjanpito kirjanpito;
-  if (const auto tila = lataa_nimille(polku, kirjanpito, {&lahto, &tulos})) return *tila;
+  // A unit named twice is reported once.
+  std::vector<const std::string*> nimet = {&lahto};
+  if (tulos != lahto) nimet.push_back(&tulos);
+  if (const auto tila = lataa_nimille(polku, kirjanpito, nimet)) return *tila;
   if (kirjoita_reitti(tuloste, kirjanpito, lahto, tulos)) return kKunnossa;
   ilmoita("yksiköstä " + lainattu(lahto) + " ei ole reittiä yksikköön " + lainattu(tulos));
   return kHuomautettavaa;
