@@ -232,6 +232,7 @@ TEST_F(PaastaPaahan, Paluuarvot) {
        "Virhe: yksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z; tarkoititko "
        "'ka'?\n"
        "Virhe: yksikön 'm/s' merkki '/' ei ole kirjain a–z tai A–Z\n"},
+      {"tyhja nimi", {kanta, "a", ""}, 2, "Virhe: yksikön nimi on tyhjä\n"},
       {"luettelo virheellisesta",
        {kanta, "m4"},
        2,

@@ -204,7 +204,9 @@ bool ovat_nimia(const std::vector<const std::string*>& nimet) {
   bool kaikki = true;
   for (const std::string* nimi : nimet) {
     if (Saantokanta::onko_yksikko(*nimi)) continue;
-    ilmoita(selita_nimi(Nimenrooli::komentorivi, *nimi).viesti);
+    // selita_nimi() needs a character to point at.
+    ilmoita(nimi->empty() ? "yksikön nimi on tyhjä"
+                          : selita_nimi(Nimenrooli::komentorivi, *nimi).viesti);
     kaikki = false;
   }
   return kaikki;
