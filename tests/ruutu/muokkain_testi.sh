@@ -63,7 +63,7 @@ Virhe: tuntematon muunnos '1 kilometri m'
 muunnos> 5 km kmh
 Virhe: tuntematon muunnos '5 km kmh'
   mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi
-cm, m, mile ja kmh yksiköiksi kn, mph, mps
+m, cm, mile ja kmh yksiköiksi kn, mph, mps
 muunnos> 1,5 km m
 Virhe: virheellinen muunnospyyntö '1,5 km m'
   desimaalierotin on piste: 1.5
