@@ -81,6 +81,19 @@ class Paatteella : public ::testing::Test {
     EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
   }
 
+  // A database of m, km and the aliases of m "y" + eka + toka, eka from a
+  // to viimeinen_eka and toka from a to viimeinen_toka: that many names
+  // begin with "y".
+  static std::string y_nimet(char viimeinen_eka, char viimeinen_toka) {
+    std::string kanta = "m = 1000 * km\n";
+    for (char eka = 'a'; eka <= viimeinen_eka; ++eka) {
+      for (char toka = 'a'; toka <= viimeinen_toka; ++toka) {
+        kanta += std::string("y") + eka + toka + " = m\n";
+      }
+    }
+    return kanta;
+  }
+
   TilapainenKansio kansio{"muunnos-paate"};
 };
 
@@ -104,25 +117,14 @@ TEST_F(Paatteella, HistoriaJaMuokkausKeskelta) {
   std::string vasemmalle;
   for (int i = 0; i < 4; ++i) vasemmalle += kVasen;
   kysy(paate, "10 C F" + vasemmalle + "4\r", "\r\n219.2");
-  // Equal lines in a row are kept once, and empty lines not at all: two
-  // steps up from here is "1 km m".
+  // Equal lines in a row are kept once, and empty lines and lines of
+  // blanks not at all: two steps up from here is "1 km m".
   kysy(paate, "1 km m\r", "\r\n1000");
   kysy(paate, "2 km m\r", "\r\n2000");
   kysy(paate, "2 km m\r", "\r\n2000");
   kysy(paate, "\r", "muunnospyyntö ''");
-  kysy(paate, std::string(kYlos) + kYlos + "\r", "\r\n1000");
-  lopeta(paate);
-}
-
-// A line of blanks, like an empty one, is not kept: one step up from it is
-// the request before it.
-TEST_F(Paatteella, TyhjienMerkkienRiviEiJaaHistoriaan) {
-  VAATII_EDITORIN();
-  Paate paate(komento());
-  ASSERT_TRUE(paate.kaynnissa());
-  kysy(paate, "2 km m\r", "\r\n2000");
   kysy(paate, "   \r", "muunnospyyntö '   '");
-  kysy(paate, std::string(kYlos) + "\r", "\r\n2000");
+  kysy(paate, std::string(kYlos) + kYlos + "\r", "\r\n1000");
   lopeta(paate);
 }
 
@@ -211,11 +213,7 @@ TEST_F(Paatteella, JatkoPysahdyksenJalkeenPiirtaaRivinUudelleen) {
 // nothing, "k" shows it.
 TEST_F(Paatteella, PitkaLuetteloKysytaanEnsin) {
   VAATII_EDITORIN();
-  std::string kanta = "m = 1000 * km\n";
-  for (char eka = 'a'; eka <= 'e'; ++eka) {
-    for (char toka = 'a'; toka <= 'x'; ++toka) kanta += std::string("y") + eka + toka + " = m\n";
-  }
-  Paate paate(komento(kanta));
+  Paate paate(komento(y_nimet('e', 'x')));
   ASSERT_TRUE(paate.kaynnissa());
   odota_kehotetta(paate);
   const std::string kysymys = "kaikki 120 nimeä? (k/e) ";
@@ -238,11 +236,7 @@ TEST_F(Paatteella, PitkaLuetteloKysytaanEnsin) {
 // A hundred names, the most that is listed without asking.
 TEST_F(Paatteella, SataNimeaNaytetaanKysymatta) {
   VAATII_EDITORIN();
-  std::string kanta = "m = 1000 * km\n";
-  for (char eka = 'a'; eka <= 'j'; ++eka) {
-    for (char toka = 'a'; toka <= 'j'; ++toka) kanta += std::string("y") + eka + toka + " = m\n";
-  }
-  Paate paate(komento(kanta));
+  Paate paate(komento(y_nimet('j', 'j')));
   ASSERT_TRUE(paate.kaynnissa());
   odota_kehotetta(paate);
   ASSERT_TRUE(paate.kirjoita("1 y\t\t"));
