@@ -56,9 +56,12 @@ class Reittihaku {
     };
 
     // Gives back the buffers that a long route or a long list made large.
+    // Called when the search object goes.
     void vapauta_suuret();
 
     std::vector<Askel> reitti;
+    // The most units the route held in this search.
+    std::size_t pisin = 0;
     Merkinnat merkinnat;
     // Every unit marked, in the order marked, where the search is asked to
     // list them (hae_kaydyt()).
