@@ -57,8 +57,9 @@ void Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
 
 void Reittihaku::Tyotila::vapauta_suuret() {
   // The route's room for every unit is only address space until a route
-  // reaches into it; it goes back once a long route has made it memory.
-  if (pisin * sizeof(Askel) > kSuuri) std::vector<Askel>().swap(reitti);
+  // reaches into it; it goes back once a route may have made it memory. A
+  // unit on the route is marked, so the words of marks bound the route.
+  if (merkinnat.enintaan() * sizeof(Askel) > kSuuri) std::vector<Askel>().swap(reitti);
   vapauta_jos_suuri(kaydyt);
   vapauta_jos_suuri(umpikujat);
 }
@@ -90,7 +91,6 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   // route grows, and where it is large the system backs only the part that
   // a route reaches.
   if (reitti.capacity() < saannot.size()) reitti.reserve(saannot.size());
-  tila.pisin = 0;
   tila.merkinnat.tyhjenna(Saantokanta::Saannot::allocator_type::raja());
   tila.kaydyt.clear();
   tila.umpikujat.clear();
@@ -157,7 +157,6 @@ bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
     // entry to try.
     assert(!naapurin->second.empty());
     reitti.push_back({&*naapurin, naapurin->second.begin()});
-    if (reitti.size() > tila.pisin) tila.pisin = reitti.size();
   }
   return false;
 }

@@ -49,6 +49,8 @@ class Reittihaku {
       // Marks the unit; false when it was marked already. Defined where the
       // search uses it, to be inlined there.
       inline bool lisaa(std::size_t numero);
+      // At least as many as the units marked.
+      std::size_t enintaan() const { return 64 * asetetut.size(); }
 
      private:
       std::vector<std::uint64_t> bitit;
@@ -60,8 +62,6 @@ class Reittihaku {
     void vapauta_suuret();
 
     std::vector<Askel> reitti;
-    // The most units the route held in this search.
-    std::size_t pisin = 0;
     Merkinnat merkinnat;
     // Every unit marked, in the order marked, where the search is asked to
     // list them (hae_kaydyt()).
