@@ -8,6 +8,9 @@
 # share/muunnos, the English and Finnish manual pages of both in share/man,
 # and the README, copyright file and changelog in share/doc/muunnos;
 # `make package` builds the Debian package in $(BUILD).
+# `make test-libcxx` builds with clang++ and libc++ in $(LIBCXX_BUILD), with
+# GoogleTest built from the source in $(GTEST_LAHDE) (Debian's googletest
+# package) and the portable system calls taken, and runs every test there.
 # `make fuzz SECONDS=N` builds the libFuzzer targets with clang and runs each
 # for N seconds; `make valgrind` runs the unit tests, and the end-to-end cases
 # where they exist, under valgrind.
@@ -15,6 +18,8 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+LIBCXX_BUILD ?= build-libcxx
+GTEST_LAHDE ?= /usr/src/googletest
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE      ?= cmake
 CTEST      ?= ctest
@@ -23,7 +28,7 @@ SECONDS    ?= 60
 FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma luku
 VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q
 
-.PHONY: all configure build programs run test test-release test-asan fuzz fuzz-build valgrind install package clean
+.PHONY: all configure build programs run test test-release test-asan test-libcxx fuzz fuzz-build valgrind install package clean
 
 all: build
 
@@ -51,6 +56,20 @@ test-asan:
 	$(CMAKE) --build $(ASAN_BUILD) --target testien_edellytys
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The same program with another compiler and standard library: libc++ has no
+# static runtime to link in, and Debian's libgtest-dev is built for
+# libstdc++. Every test runs but the package's: the package is built with
+# g++, and clang does not fortify variadic calls such as snprintf in C++
+# with glibc's headers, which that test's hardening check would report.
+test-libcxx:
+	$(CMAKE) -S . -B $(LIBCXX_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ \
+	  -DMUUNNOS_STATIC_RUNTIME=OFF -DMUUNNOS_SIIRRETTAVA=ON -DMUUNNOS_GTEST_LAHDE=$(GTEST_LAHDE)
+	$(CMAKE) --build $(LIBCXX_BUILD) --target testien_edellytys
+	$(CMAKE) --build $(LIBCXX_BUILD) -j $(JOBS)
+	$(CTEST) --test-dir $(LIBCXX_BUILD) --output-on-failure -j $(JOBS) -E '^asennus_paketti$$'
 
 install: build
 	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
@@ -90,4 +109,4 @@ valgrind: build
 	MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(LIBCXX_BUILD)

@@ -163,4 +163,35 @@ TEST(Reittihaku, AskelPitaaSeuraavanSaannon) {
   EXPECT_EQ(haku.hae_kaydyt(), std::vector<std::string>{"c"});
 }
 
+// muunna_kaikkiin() gives, from one search, what a muunna() for every unit
+// gives: the same units and the same bits, dead ends (units without an entry
+// of their own) left out as muunna() leaves them.
+TEST(Reittihaku, KaikkiArvotKuinMuunna) {
+  std::mt19937 arpa(777);
+  for (int kierros = 0; kierros < 400; ++kierros) {
+    std::vector<std::string> nimet = {"q"};
+    const Saantokanta kanta = arvo_kanta(arpa, static_cast<int>(arpa() % 40), nimet);
+    std::sort(nimet.begin(), nimet.end());
+    nimet.erase(std::unique(nimet.begin(), nimet.end()), nimet.end());
+    const std::string& lahto = nimet[arpa() % nimet.size()];
+    std::vector<std::pair<std::string, double>> odotetut;
+    for (const std::string& tulos : nimet) {
+      if (tulos == lahto) continue;
+      try {
+        odotetut.emplace_back(tulos, kanta.muunna(lahto, tulos, 1.5));
+      } catch (const Saantokanta::EEiReittia&) {
+      }
+    }
+    const auto arvot = kanta.muunna_kaikkiin(lahto, 1.5);
+    ASSERT_EQ(arvot.size(), odotetut.size()) << lahto << ", kierros " << kierros;
+    for (std::size_t i = 0; i < arvot.size(); ++i) {
+      ASSERT_EQ(arvot[i].first, odotetut[i].first) << kierros;
+      ASSERT_PRED2(samat_arvot, arvot[i].second, odotetut[i].second) << arvot[i].first;
+    }
+    std::vector<std::string> yksikot;
+    for (const auto& pari : odotetut) yksikot.push_back(pari.first);
+    ASSERT_EQ(kanta.saavutettavat(lahto), yksikot) << kierros;
+  }
+}
+
 }  // namespace

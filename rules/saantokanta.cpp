@@ -116,11 +116,12 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
 
 // The grammar is jasentele_saantorivi()'s; the names are judged only after
 // the whole line has been read. A line the scanner reads is stored straight
-// from views into it; only a line left to the stream reading is copied.
+// from views into it, and a line left to the stream reading is read where
+// it stands too.
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
   Saantorivinakyma nakyma;
   if (skannaa_saantorivi(rivi, nakyma)) return tallenna_nimet_ensin(nakyma);
-  const Saantorivi jasennys = jasentele_saantorivi_virrasta(std::string(rivi));
+  const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
   nakyma.tulos = jasennys.tulos;
   nakyma.lahto = jasennys.lahto;
@@ -186,15 +187,24 @@ double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, d
 }
 
 std::vector<std::string> Saantokanta::saavutettavat(const std::string& lahto) const {
+  std::vector<std::string> yksikot;
+  for (auto& [yksikko, arvo] : muunna_kaikkiin(lahto, 0)) yksikot.push_back(std::move(yksikko));
+  return yksikot;
+}
+
+std::vector<std::pair<std::string, double>> Saantokanta::muunna_kaikkiin(const std::string& lahto,
+                                                                      double arvo) const {
   // A search for a target no route reaches (the empty name is never a unit)
-  // marks every unit reachable from lahto before it gives up.
+  // marks every unit reachable from lahto before it gives up. Units reached
+  // only through a rule stored one way are not among the values: muunna()
+  // reaches no unit without an entry of its own.
   Reittihaku haku(*this);
   haku.etsi(lahto, std::string_view());
-  std::vector<std::string> yksikot = haku.hae_kaydyt();
-  std::sort(yksikot.begin(), yksikot.end());
-  yksikot.erase(std::unique(yksikot.begin(), yksikot.end()), yksikot.end());
-  yksikot.erase(std::remove(yksikot.begin(), yksikot.end(), lahto), yksikot.end());
-  return yksikot;
+  std::vector<std::pair<std::string, double>> arvot = haku.hae_arvot(arvo);
+  if (!arvot.empty()) arvot.erase(arvot.begin());  // lahto itself, marked first
+  std::sort(arvot.begin(), arvot.end(),
+            [](const auto& eka, const auto& toka) { return eka.first < toka.first; });
+  return arvot;
 }
 
 std::optional<std::vector<Saantokanta::Askel>> Saantokanta::hae_reitti(

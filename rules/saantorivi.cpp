@@ -2,9 +2,11 @@
 
 #include <cassert>
 #include <cctype>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 
 #include "util/desimaali.h"
+#include "util/luku.h"
 #include "util/teksti.h"
 
 namespace {
@@ -18,14 +20,32 @@ void ohita_valit(std::istream& virta) {
 // The read position, asked from the buffer so that the stream's flags are
 // neither looked at nor changed: tellg() would set failbit on a stream at
 // its end.
-std::size_t lukukohta(std::istringstream& virta) {
+std::size_t lukukohta(std::istream& virta) {
   return static_cast<std::size_t>(
       virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in));
 }
 
+// "virta >> arvo" by the standard's decimal grammar, whatever the library's
+// stream reads beyond it (util/desimaali.h): white space skipped, the number
+// used up even when it fails, the flags set as the stream sets them.
+bool lue_virran_luku(std::istream& virta, std::string_view rivi, double& arvo) {
+  if (!virta.good()) {
+    virta.setstate(std::ios_base::failbit);
+    return false;
+  }
+  const std::size_t alku = lukukohta(virta);
+  std::size_t kaytetty = 0;
+  const bool onnistui = lue_luku(rivi.substr(alku), arvo, kaytetty);
+  virta.rdbuf()->pubseekoff(static_cast<std::streamoff>(kaytetty), std::ios_base::cur,
+                            std::ios_base::in);
+  if (alku + kaytetty == rivi.size()) virta.setstate(std::ios_base::eofbit);
+  if (!onnistui) virta.setstate(std::ios_base::failbit);
+  return onnistui;
+}
+
 // A failed number read that consumed nothing found no number at all; one
 // that consumed something found a malformed or out-of-range one.
-Rivivirhe lukuvirhe(std::istringstream& virta, std::size_t alku) {
+Rivivirhe lukuvirhe(std::istream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
@@ -103,38 +123,33 @@ Saantorivi jasentele_saantorivi(const std::string& rivi) {
 
 namespace {
 
-// The string stream that reads one line. One stream serves every line:
-// building a stream costs more than reading a short line with it, and a
-// stream given a new text with its flags cleared reads exactly as a fresh
-// one would. The stream's copy of the line goes when the line is done; after
-// a long line the stream itself is replaced, since its buffer would keep
-// the line's size for the rest of the run.
-class Rivivirta {
+// The buffer of a stream that reads the bytes of a line where they stand:
+// it reads as a string stream over a copy of the line would, without the
+// copy, so a line costs no more to read than its own length. Nothing is
+// ever written into the bytes; a put-back of the byte just read only moves
+// the read position back.
+class Rivipuskuri : public std::streambuf {
  public:
-  explicit Rivivirta(const std::string& rivi) : virta(jaettu()), pitka(rivi.size() > kLyhyt) {
-    virta.clear();
-    virta.str(rivi);
-  }
-  Rivivirta(const Rivivirta&) = delete;
-  Rivivirta& operator=(const Rivivirta&) = delete;
-  ~Rivivirta() {
-    if (pitka) {
-      std::istringstream uusi;
-      virta.swap(uusi);
-    } else {
-      virta.str(std::string());
-    }
+  explicit Rivipuskuri(std::string_view rivi) {
+    char* alku = const_cast<char*>(rivi.data());
+    setg(alku, alku, alku + rivi.size());
   }
 
-  std::istringstream& virta;
-
- private:
-  static constexpr std::size_t kLyhyt = 256;
-  static std::istringstream& jaettu() {
-    static std::istringstream virta;
-    return virta;
+ protected:
+  pos_type seekoff(off_type siirto, std::ios_base::seekdir suunta,
+                   std::ios_base::openmode tila) override {
+    const off_type koko = egptr() - eback();
+    off_type kohta = suunta == std::ios_base::beg   ? 0
+                     : suunta == std::ios_base::cur ? gptr() - eback()
+                                                    : koko;
+    kohta += siirto;
+    if ((tila & std::ios_base::in) == 0 || kohta < 0 || kohta > koko) return off_type(-1);
+    setg(eback(), eback() + kohta, egptr());
+    return kohta;
   }
-  const bool pitka;
+  pos_type seekpos(pos_type kohta, std::ios_base::openmode tila) override {
+    return seekoff(off_type(kohta), std::ios_base::beg, tila);
+  }
 };
 
 }  // namespace
@@ -142,10 +157,10 @@ class Rivivirta {
 // Every part is read with the stream's own extraction, so that numbers are
 // read exactly as an input stream reads them; the offsets are only observed
 // along the way.
-Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
+Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi) {
   Saantorivi jasennys;
-  const Rivivirta rivivirta(rivi);
-  std::istringstream& virta = rivivirta.virta;
+  Rivipuskuri puskuri(rivi);
+  std::istream virta(&puskuri);
   char merkki = '\0';
   auto hylkaa = [&jasennys](Rivivirhe virhe, std::size_t kohta) {
     jasennys.virhe = virhe;
@@ -175,7 +190,7 @@ Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   // failed number read ends the line here: the stream is then failed, so
   // every later read would fail and the line could only be refused.
   jasennys.kerroinkohta = lukukohta(virta);
-  if (!(virta >> jasennys.kerroin)) {
+  if (!lue_virran_luku(virta, rivi, jasennys.kerroin)) {
     return hylkaa(lukuvirhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
   }
   while (virta.get(merkki) && onko_vali(merkki)) {
@@ -200,7 +215,9 @@ Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi) {
   ohita_valit(virta);
   if (virta.eof()) return hylkaa(Rivivirhe::odotettiin_lukua, rivi.size());
   const std::size_t lisayskohta = lukukohta(virta);
-  if (!(virta >> jasennys.lisays)) return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
+  if (!lue_virran_luku(virta, rivi, jasennys.lisays)) {
+    return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
+  }
   if (miinus) jasennys.lisays = -jasennys.lisays;
   if (virta.get(merkki)) return hylkaa(Rivivirhe::ylimaaraista_tekstia, merkin_kohta());
   return jasennys;

@@ -52,9 +52,10 @@ struct Saantorivi {
 // a failure like any other; the loader trims lines before they get here.
 Saantorivi jasentele_saantorivi(const std::string& rivi);
 
-// The reference reading, step by step from a string stream, as every line
-// was always read: jasentele_saantorivi() without the fast path.
-Saantorivi jasentele_saantorivi_virrasta(const std::string& rivi);
+// The reference reading, step by step from an input stream over the line's
+// bytes, as every line was always read: jasentele_saantorivi() without the
+// fast path.
+Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi);
 
 // What a line that the fast path accepts says, the names as views into
 // the line.

@@ -40,7 +40,57 @@ bool hyvaksy(double arvo, std::string_view luku) {
   return normaali(arvo) && (arvo != 0 || nolla(luku));
 }
 
+// What the stream gathers of a number at the start of teksti.
+std::size_t kerattava(std::string_view teksti) {
+  std::size_t i = !teksti.empty() && (teksti[0] == '+' || teksti[0] == '-') ? 1 : 0;
+  bool numeroita = false;
+  bool piste = false;
+  for (; i < teksti.size(); ++i) {
+    if (numero(teksti[i])) {
+      numeroita = true;
+    } else if (teksti[i] == '.' && !piste) {
+      piste = true;
+    } else {
+      break;
+    }
+  }
+  if (!numeroita || i == teksti.size() || (teksti[i] != 'e' && teksti[i] != 'E')) return i;
+  ++i;
+  if (i < teksti.size() && (teksti[i] == '+' || teksti[i] == '-')) ++i;
+  return numerot(teksti, i);
+}
+
+// strtod of a terminated copy; kaytetty tells how much of it was a number.
+double strtod_kopiosta(std::string_view luku, std::size_t& kaytetty) {
+  char puskuri[64];
+  std::string pitka;
+  const char* alku = puskuri;
+  if (luku.size() < sizeof puskuri) {
+    luku.copy(puskuri, luku.size());
+    puskuri[luku.size()] = '\0';
+  } else {
+    pitka.assign(luku);
+    alku = pitka.c_str();
+  }
+  const int ennen = errno;
+  char* loppu = nullptr;
+  const double arvo = std::strtod(alku, &loppu);
+  errno = ennen;
+  kaytetty = static_cast<std::size_t>(loppu - alku);
+  return arvo;
+}
+
 }  // namespace
+
+std::size_t lue_kuin_virta(std::string_view teksti, double& arvo, bool& onnistui) {
+  const std::size_t pituus = kerattava(teksti);
+  std::size_t kaytetty = 0;
+  arvo = strtod_kopiosta(teksti.substr(0, pituus), kaytetty);
+  onnistui = pituus > 0 && kaytetty == pituus && std::isfinite(arvo);
+  if (kaytetty != pituus) arvo = 0;
+  if (std::isinf(arvo)) arvo = std::copysign(std::numeric_limits<double>::max(), arvo);
+  return pituus;
+}
 
 std::size_t desimaalin_pituus(std::string_view teksti) {
   std::size_t i = teksti.empty() || teksti[0] != '-' ? 0 : 1;
@@ -78,24 +128,10 @@ const bool kFromChars = false;
 bool from_charsilla(std::string_view luku, double& arvo) { return strtodilla(luku, arvo); }
 #endif
 
-// strtod needs a terminated string; most numbers fit the local buffer.
-// errno is left as it was.
 bool strtodilla(std::string_view luku, double& arvo) {
-  char puskuri[64];
-  std::string pitka;
-  const char* alku = puskuri;
-  if (luku.size() < sizeof puskuri) {
-    luku.copy(puskuri, luku.size());
-    puskuri[luku.size()] = '\0';
-  } else {
-    pitka.assign(luku);
-    alku = pitka.c_str();
-  }
-  const int ennen = errno;
-  char* loppu = nullptr;
-  arvo = std::strtod(alku, &loppu);
-  errno = ennen;
-  return loppu == alku + luku.size() && hyvaksy(arvo, luku);
+  std::size_t kaytetty = 0;
+  arvo = strtod_kopiosta(luku, kaytetty);
+  return kaytetty == luku.size() && hyvaksy(arvo, luku);
 }
 
 }  // namespace desimaali

@@ -27,6 +27,20 @@ std::size_t desimaalin_pituus(std::string_view teksti);
 // differs between libraries, so it is left to the stream).
 bool muunna_desimaali(std::string_view luku, double& arvo);
 
+// Reads a double from the start of teksti as the standard input streams
+// read one by the C++ standard's grammar in the default locale: they gather
+// an optional sign, digits with at most one point and, after a digit, an
+// "e" or "E" with an optional sign and digits, stopping at the first byte
+// that cannot continue that; then the gathered text must be a number. This
+// is what libstdc++ does; libc++ also gathers hexadecimal numbers, "inf" and
+// "nan", which the program's grammar does not have, so the program reads its
+// numbers here rather than through the library's stream. Returns the bytes
+// gathered, all of which are used up even when they fail to be a number.
+// onnistui is false when they are not a number (arvo is then 0) or when it
+// overflows (arvo is then the largest double of its sign), as the stream
+// sets its fail flag then.
+std::size_t lue_kuin_virta(std::string_view teksti, double& arvo, bool& onnistui);
+
 namespace desimaali {
 
 // Whether from_charsilla() is the library's from_chars; where it is not, it

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -117,6 +118,45 @@ TEST(Desimaali, LuvunPituus) {
   };
   for (const auto& tapaus : tapaukset) {
     EXPECT_EQ(desimaalin_pituus(tapaus.teksti), tapaus.pituus) << tapaus.teksti;
+  }
+}
+
+// The standard's grammar of a stream's double, as libstdc++ reads it, on
+// every library: what is used up, the verdict and the value left.
+TEST(Desimaali, LueKuinVirta) {
+  const double suurin = std::numeric_limits<double>::max();
+  const struct {
+    const char* teksti;
+    std::size_t kaytetty;
+    bool onnistui;
+    double arvo;
+  } tapaukset[] = {
+      {"1.8 * C", 3, true, 1.8},
+      {"+.5x", 3, true, 0.5},
+      {"-0", 2, true, -0.0},
+      {"5.e2e3", 4, true, 500},
+      {"1.2.3", 3, true, 1.2},
+      {"0x10", 1, true, 0},
+      {"1e", 2, false, 0},
+      {"1e+", 3, false, 0},
+      {"-", 1, false, 0},
+      {".e5", 1, false, 0},
+      {"-inf", 1, false, 0},
+      {"inf", 0, false, 0},
+      {"nan", 0, false, 0},
+      {"km", 0, false, 0},
+      {"", 0, false, 0},
+      {"1e309", 5, false, suurin},
+      {"-1e309", 6, false, -suurin},
+      {"4e-324", 6, true, 4e-324},
+      {"1e-400", 6, true, 0},
+  };
+  for (const auto& t : tapaukset) {
+    double arvo = 12345;
+    bool onnistui = !t.onnistui;
+    EXPECT_EQ(lue_kuin_virta(t.teksti, arvo, onnistui), t.kaytetty) << t.teksti;
+    EXPECT_EQ(onnistui, t.onnistui) << t.teksti;
+    EXPECT_EQ(bitit(arvo), bitit(t.arvo)) << t.teksti;
   }
 }
 

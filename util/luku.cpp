@@ -1,34 +1,12 @@
 #include "util/luku.h"
 
 #include <cassert>
-#include <cctype>
 #include <charconv>
-#include <ios>
-#include <locale>
-#include <sstream>
+#include <cmath>
+#include <string>
 
 #include "util/desimaali.h"
 #include "util/teksti.h"
-
-namespace {
-
-// The standard numeric parsing facet, instantiated for a plain character
-// range: the same template code that an input stream runs over its buffer,
-// without building a stream around every number.
-class Lukutulkki : public std::num_get<char, const char*> {
- public:
-  Lukutulkki() : std::num_get<char, const char*>(1) {}
-};
-
-// The facet reads the formatting flags and the locale of a stream; one stream
-// with default settings serves every call, as a fresh stream per number would
-// have the same settings.
-std::ios_base& oletusasetukset() {
-  static std::istringstream virta;
-  return virta;
-}
-
-}  // namespace
 
 bool lue_tavallinen_luku(std::string_view teksti, double& arvo, std::size_t& pituus) {
   pituus = desimaalin_pituus(teksti);
@@ -51,22 +29,28 @@ bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
 
 bool lue_luku_virrasta(std::string_view teksti, double& arvo, std::size_t& kaytetty) {
   // The stream's sentry skips what the classic ctype calls space, the same
-  // bytes that isspace() accepts in the default locale.
+  // bytes that isspace() accepts in the default locale; the number is read by
+  // the stream's grammar, whatever the library's stream reads beyond it.
   std::size_t kohta = ohita(teksti, 0, true);
   if (kohta == teksti.size()) {
     kaytetty = kohta;
     return false;
   }
-  static const Lukutulkki tulkki;
-  std::ios_base::iostate tila = std::ios_base::goodbit;
-  const char* alku = teksti.data() + kohta;
-  const char* loppu =
-      tulkki.get(alku, teksti.data() + teksti.size(), oletusasetukset(), tila, arvo);
-  kaytetty = static_cast<std::size_t>(loppu - teksti.data());
-  return (tila & std::ios_base::failbit) == 0;
+  bool onnistui = false;
+  kaytetty = kohta + lue_kuin_virta(teksti.substr(kohta), arvo, onnistui);
+  return onnistui;
 }
 
 std::size_t kirjoita_luku(char* puskuri, double arvo) {
+  // to_chars() spells infinities and NaNs in ways of its own (libc++ writes
+  // "-nan(ind)"); the stream writes them as printf does.
+  if (!std::isfinite(arvo)) {
+    const char* teksti = std::isnan(arvo) ? (std::signbit(arvo) ? "-nan" : "nan")
+                                          : (std::signbit(arvo) ? "-inf" : "inf");
+    const std::size_t pituus = std::char_traits<char>::length(teksti);
+    std::char_traits<char>::copy(puskuri, teksti, pituus);
+    return pituus;
+  }
   // The stream's default is printf's %.6g in the C locale, which is what
   // to_chars() in general format with a precision is defined to produce.
   const auto tulos =

@@ -4,13 +4,15 @@
 // Doubles read and written without a stream object per number, with exactly
 // the results of the standard streams in the default locale:
 // lue_luku() reads what "istream >> double" reads from a stream holding the
-// text, and kirjoita_luku() writes what "ostream << double" writes with the
+// text by the standard's decimal grammar (lue_kuin_virta() in
+// util/desimaali.h, which libstdc++'s stream follows and libc++'s widens),
+// and kirjoita_luku() writes what "ostream << double" writes with the
 // stream's default format (general notation, precision 6).
 //
 // Reading has a fast path: a number of the plain form is read straight from
 // its bytes by util/desimaali, which rounds exactly as the stream does;
-// everything else goes to the stream's own parsing. The stream's
-// parsing defines every verdict; the fast path may only accept a subset.
+// everything else goes to the reading by the stream's grammar. That reading
+// defines every verdict; the fast path may only accept a subset.
 
 #include <cstddef>
 #include <string_view>
@@ -24,8 +26,9 @@ constexpr std::size_t kLuvunPituus = 32;
 // consumed, the white space included.
 bool lue_luku(std::string_view teksti, double& arvo, std::size_t& kaytetty);
 
-// lue_luku() without the fast path: the stream's numeric parsing on every
-// text. The reference the fast path is tested against.
+// lue_luku() without the fast path: the reading by the stream's grammar on
+// every text. The reference the fast path is tested against; it is tested
+// against the library's stream.
 bool lue_luku_virrasta(std::string_view teksti, double& arvo, std::size_t& kaytetty);
 
 // The fast path: a number at the very start of teksti (no white space

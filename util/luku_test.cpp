@@ -66,21 +66,46 @@ const std::vector<std::string> kPalat = {"",
                                          "\xc3\xa4",
                                          "*"};
 
-std::string arvo_teksti(std::mt19937& arpa) {
+std::string arvo_teksti(std::mt19937& arpa, const std::vector<std::string>& palat) {
   std::string teksti;
   const int paloja = 1 + static_cast<int>(arpa() % 6);
-  for (int i = 0; i < paloja; ++i) teksti += kPalat[arpa() % kPalat.size()];
+  for (int i = 0; i < paloja; ++i) teksti += palat[arpa() % palat.size()];
   return teksti;
 }
 
-// The program's reading, its fast path where that accepts, and the stream
-// parsing it falls back to, all against "istream >> double".
+// Whether this library's stream reads a double by the standard's grammar,
+// as libstdc++'s does. libc++'s also takes hexadecimal, "inf" and "nan",
+// and treats values out of the normal range in its own way; with it only
+// the texts that it reads alike are compared (lue_kuin_virta() has its own
+// table of the rest in util/desimaali_test.cpp).
+bool virta_lukee_kieliopin() {
+  std::istringstream virta("0x1");
+  double arvo = 0;
+  virta >> arvo;
+  return virta.peek() == 'x';
+}
+
+// The pieces without the letters that libc++'s stream gathers into a number
+// (hexadecimal digits and x, p, i, n), exponents among them.
+std::vector<std::string> yhteiset_palat() {
+  std::vector<std::string> palat;
+  for (const std::string& pala : kPalat) {
+    if (pala.find_first_of("abcdefABCDEFxXpPiInN") == std::string::npos) palat.push_back(pala);
+  }
+  return palat;
+}
+
+// The program's reading, its fast path where that accepts, and the reading
+// by the stream's grammar that it falls back to, all against
+// "istream >> double".
 TEST(LueLuku, SamaKuinVirrastaLuku) {
   std::mt19937 arpa(99);
+  const bool kielioppi = virta_lukee_kieliopin();
+  const std::vector<std::string> palat = kielioppi ? kPalat : yhteiset_palat();
   int onnistui = 0;
   int suoraan = 0;
   for (int i = 0; i < 100000; ++i) {
-    const std::string teksti = arvo_teksti(arpa);
+    const std::string teksti = arvo_teksti(arpa, palat);
     std::istringstream virta(teksti);
     double odotettu = 12345;
     virta >> odotettu;
@@ -91,7 +116,10 @@ TEST(LueLuku, SamaKuinVirrastaLuku) {
       double saatu = 12345;
       std::size_t kaytetty = 99;
       ASSERT_EQ(lue(teksti, saatu, kaytetty), virran_tulos) << "'" << teksti << "'";
-      ASSERT_EQ(bitit(saatu), bitit(odotettu)) << "'" << teksti << "'";
+      // libc++ leaves an infinity, not the largest double, after an overflow.
+      if (kielioppi || virran_tulos) {
+        ASSERT_EQ(bitit(saatu), bitit(odotettu)) << "'" << teksti << "'";
+      }
       ASSERT_EQ(static_cast<std::streamoff>(kaytetty), static_cast<std::streamoff>(virran_kohta))
           << "'" << teksti << "'";
     }
