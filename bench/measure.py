@@ -222,6 +222,7 @@ def forest_target(progs, work, log):
     prefix = os.path.join(work, 'target-forest')
     gen.generate('forest', 3000, prefix, 7, 3000)
     note = check(progs, prefix, prefix + '.req', prefix + '.ureq', log)
+    check(dict(progs, base=progs['prev']), prefix, prefix + '.req', None, log)
     empty = os.path.join(work, 'empty')
     u = units_cmd(prefix)
     db = prefix + '.db'
@@ -230,9 +231,11 @@ def forest_target(progs, work, log):
             # GNU units with its own definitions file, as it starts for a user.
             ('unitsown-load', ['units', '-t', '-o', '%.6g'], empty),
             ('base-load', [progs['base'], db], empty),
+            ('prev-load', [progs['prev'], db], empty),
             ('new-batch', [progs['new'], db], prefix + '.req'),
             ('units-batch', u, prefix + '.ureq'),
-            ('base-batch', [progs['base'], db], prefix + '.req')]
+            ('base-batch', [progs['base'], db], prefix + '.req'),
+            ('prev-batch', [progs['prev'], db], prefix + '.req')]
     rounds = interleaved(cmds, FOREST_ROUNDS)
     units = sum(1 for _ in open(prefix + '.units'))
     inside = {k: request_time(progs[k + '-timer'], db, prefix + '.req', 5)
@@ -250,26 +253,28 @@ def chain_target(progs, work, log):
     # One checking run of each build, which also records its peak memory.
     rss = {}
     outs = {}
-    for k in ('new', 'base'):
+    for k in ('new', 'prev', 'base'):
         peak = prefix + '.peak-' + k
         outs[k] = run(['/usr/bin/time', '-f', '%M', '-o', peak, progs[k], prefix + '.db'],
                       prefix + '.end')
         with open(peak) as f:
             rss[k] = int(f.read().split()[-1])
-    if outs['new'] != outs['base']:
+    if outs['new'] != outs['base'] or outs['new'] != outs['prev']:
         raise SystemExit('answers differ from the baseline: %s.end' % prefix)
     log.write('checked %s.end\n' % prefix)
     empty = os.path.join(work, 'empty')
     db = prefix + '.db'
     cmds = [('new-load', [progs['new'], db], empty),
             ('base-load', [progs['base'], db], empty),
+            ('prev-load', [progs['prev'], db], empty),
             ('new-end', [progs['new'], db], prefix + '.end'),
-            ('base-end', [progs['base'], db], prefix + '.end')]
+            ('base-end', [progs['base'], db], prefix + '.end'),
+            ('prev-end', [progs['prev'], db], prefix + '.end')]
     rounds = interleaved(cmds, CHAIN_ROUNDS)
     t = medians(rounds)
     # The conversion alone by the clock inside the process, in seconds.
     conversion = {k: request_time(progs[k + '-timer'], db, prefix + '.end', 1) / 1e6
-                  for k in ('new', 'base')}
+                  for k in ('new', 'prev', 'base')}
     log.write('timed the chain target\n')
     return dict(n=n, times=t, rounds=rounds, rss=rss, conversion=conversion)
 
@@ -342,11 +347,44 @@ def inclusive_parts(outfile):
     return found
 
 
+def callgrind_total(argv, stdin_path, out):
+    with open(stdin_path, 'rb') as inp:
+        subprocess.run(['valgrind', '--tool=callgrind', '--callgrind-out-file=' + out] + argv,
+                       stdin=inp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       check=True)
+    with open(out) as f:
+        for line in f:
+            if line.startswith('totals:') or line.startswith('summary:'):
+                return int(line.split()[1])
+    raise SystemExit('no total in ' + out)
+
+
+# The three workloads of the targets, by instructions executed: start-up with
+# empty input and the batch on the forest target, and the load of the
+# 1e6-unit chain with empty input.
+WORKLOADS = [('start-up, empty input', 'target-forest', None),
+             ('batch of 3000 requests', 'target-forest', '.req'),
+             ('load of the chain target', 'chain-%d', None)]
+
+
+def workload_instructions(progs, work, chain_n, log):
+    empty = os.path.join(work, 'empty')
+    result = {}
+    for label, name, req in WORKLOADS:
+        prefix = os.path.join(work, name % chain_n if '%' in name else name)
+        for k in ('prev', 'new'):
+            out = os.path.join(work, 'callgrind-workload.%s' % k)
+            result[(label, k)] = callgrind_total([progs[k], prefix + '.db'],
+                                                 prefix + req if req else empty, out)
+    log.write('counted the workloads\n')
+    return result
+
+
 def profile(progs, work, log):
-    """Instruction counts of the forest target batch, both builds."""
+    """Instruction counts of the forest target batch, every build."""
     prefix = os.path.join(work, 'target-forest')
     result = {}
-    for k in ('base', 'new'):
+    for k in ('base', 'prev', 'new'):
         out = os.path.join(work, 'callgrind.%s' % k)
         with open(prefix + '.req', 'rb') as inp:
             subprocess.run(['valgrind', '--tool=callgrind', '--callgrind-out-file=' + out,
@@ -358,7 +396,7 @@ def profile(progs, work, log):
 
 
 def verdict(ratio, goal, other):
-    return ('met (≤ %.1f × %s)' if ratio <= goal else 'missed (goal ≤ %.1f × %s)') % (goal, other)
+    return ('met (≤ %g × %s)' if ratio <= goal else 'missed (goal ≤ %g × %s)') % (goal, other)
 
 
 def ms(x):
@@ -400,11 +438,12 @@ def plot(rows, outdir, work):
     subprocess.run(['gnuplot', script], check=True)
 
 
-def write_results(outdir, commit, rows, forest, chain, prof, seconds):
+def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts, seconds):
     L = []
     L.append('# Benchmark results\n')
     L.append('Written by `bench/run.sh` (%.0f s on this machine, %d cores, shared with other '
-             'jobs). "new" is this tree, "base" the first version (commit %s), "units" GNU '
+             'jobs). "new" is this tree, "prev" the previous release (commit %s), "base" the '
+             'first version (commit %s), "units" GNU '
              'units %s reading the same database as a definitions file (`units -t -o %%.6g -f '
              'FILE`, have and want lines on its input). The targets are timed by interleaved '
              'rounds: every round runs each command once, in a fresh random order; a time is '
@@ -412,10 +451,10 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
              'their 10th to 90th percentile in brackets. The grid by shape and size gives '
              'hyperfine medians. All are times in milliseconds of whole runs of the program '
              '(start-up, load, requests, exit); memory is the peak resident set in MiB. Before '
-             'timing, the answers of new and base were checked to be byte-identical, and new '
-             'against GNU units number by number (within the last printed digit; the '
+             'timing, the answers of new, prev and base were checked to be byte-identical, and '
+             'new against GNU units number by number (within the last printed digit; the '
              '"identical" count says how many printed the same text).\n' % (
-                 seconds, os.cpu_count(), commit, units_version()))
+                 seconds, os.cpu_count(), prev_commit, commit, units_version()))
     t = forest['times']
     rounds = forest['rounds']
 
@@ -429,18 +468,20 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
              'units starting with its own definitions file (%d units), as it starts for its '
              'users.\n' % (forest['units'], 3000, forest['note'], len(rounds['new-load']),
                           forest['own_units']))
-    L.append('| | new | GNU units | new / units | base | new / base | target |')
-    L.append('|---|---:|---:|---:|---:|---:|---|')
+    L.append('| | new | GNU units | new / units | prev | new / prev | base | new / base '
+             '| target |')
+    L.append('|---|---:|---:|---:|---:|---:|---:|---:|---|')
     for k, u, label, goal in (('load', 'unitsown', 'start-up, empty input, units with its own '
-                               'file', 0.5),
+                               'file', 0.55),
                               ('load', 'units', 'start-up, empty input, units with this '
                                'database', None),
                               ('batch', 'units', 'batch of 3000 requests', 0.7)):
         m, text = spread('new-' + k, u + '-' + k)
+        _, prev_text = spread('new-' + k, 'prev-' + k)
         _, base_text = spread('new-' + k, 'base-' + k)
-        L.append('| %s | %s | %s | %s | %s | %s | %s |' % (
-            label, ms(t['new-' + k]), ms(t[u + '-' + k]), text, ms(t['base-' + k]), base_text,
-            verdict(m, goal, 'units') if goal else ''))
+        L.append('| %s | %s | %s | %s | %s | %s | %s | %s | %s |' % (
+            label, ms(t['new-' + k]), ms(t[u + '-' + k]), text, ms(t['prev-' + k]), prev_text,
+            ms(t['base-' + k]), base_text, verdict(m, goal, 'units') if goal else ''))
     L.append('')
     L.append('One request of that batch measured inside the process (load, start and exit '
              'left out): new %.1f µs, base %.1f µs (%.2f).\n' % (
@@ -450,30 +491,32 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
     crounds = chain['rounds']
     L.append('Chain of %d units: load with empty input, and load plus one conversion from '
              'one end to the other (the route holds every unit); the conversion alone is '
-             'timed inside the process (bench/pyyntoaika.cpp). %d interleaved rounds; peak memory of the run '
-             'with the conversion.\n' % (chain['n'], len(crounds['new-load'])))
-    L.append('| | new | base | new / base | target |')
-    L.append('|---|---:|---:|---:|---|')
+             'timed inside the process (bench/pyyntoaika.cpp). %d interleaved rounds; peak '
+             'memory of the run with the conversion.\n' % (chain['n'], len(crounds['new-load'])))
+    L.append('| | new | prev | new / prev | base | new / base | target |')
+    L.append('|---|---:|---:|---:|---:|---:|---|')
 
     def absolute(x, goal, unit):
         return ('met (≤ %g %s)' if x <= goal else 'missed (goal ≤ %g %s)') % (goal, unit)
 
-    m, lo, hi = ratio(crounds, 'new-load', 'base-load')
-    L.append('| load (ms) | %s | %s | %.2f (%.2f–%.2f) | %s |' % (
-        ms(c['new-load']), ms(c['base-load']), m, lo, hi,
-        absolute(c['new-load'] * 1000, 1200, 'ms')))
-    m, lo, hi = ratio(crounds, 'new-end', 'base-end')
-    L.append('| load + conversion (ms) | %s | %s | %.2f (%.2f–%.2f) | %s |' % (
-        ms(c['new-end']), ms(c['base-end']), m, lo, hi,
-        absolute(c['new-end'] * 1000, 2000, 'ms')))
-    conv_new = chain['conversion']['new']
-    conv_base = chain['conversion']['base']
-    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | |' % (
-        ms(conv_new), ms(conv_base), conv_new / conv_base))
-    mib = chain['rss']['new'] / 1024
-    L.append('| peak memory (MiB) | %.0f | %.0f | %.2f | %s |' % (
-        mib, chain['rss']['base'] / 1024, chain['rss']['new'] / chain['rss']['base'],
-        absolute(mib, 300, 'MiB')))
+    def chain_row(label, a, goal_text):
+        m, lo, hi = ratio(crounds, 'new-' + a, 'prev-' + a)
+        mb, lob, hib = ratio(crounds, 'new-' + a, 'base-' + a)
+        L.append('| %s | %s | %s | %.2f (%.2f–%.2f) | %s | %.2f (%.2f–%.2f) | %s |' % (
+            label, ms(c['new-' + a]), ms(c['prev-' + a]), m, lo, hi, ms(c['base-' + a]), mb,
+            lob, hib, goal_text(m)))
+
+    chain_row('load (ms)', 'load', lambda m: verdict(m, 0.75, 'prev'))
+    chain_row('load + conversion (ms)', 'end', lambda m: '')
+    conv = chain['conversion']
+    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | %s | %.2f | |' % (
+        ms(conv['new']), ms(conv['prev']), conv['new'] / conv['prev'], ms(conv['base']),
+        conv['new'] / conv['base']))
+    rss = chain['rss']
+    mib = rss['new'] / 1024
+    L.append('| peak memory (MiB) | %.0f | %.0f | %.2f | %.0f | %.2f | %s |' % (
+        mib, rss['prev'] / 1024, rss['new'] / rss['prev'], rss['base'] / 1024,
+        rss['new'] / rss['base'], absolute(mib, 290, 'MiB')))
     L.append('')
     L.append('## By shape and size\n')
     L.append('Requests per batch: for the forest 1000, 1000, 2000 and 3000 at 1e3 to 1e6 rules; '
@@ -516,22 +559,33 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
              'component: linear in n for chain, star, tree and graph, flat for the forest, '
              'whose trees keep their size as the database grows.\n')
     L.append('## Where the instructions go\n')
-    L.append('callgrind, forest target batch (load and 3000 requests), self cost of the '
-             'largest functions.\n')
-    L.append('Inclusive (each with all it calls):\n')
-    L.append('| part | base | new | new / base |')
+    L.append('callgrind: the three workloads, then the forest target batch (load and 3000 '
+             'requests) by parts and by the self cost of the largest functions.\n')
+    L.append('Instructions of the three workloads (callgrind totals, whole runs):\n')
+    L.append('| workload | prev | new | new / prev |')
     L.append('|---|---:|---:|---:|')
+    for label, _, _ in WORKLOADS:
+        p, n = counts[(label, 'prev')], counts[(label, 'new')]
+        L.append('| %s | %s | %s | %.2f |' % (label, format(p, ','), format(n, ','), n / p))
+    L.append('')
+    L.append('Inclusive (each with all it calls), forest target batch:\n')
+    L.append('| part | base | prev | new | new / prev |')
+    L.append('|---|---:|---:|---:|---:|')
+
+    def count(x):
+        return format(x, ',') if x else '–'
+
     for label in [x for x, _ in PARTS] + [
             'outside main (dynamic linking, runtime start-up and exit)',
             'rule parser alone (the difference)']:
         b = prof['base'][2].get(label)
+        p = prof['prev'][2].get(label)
         n = prof['new'][2].get(label)
-        L.append('| %s | %s | %s | %s |' % (
-            label, format(b, ',') if b else '–', format(n, ',') if n else '–',
-            '%.2f' % (n / b) if b and n else '–'))
+        L.append('| %s | %s | %s | %s | %s |' % (
+            label, count(b), count(p), count(n), '%.2f' % (n / p) if p and n else '–'))
     L.append('')
     L.append('Self cost of the largest functions:\n')
-    for k, label in (('base', 'base'), ('new', 'new')):
+    for k, label in (('base', 'base'), ('prev', 'prev'), ('new', 'new')):
         total, top, _ = prof[k]
         L.append('%s: %s instructions in total\n' % (label, format(total, ',')))
         L.append('| instructions | share | function |')
@@ -540,8 +594,29 @@ def write_results(outdir, commit, rows, forest, chain, prof, seconds):
             L.append('| %s | %.1f%% | `%s` |' % (format(count, ','), 100.0 * count / total,
                                                  name.replace('|', '\\|')))
         L.append('')
-    with open(os.path.join(outdir, 'RESULTS.md'), 'w') as f:
+    path = os.path.join(outdir, 'RESULTS.md')
+    kept = checker_section(path)
+    with open(path, 'w') as f:
         f.write('\n'.join(L))
+        if kept:
+            f.write('\n' + kept + '\n')
+
+
+# The checker's section, which bench/tarkistus.py writes between these
+# markers, is kept as it stands when the rest is written anew.
+CHECKER_BEGIN = '<!-- muunnos-tarkista: written by bench/tarkistus.py -->'
+CHECKER_END = '<!-- muunnos-tarkista: end -->'
+
+
+def checker_section(path):
+    if not os.path.exists(path):
+        return ''
+    text = open(path).read()
+    start = text.find(CHECKER_BEGIN)
+    end = text.find(CHECKER_END, start)
+    if start < 0 or end < 0:
+        return ''
+    return text[start:end + len(CHECKER_END)]
 
 
 def units_own_count():
@@ -564,21 +639,27 @@ def main():
     ap.add_argument('--new-timer', required=True)
     ap.add_argument('--base-timer', required=True)
     ap.add_argument('--baseline-commit', required=True)
+    ap.add_argument('--prev', required=True)
+    ap.add_argument('--prev-timer', required=True)
+    ap.add_argument('--prev-commit', required=True)
     ap.add_argument('--work', required=True)
     ap.add_argument('--out', required=True)
     a = ap.parse_args()
     os.makedirs(a.work, exist_ok=True)
     open(os.path.join(a.work, 'empty'), 'w').close()
-    progs = {'new': a.new, 'base': a.base, 'new-timer': a.new_timer,
+    progs = {'new': a.new, 'base': a.base, 'prev': a.prev, 'new-timer': a.new_timer,
+             'prev-timer': a.prev_timer,
              'base-timer': a.base_timer}
     start = time.time()
     log = sys.stderr
     forest = forest_target(progs, a.work, log)
     chain = chain_target(progs, a.work, log)
     prof = profile(progs, a.work, log)
+    counts = workload_instructions(progs, a.work, chain['n'], log)
     rows = grid(progs, a.work, log)
     plot(rows, a.out, a.work)
-    write_results(a.out, a.baseline_commit, rows, forest, chain, prof, time.time() - start)
+    write_results(a.out, a.baseline_commit, a.prev_commit, rows, forest, chain, prof, counts,
+                  time.time() - start)
     log.write('wrote %s\n' % os.path.join(a.out, 'RESULTS.md'))
 
 

@@ -19,7 +19,13 @@
 #include <string>
 #include <vector>
 
+// The loader's header moved from front/ to lataus/; the timer builds
+// against trees from before the move too.
+#if __has_include("lataus/lataus.h")
 #include "lataus/lataus.h"
+#else
+#include "front/lataus.h"
+#endif
 #include "front/pyynto.h"
 #include "rules/saantokanta.h"
 

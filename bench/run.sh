@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# Benchmarks muunnos against the first version of the project and against
-# GNU units, and writes bench/RESULTS.md and bench/cost.png.
+# Benchmarks muunnos against the previous release, the first version of the
+# project and GNU units, and writes bench/RESULTS.md and bench/cost.png.
 #
 #   bench/run.sh            full run: sizes 1e3..1e6, some fifteen minutes
 #   QUICK=1 bench/run.sh    sizes 1e3 and 1e4 only, for a smoke test
+#   JOBS=N bench/run.sh     build with N jobs (default: every core)
 #
-# Installs what a fresh Debian machine lacks (apt-get), builds this tree and
-# the baseline commit (BASELINE, default d29e111) in release mode under
-# $BENCH_WORK (default /tmp/muunnos-bench), generates the databases, checks
-# that all programs give the same answers, then times the targets by
-# interleaved rounds and the grid of shapes and sizes with hyperfine, and
-# measures peak memory with /usr/bin/time. Not part of the tests: CI never
-# runs it.
+# Installs what a fresh Debian machine lacks (apt-get), builds this tree, the
+# previous release (PREVIOUS, default 9009dd0) and the baseline commit
+# (BASELINE, default d29e111) in release mode under $BENCH_WORK (default
+# /tmp/muunnos-bench), generates the databases, checks that all programs give
+# the same answers, then times the targets by interleaved rounds and the grid
+# of shapes and sizes with hyperfine, measures peak memory with
+# /usr/bin/time and counts instructions with callgrind. Not part of the
+# tests: CI never runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
 WORK=${BENCH_WORK:-/tmp/muunnos-bench}
 BASELINE=${BASELINE:-d29e111}
+PREVIOUS=${PREVIOUS:-9009dd0}
 mkdir -p "$WORK"
 
 needed=()
@@ -30,32 +33,45 @@ if [ ${#needed[@]} -gt 0 ]; then
   apt-get install -y -q --no-install-recommends "${needed[@]}" </dev/null
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # This tree, release flags, without the tests; its build has the request
 # timer (bench/CMakeLists.txt).
 cmake -S "$ROOT" -B "$WORK/build-new" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF >/dev/null
 cmake --build "$WORK/build-new" -j "$jobs" >/dev/null
 
-# The baseline from the repository, exported so that no work tree is touched,
-# and the same timer built against its library.
-if [ ! -x "$WORK/build-base/muunnos" ]; then
-  rm -rf "$WORK/base-src"
-  mkdir -p "$WORK/base-src"
-  git -C "$ROOT" archive "$BASELINE" | tar -x -C "$WORK/base-src"
-  cmake -S "$WORK/base-src" -B "$WORK/build-base" -DCMAKE_BUILD_TYPE=Release \
-    -DMUUNNOS_TESTS=OFF >/dev/null
-  cmake --build "$WORK/build-base" -j "$jobs" >/dev/null
-fi
-cmake -S "$ROOT/bench" -B "$WORK/build-base-timer" -DMUUNNOS_LAHDE="$WORK/base-src" \
-  -DMUUNNOS_KIRJASTO="$WORK/build-base/libmuunnos_kirjasto.a" >/dev/null
-cmake --build "$WORK/build-base-timer" -j "$jobs" >/dev/null
+# A commit of the repository, exported so that no work tree is touched, and
+# built in release mode into a folder of its own: build_commit COMMIT SRC
+# BUILD. A folder that holds a built muunnos is kept.
+build_commit() {
+  [ -x "$3/muunnos" ] && return
+  rm -rf "$2"
+  mkdir -p "$2"
+  git -C "$ROOT" archive "$1" | tar -x -C "$2"
+  cmake -S "$2" -B "$3" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF >/dev/null
+  cmake --build "$3" -j "$jobs" >/dev/null
+}
+# The baseline, and the previous release in a folder named after its commit.
+build_commit "$BASELINE" "$WORK/base-src" "$WORK/build-base"
+prev=$(git -C "$ROOT" rev-parse --short "$PREVIOUS")
+build_commit "$PREVIOUS" "$WORK/prev-src-$prev" "$WORK/build-prev-$prev"
+# The request timer built against each one's library.
+for tree in base prev-$prev; do
+  src=$WORK/base-src
+  [ "$tree" = base ] || src=$WORK/prev-src-$prev
+  cmake -S "$ROOT/bench" -B "$WORK/build-$tree-timer" -DMUUNNOS_LAHDE="$src" \
+    -DMUUNNOS_KIRJASTO="$WORK/build-$tree/libmuunnos_kirjasto.a" >/dev/null
+  cmake --build "$WORK/build-$tree-timer" -j "$jobs" >/dev/null
+done
 
 python3 "$ROOT/bench/measure.py" \
   --new-timer "$WORK/build-new/bench/pyyntoaika" \
   --base-timer "$WORK/build-base-timer/pyyntoaika" \
   --new "$WORK/build-new/muunnos" \
   --base "$WORK/build-base/muunnos" \
+  --prev "$WORK/build-prev-$prev/muunnos" \
+  --prev-timer "$WORK/build-prev-$prev-timer/pyyntoaika" \
+  --prev-commit "$prev" \
   --baseline-commit "$(git -C "$ROOT" rev-parse --short "$BASELINE")" \
   --work "$WORK/data" \
   --out "$ROOT/bench"

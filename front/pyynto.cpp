@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "front/vihje.h"
 #include "util/virhe.h"
 #include "util/luku.h"
 #include "util/nakyva.h"
@@ -24,12 +25,26 @@ bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto
   return Saantokanta::onko_yksikko(lahto) && Saantokanta::onko_yksikko(tulos);
 }
 
+namespace {
+
+// At a terminal an error line is followed by a line that says what went
+// wrong, where that can be told; through a pipe or into a file the error
+// line stands alone.
+void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi) {
+  if (!onko_paatteelle(std::cerr)) return;
+  const std::string teksti = vihje(kanta, rivi);
+  if (!teksti.empty()) std::cerr << "  " << lainaus(teksti) << '\n';
+}
+
+}  // namespace
+
 void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
   std::string lahto;
   std::string tulos;
   double arvo = 0;
   if (!jasentele_muunnos(rivi, arvo, lahto, tulos)) {
     std::cerr << ERR << "virheellinen muunnospyyntö '" << lainaus(rivi) << "'\n";
+    kirjoita_vihje(kanta, rivi);
     return;
   }
   try {
@@ -44,5 +59,6 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
     std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
   } catch (const Saantokanta::EEiReittia&) {
     std::cerr << ERR << "tuntematon muunnos '" << lainaus(rivi) << "'\n";
+    kirjoita_vihje(kanta, rivi);
   }
 }

@@ -5,7 +5,10 @@
 // a request complete, never the number; the number is read as the request
 // parser reads it, so "5km" is the number 5 and the start of a unit name. A
 // unique name completes with a blank after it; several names complete to
-// their common start, and the next Tab lists them in the rule base's order.
+// their common start, and a Tab pressed right after a Tab lists them in the
+// rule base's order. In the target position, after a unit of the rule base,
+// only the units that the source converts to are offered, found by a fresh
+// search at every Tab.
 
 #include <cstddef>
 #include <string>
@@ -21,19 +24,13 @@
 // a line that does not begin with a number).
 std::size_t yksikon_alku(std::string_view ennen);
 
-// What one Tab does to the line: it remembers the line that its last Tab
-// left, to tell a second Tab from a first.
-class Taydentaja {
- public:
-  explicit Taydentaja(const Saantokanta& kanta) : kanta(kanta) {}
+// The names a Tab offers with ennen before the cursor, in the rule base's
+// order: those of the source position or the target position of a request
+// that begin with the part typed; none outside the unit positions.
+std::vector<std::string> ehdokkaat(const Saantokanta& kanta, std::string_view ennen);
 
-  // The completion for a Tab with ennen before the cursor.
-  Taydennys taydenna(std::string_view ennen);
-
- private:
-  const Saantokanta& kanta;
-  std::string tabin_jalkeen;  // the text before the cursor after the last Tab
-  bool tab_painettu = false;
-};
+// The completion for a Tab with ennen before the cursor; toinen when the key
+// before it was a Tab too, which lists the names.
+Taydennys taydenna(const Saantokanta& kanta, std::string_view ennen, bool toinen);
 
 #endif

@@ -63,31 +63,57 @@ TEST_F(Taydentaminen, EhdokkaatKannanJarjestyksessa) {
 }
 
 TEST_F(Taydentaminen, YksiNimiValilyonninKanssaUseaYhteiseenAlkuunJaListaan) {
-  Taydentaja taydentaja(kanta);
   // A unique name completes with a blank, in either unit position.
-  EXPECT_EQ(taydentaja.taydenna("5 k").lisays, "m ");
-  EXPECT_EQ(taydentaja.taydenna("5k").lisays, "m ");
-  EXPECT_EQ(taydentaja.taydenna("5 km c").lisays, "m ");
-  // Several: their common start first, then the list on the next Tab.
-  Taydennys eka = taydentaja.taydenna("1 mi");
+  EXPECT_EQ(taydenna(kanta, "5 k", false).lisays, "m ");
+  EXPECT_EQ(taydenna(kanta, "5k", false).lisays, "m ");
+  EXPECT_EQ(taydenna(kanta, "5 km c", false).lisays, "m ");
+  // Several: their common start first; a Tab right after a Tab lists them.
+  Taydennys eka = taydenna(kanta, "1 mi", false);
   EXPECT_EQ(eka.lisays, "l");
   EXPECT_TRUE(eka.lista.empty());
-  Taydennys toka = taydentaja.taydenna("1 mil");
+  Taydennys toka = taydenna(kanta, "1 mil", true);
   EXPECT_EQ(toka.lisays, "");
   EXPECT_EQ(toka.lista, (std::vector<std::string>{"mil", "mile"}));
-  // With nothing to add, a first Tab only beeps; the second lists.
-  EXPECT_TRUE(taydentaja.taydenna("2 m").lista.empty());
-  EXPECT_EQ(taydentaja.taydenna("2 m").lista, (std::vector<std::string>{"m", "mil", "mile"}));
-  // A Tab on another line is a first Tab again.
-  EXPECT_TRUE(taydentaja.taydenna("3 m").lista.empty());
+  // With nothing to add, a first Tab only beeps.
+  EXPECT_TRUE(taydenna(kanta, "2 m", false).lista.empty());
+  EXPECT_EQ(taydenna(kanta, "2 m", true).lista, (std::vector<std::string>{"m", "mil", "mile"}));
+}
+
+TEST_F(Taydentaminen, KohteenaVainLahdostaSaavutettavat) {
+  using Nimet = std::vector<std::string>;
+  struct Tapaus {
+    std::string ennen;
+    Nimet nimet;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      // Lengths from a length, the source itself left out; degrees from C.
+      {"5 km ", {"cm", "in", "m", "mil", "mile"}},
+      {"5 km m", {"m", "mil", "mile"}},
+      {"5km mi", {"mil", "mile"}},
+      {"100 C ", {"F"}},
+      {"100 F C", {"C"}},
+      {"100 C m", {}},
+      // An unknown source unit, or a word that is no name: every name.
+      {"5 x ", {"C", "F", "cm", "in", "km", "m", "mil", "mile"}},
+      {"5 k\xc3\xa4 m", {"m", "mil", "mile"}},
+      // The source position offers every name.
+      {"5 ", {"C", "F", "cm", "in", "km", "m", "mil", "mile"}},
+      {"5 m", {"m", "mil", "mile"}},
+      {"5 km m ", {}},
+  };
+  for (const Tapaus& t : tapaukset) EXPECT_EQ(ehdokkaat(kanta, t.ennen), t.nimet) << t.ennen;
+  // A unique reachable name completes where the whole base has several.
+  EXPECT_EQ(taydenna(kanta, "100 C ", false).lisays, "F ");
+  EXPECT_EQ(taydenna(kanta, "100 F ", false).lisays, "C ");
 }
 
 TEST_F(Taydentaminen, EiLuvussaEikaTuntemattomalle) {
-  Taydentaja taydentaja(kanta);
-  for (const char* ennen : {"5", "5", "1 x", "1 x", "5 km m ", "5 km m ", "k", "k"}) {
-    const Taydennys t = taydentaja.taydenna(ennen);
-    EXPECT_EQ(t.lisays, "") << ennen;
-    EXPECT_TRUE(t.lista.empty()) << ennen;
+  for (const char* ennen : {"5", "1 x", "5 km m ", "k"}) {
+    for (const bool toinen : {false, true}) {
+      const Taydennys t = taydenna(kanta, ennen, toinen);
+      EXPECT_EQ(t.lisays, "") << ennen;
+      EXPECT_TRUE(t.lista.empty()) << ennen;
+    }
   }
 }
 

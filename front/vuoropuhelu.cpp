@@ -56,9 +56,9 @@ bool lue_rivinlukijalla(const Saantokanta& kanta) {
 // the answers still go through std::cout, which is flushed before each read
 // so that they stand before the next prompt.
 bool lue_editorilla(const Saantokanta& kanta) {
-  Taydentaja taydentaja(kanta);
-  Riviedi editori(kKehote,
-                  [&taydentaja](std::string_view ennen) { return taydentaja.taydenna(ennen); });
+  Riviedi editori(kKehote, [&kanta](std::string_view ennen, bool toinen) {
+    return taydenna(kanta, ennen, toinen);
+  });
   if (!editori.kunnossa()) return lue_rivinlukijalla(kanta);
   std::string rivi;
   auto lue = [&editori](std::string& rivi) { return editori.lue(rivi); };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/paate.h"
 #include "tests/tuki/tilapainen_kansio.h"
 
@@ -24,6 +25,15 @@ const char kKanta[] =
     "mil = 1000 * in\n"
     "m = 0.0254 * in\n"
     "F = 1.8 * C + 32\n";
+// Lengths, speeds, temperatures and times, for completion and hints.
+const char kNopeudet[] =
+    "m = 1000 * km\n"
+    "m = 0.01 * cm\n"
+    "kmh = 3.6 * mps\n"
+    "mps = 0.44704 * mph\n"
+    "kmh = 1.852 * kn\n"
+    "F = 1.8 * C + 32\n"
+    "s = 3600 * h\n";
 const char kKehote[] = "muunnos> ";
 const char kYlos[] = "\x1b[A";
 const char kVasen[] = "\x1b[D";
@@ -71,6 +81,19 @@ class Paatteella : public ::testing::Test {
     EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
   }
 
+  // A database of m, km and the aliases of m "y" + eka + toka, eka from a
+  // to viimeinen_eka and toka from a to viimeinen_toka: that many names
+  // begin with "y".
+  static std::string y_nimet(char viimeinen_eka, char viimeinen_toka) {
+    std::string kanta = "m = 1000 * km\n";
+    for (char eka = 'a'; eka <= viimeinen_eka; ++eka) {
+      for (char toka = 'a'; toka <= viimeinen_toka; ++toka) {
+        kanta += std::string("y") + eka + toka + " = m\n";
+      }
+    }
+    return kanta;
+  }
+
   TilapainenKansio kansio{"muunnos-paate"};
 };
 
@@ -94,25 +117,14 @@ TEST_F(Paatteella, HistoriaJaMuokkausKeskelta) {
   std::string vasemmalle;
   for (int i = 0; i < 4; ++i) vasemmalle += kVasen;
   kysy(paate, "10 C F" + vasemmalle + "4\r", "\r\n219.2");
-  // Equal lines in a row are kept once, and empty lines not at all: two
-  // steps up from here is "1 km m".
+  // Equal lines in a row are kept once, and empty lines and lines of
+  // blanks not at all: two steps up from here is "1 km m".
   kysy(paate, "1 km m\r", "\r\n1000");
   kysy(paate, "2 km m\r", "\r\n2000");
   kysy(paate, "2 km m\r", "\r\n2000");
   kysy(paate, "\r", "muunnospyyntö ''");
-  kysy(paate, std::string(kYlos) + kYlos + "\r", "\r\n1000");
-  lopeta(paate);
-}
-
-// A line of blanks, like an empty one, is not kept: one step up from it is
-// the request before it.
-TEST_F(Paatteella, TyhjienMerkkienRiviEiJaaHistoriaan) {
-  VAATII_EDITORIN();
-  Paate paate(komento());
-  ASSERT_TRUE(paate.kaynnissa());
-  kysy(paate, "2 km m\r", "\r\n2000");
   kysy(paate, "   \r", "muunnospyyntö '   '");
-  kysy(paate, std::string(kYlos) + "\r", "\r\n2000");
+  kysy(paate, std::string(kYlos) + kYlos + "\r", "\r\n1000");
   lopeta(paate);
 }
 
@@ -201,11 +213,7 @@ TEST_F(Paatteella, JatkoPysahdyksenJalkeenPiirtaaRivinUudelleen) {
 // nothing, "k" shows it.
 TEST_F(Paatteella, PitkaLuetteloKysytaanEnsin) {
   VAATII_EDITORIN();
-  std::string kanta = "m = 1000 * km\n";
-  for (char eka = 'a'; eka <= 'e'; ++eka) {
-    for (char toka = 'a'; toka <= 'x'; ++toka) kanta += std::string("y") + eka + toka + " = m\n";
-  }
-  Paate paate(komento(kanta));
+  Paate paate(komento(y_nimet('e', 'x')));
   ASSERT_TRUE(paate.kaynnissa());
   odota_kehotetta(paate);
   const std::string kysymys = "kaikki 120 nimeä? (k/e) ";
@@ -228,11 +236,7 @@ TEST_F(Paatteella, PitkaLuetteloKysytaanEnsin) {
 // A hundred names, the most that is listed without asking.
 TEST_F(Paatteella, SataNimeaNaytetaanKysymatta) {
   VAATII_EDITORIN();
-  std::string kanta = "m = 1000 * km\n";
-  for (char eka = 'a'; eka <= 'j'; ++eka) {
-    for (char toka = 'a'; toka <= 'j'; ++toka) kanta += std::string("y") + eka + toka + " = m\n";
-  }
-  Paate paate(komento(kanta));
+  Paate paate(komento(y_nimet('j', 'j')));
   ASSERT_TRUE(paate.kaynnissa());
   odota_kehotetta(paate);
   ASSERT_TRUE(paate.kirjoita("1 y\t\t"));
@@ -293,6 +297,150 @@ TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
     EXPECT_EQ(signaali, t.odotettu);
     EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila)) << t.nappaimet;
   }
+}
+
+// In the target position Tab offers the units the source converts to; after
+// a word that is no unit of the rule base, and in the source position, all.
+TEST_F(Paatteella, TabKohteenaVainSaavutettavat) {
+  VAATII_EDITORIN();
+  Paate paate(komento(kNopeudet));
+  ASSERT_TRUE(paate.kaynnissa());
+  odota_kehotetta(paate);
+  ASSERT_TRUE(paate.kirjoita("5 kmh \t\t"));
+  ASSERT_TRUE(paate.odota("\r\nkn   mph  mps\r\n")) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("mps\r"));
+  ASSERT_TRUE(paate.odota("\r\n1.38889\r\n")) << paate.tuloste();
+  // "c" is unique among what km reaches: cm, not C.
+  kysy(paate, "5 km c\t\r", "\r\n500000");
+  for (const char* alku : {"5 x \t\t", "5 \t\t"}) {
+    odota_kehotetta(paate);
+    ASSERT_TRUE(paate.kirjoita(alku));
+    ASSERT_TRUE(paate.odota("\r\nC    F    cm   h    km   kmh  kn   m    mph  mps  s\r\n")) << alku;
+    ASSERT_TRUE(paate.kirjoita("\x15\r"));
+  }
+  lopeta(paate);
+}
+
+// One hint line under the error line, at a terminal only: through a pipe
+// standard error holds the error lines alone, byte for byte.
+TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
+  struct Tapaus {
+    const char* rivi;
+    const char* virhe;
+    const char* vihje;  // empty: none
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"1 kilometri m", "tuntematon muunnos '1 kilometri m'",
+       "yksikköä 'kilometri' ei ole tietokannassa; lähimmät: km, cm, m"},
+      {"5 km kmh", "tuntematon muunnos '5 km kmh'",
+       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi cm, m ja kmh "
+       "yksiköiksi kn, mph, mps"},
+      {"1,5 km m", "virheellinen muunnospyyntö '1,5 km m'", "desimaalierotin on piste: 1.5"},
+      {"3 kmö m", "virheellinen muunnospyyntö '3 kmö m'",
+       "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z"},
+      {"20 °C F", "virheellinen muunnospyyntö '20 °C F'",
+       "merkki '°' ei kuulu yksikön nimeen; kirjoita 'C'"},
+      {"100 km/h m/s", "virheellinen muunnospyyntö '100 km/h m/s'",
+       "merkki '/' ei kuulu yksikön nimeen; kirjoita 'kmh'"},
+      {"1e999 km m", "virheellinen muunnospyyntö '1e999 km m'",
+       "luku '1e999' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3"},
+      // A quoted control byte is in caret notation in the hint too.
+      {"5 \x16\x1b/h m", "virheellinen muunnospyyntö '5 ^[/h m'",
+       "merkki '/' ei kuulu yksikön nimeen"},
+      {"5 km", "virheellinen muunnospyyntö '5 km'", ""},
+  };
+  Paate paate(komento(kNopeudet));
+  ASSERT_TRUE(paate.kaynnissa());
+  std::string syote;
+  std::string putkeen;
+  for (const Tapaus& t : tapaukset) {
+    odota_kehotetta(paate);
+    ASSERT_TRUE(paate.kirjoita(std::string(t.rivi) + "\r"));
+    ASSERT_TRUE(paate.odota(std::string("Virhe: ") + t.virhe + "\r\n")) << paate.tuloste();
+    syote += std::string(t.rivi) + "\n";
+    putkeen += std::string("Virhe: ") + t.virhe + "\n";
+  }
+  lopeta(paate);
+  // Each error line, its hint, then the next prompt (with the editor, after
+  // the sequence that turns the paste mode on).
+  for (const Tapaus& t : tapaukset) {
+    const std::string vihjerivi = *t.vihje ? std::string("  ") + t.vihje + "\r\n" : "";
+    const std::string odotettu = std::string("Virhe: ") + t.virhe + "\r\n" + vihjerivi +
+                                 (kEditori ? "\x1b[?2004h" : "") + kKehote;
+    EXPECT_NE(paate.tuloste().find(odotettu), std::string::npos) << odotettu;
+  }
+  putkeen.replace(putkeen.find("^["), 2, "\x1b");
+  syote.replace(syote.find("\x16"), 1, "");
+  const Ajo ajo = aja_ohjelma(kansio, komento(kNopeudet), syote);
+  EXPECT_EQ(ajo.tila, 0);
+  EXPECT_EQ(ajo.virheet, putkeen);
+}
+
+// Ctrl-R finds an earlier line; an arrow key or End accepts it and moves
+// the cursor, so that the next keys edit the line found.
+TEST_F(Paatteella, HakuHyvaksytaanNuolinappaimella) {
+  VAATII_EDITORIN();
+  Paate paate(komento());
+  ASSERT_TRUE(paate.kaynnissa());
+  kysy(paate, "1 mile m\r", "\r\n1609.34");
+  kysy(paate, "2 km m\r", "\r\n2000");
+  kysy(paate, "\x12mil\x1b[C\r", "\r\n1609.34");
+  // End, then one more letter: "2 km mm" is not a unit of the base.
+  kysy(paate, "\x12km\x1b[4~m\r", "tuntematon muunnos '2 km mm'");
+  // Home in the SS3 form, then a digit in front of the number.
+  kysy(paate, "\x12mile\x1bOH3\r", "\r\n49889.7");
+  lopeta(paate);
+}
+
+// A list taller than the window is shown a screen (23 lines) at a time:
+// Enter adds a line, a space the next screen, q stops.
+TEST_F(Paatteella, PitkaLuetteloSivuittain) {
+  VAATII_EDITORIN();
+  std::string kanta = "m = 1000 * km\n";
+  std::vector<std::string> nimet;
+  for (int i = 0; i < 30; ++i) {
+    nimet.push_back(std::string("p") + static_cast<char>('a' + i / 26) +
+                    static_cast<char>('a' + i % 26) + std::string(37, 'x'));
+    kanta += nimet.back() + " = m\n";
+  }
+  Paate paate(komento(kanta));
+  ASSERT_TRUE(paate.kaynnissa());
+  odota_kehotetta(paate);
+  const std::string lisaa = "--Lisää-- (välilyönti, Enter tai q)";
+  ASSERT_TRUE(paate.kirjoita("1 p\t\t"));
+  ASSERT_TRUE(paate.odota(nimet[22] + "\r\n" + lisaa)) << paate.tuloste();
+  EXPECT_EQ(paate.tuloste().find(nimet[23]), std::string::npos);
+  ASSERT_TRUE(paate.kirjoita("\r"));
+  ASSERT_TRUE(paate.odota(nimet[23] + "\r\n" + lisaa)) << paate.tuloste();
+  EXPECT_EQ(paate.tuloste().find(nimet[24]), std::string::npos);
+  ASSERT_TRUE(paate.kirjoita(" "));
+  ASSERT_TRUE(paate.odota(nimet[29] + "\r\n")) << paate.tuloste();
+  ASSERT_TRUE(paate.odota(std::string(kKehote) + "1 p")) << paate.tuloste();
+  // Again from the start, stopped after the first screen.
+  ASSERT_TRUE(paate.kirjoita("\t\t"));
+  ASSERT_TRUE(paate.odota(nimet[22] + "\r\n" + lisaa)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("q"));
+  ASSERT_TRUE(paate.odota(std::string(kKehote) + "1 p")) << paate.tuloste();
+  const std::string jalkeen = paate.tuloste().substr(paate.tuloste().rfind(lisaa));
+  EXPECT_EQ(jalkeen.find(nimet[23]), std::string::npos) << jalkeen;
+  ASSERT_TRUE(paate.kirjoita("ab" + std::string(37, 'x') + " m\r"));
+  EXPECT_TRUE(paate.odota("\r\n1\r\n")) << paate.tuloste();
+  lopeta(paate);
+}
+
+// A bracketed paste goes into the line as pasted: its tabs are blanks of
+// the request, not Tabs that complete; a line end in it ends the line. The
+// mode is on while a line is read and off before the answer; a Tab typed
+// after the paste completes.
+TEST_F(Paatteella, LiitettyTekstiSellaisenaan) {
+  VAATII_EDITORIN();
+  Paate paate(komento());
+  ASSERT_TRUE(paate.kaynnissa());
+  kysy(paate, "\x1b[200~1\tkm\tm\x1b[201~\r", "\x1b[?2004l\r\n1000");
+  EXPECT_EQ(paate.tuloste().find(std::string("\x1b[?2004h") + kKehote), 0u);
+  kysy(paate, "\x1b[200~2\tkm\tm\r3\tkm\x1b[201~\tm\r", "\r\n2000");
+  ASSERT_TRUE(paate.odota("\r\n3000\r\n")) << paate.tuloste();
+  lopeta(paate);
 }
 
 }  // namespace

@@ -34,7 +34,11 @@ struct Nimijarjestys {
   bool operator()(std::string_view eka, std::string_view toka) const noexcept {
     return ennen(eka.data(), eka.size(), toka.data(), toka.size());
   }
-  bool operator()(const std::string& eka, const std::string& toka) const noexcept {
+  [[gnu::always_inline]] bool operator()(const std::string& eka,
+                                         const std::string& toka) const noexcept {
+    const std::uint32_t a4 = alku4(eka);
+    const std::uint32_t b4 = alku4(toka);
+    if (a4 != b4) return a4 < b4;
     return ennen(eka.data(), eka.size(), toka.data(), toka.size());
   }
   [[gnu::always_inline]] bool operator()(const std::string& eka, const Avain& toka) const noexcept {

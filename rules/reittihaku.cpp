@@ -61,22 +61,39 @@ void Reittihaku::Tyotila::vapauta_suuret() {
   vapauta_jos_suuri(umpikujat);
 }
 
+// The unit is marked from the top of the route, by saanto (nullptr for the
+// source unit).
 [[gnu::always_inline]] inline bool Reittihaku::merkitse(
-    const Saantokanta::Saannot::value_type* yksikko) {
+    const Saantokanta::Saannot::value_type* yksikko, const Saanto* saanto) {
   if (!tila.merkinnat.lisaa(Saantokanta::Saannot::allocator_type::numero(yksikko))) return false;
-  if (tila.listataan) tila.kaydyt.push_back(&yksikko->first);
+  if (tila.listataan) tila.kaydyt.push_back({&yksikko->first, saanto, tila.reitti.size()});
   return true;
 }
 
 std::vector<std::string> Reittihaku::hae_kaydyt() const {
   std::vector<std::string> tulos;
-  for (const std::string* nimi : tila.kaydyt) tulos.push_back(*nimi);
+  for (const Tyotila::Merkitty& merkitty : tila.kaydyt) tulos.push_back(*merkitty.nimi);
   // A dead end is listed once for every rule that led to it.
   std::vector<std::string> umpikujat;
   for (const std::string* nimi : tila.umpikujat) umpikujat.push_back(*nimi);
   std::sort(umpikujat.begin(), umpikujat.end());
   umpikujat.erase(std::unique(umpikujat.begin(), umpikujat.end()), umpikujat.end());
   tulos.insert(tulos.end(), umpikujat.begin(), umpikujat.end());
+  return tulos;
+}
+
+std::vector<std::pair<std::string, double>> Reittihaku::hae_arvot(double arvo) const {
+  std::vector<std::pair<std::string, double>> tulos;
+  // The value of the last unit marked at each depth: the predecessor of
+  // the next unit one step deeper.
+  std::vector<double> syvyydella;
+  for (const Tyotila::Merkitty& merkitty : tila.kaydyt) {
+    syvyydella.resize(merkitty.syvyys + 1);
+    syvyydella[merkitty.syvyys] =
+        merkitty.saanto == nullptr ? arvo
+                                   : merkitty.saanto->laske_arvo(syvyydella[merkitty.syvyys - 1]);
+    tulos.emplace_back(*merkitty.nimi, syvyydella[merkitty.syvyys]);
+  }
   return tulos;
 }
 
@@ -93,7 +110,7 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   tila.umpikujat.clear();
   const auto alku = saannot.find(Nimijarjestys::Avain(lahto));
   if (alku == saannot.end()) return false;
-  merkitse(&*alku);
+  merkitse(&*alku, nullptr);
   if (alku->first == tulos) {
     reitti.push_back({&*alku, alku->second.end()});
     return true;
@@ -142,7 +159,7 @@ bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
       ohita();
       continue;
     }
-    if (!merkitse(&*naapurin)) {
+    if (!merkitse(&*naapurin, &nykyinen.seuraava->second)) {
       ohita();
       continue;
     }

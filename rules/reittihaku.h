@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules/saantokanta.h"
@@ -61,9 +62,17 @@ class Reittihaku {
     std::vector<Askel> reitti;
     Merkinnat merkinnat;
     // Every unit marked, in the order marked, where the search is asked to
-    // list them (hae_kaydyt()).
+    // list them (hae_kaydyt(), hae_arvot()): with its depth on the route and
+    // the rule that led to it. In a depth-first search's order of marking,
+    // a unit's predecessor on its route is the last unit marked before it
+    // one step less deep.
+    struct Merkitty {
+      const std::string* nimi;
+      const Saanto* saanto;  // nullptr for the source unit
+      std::size_t syvyys;
+    };
     bool listataan = false;
-    std::vector<const std::string*> kaydyt;
+    std::vector<Merkitty> kaydyt;
     // Units reached only through rules stored one way, which have no entry
     // of their own to mark: their names as stored in the rule maps that
     // lead to them, once for every such rule tried.
@@ -89,9 +98,17 @@ class Reittihaku {
   // a search with storage of its own.
   std::vector<std::string> hae_kaydyt() const;
 
+  // For every unit with an entry of its own that the last search marked, in
+  // the order marked, the value arvo in the source unit has there, computed
+  // by the rules along the unit's route in the order muunna() applies them:
+  // the route a search for that unit finds, since such a search is the same
+  // search up to the moment it marks the unit. Only for a search with
+  // storage of its own.
+  std::vector<std::pair<std::string, double>> hae_arvot(double arvo) const;
+
  private:
   bool seuraa(const Saantokanta::Saannot::value_type* kohde);
-  bool merkitse(const Saantokanta::Saannot::value_type* yksikko);
+  bool merkitse(const Saantokanta::Saannot::value_type* yksikko, const Saanto* saanto);
   void ohita();
 
   const Saantokanta::Saannot& saannot;

@@ -57,13 +57,14 @@ double mallimuunnos(const Malli& malli, const Reitti& reitti, double arvo) {
 
 // Names from a few letters, so that many share prefixes and byte order
 // differs from a case-blind or length-first one ("A" < "Z" < "a", "a2" <
-// "aa"); some share their first four bytes, which the name order and the
-// search's name compare read at once, so that the bytes after them decide.
+// "aa"); some share their first four or eight bytes, which the name order
+// and the search's name compare read at once, so that the bytes after them
+// decide.
 std::string arvo_nimi(std::mt19937& arpa) {
   static const std::string kKirjaimet = "AZamz";
   std::string nimi(1 + arpa() % 3, 'a');
   for (char& merkki : nimi) merkki = kKirjaimet[arpa() % kKirjaimet.size()];
-  if (arpa() % 5 == 0) nimi = "Zzzz" + nimi;
+  if (arpa() % 5 == 0) nimi = (arpa() % 2 ? "Zzzz" : "ZzzzZzzz") + nimi;
   if (arpa() % 4 == 0) nimi += arpa() % 2 ? '2' : '3';
   return nimi;
 }
@@ -160,6 +161,37 @@ TEST(Reittihaku, AskelPitaaSeuraavanSaannon) {
   ASSERT_TRUE(haku.etsi("c", "c"));
   EXPECT_EQ(reitin_nimet(haku), std::vector<std::string>{"c"});
   EXPECT_EQ(haku.hae_kaydyt(), std::vector<std::string>{"c"});
+}
+
+// muunna_kaikkiin() gives, from one search, what a muunna() for every unit
+// gives: the same units and the same bits, dead ends (units without an entry
+// of their own) left out as muunna() leaves them.
+TEST(Reittihaku, KaikkiArvotKuinMuunna) {
+  std::mt19937 arpa(777);
+  for (int kierros = 0; kierros < 400; ++kierros) {
+    std::vector<std::string> nimet = {"q"};
+    const Saantokanta kanta = arvo_kanta(arpa, static_cast<int>(arpa() % 40), nimet);
+    std::sort(nimet.begin(), nimet.end());
+    nimet.erase(std::unique(nimet.begin(), nimet.end()), nimet.end());
+    const std::string& lahto = nimet[arpa() % nimet.size()];
+    std::vector<std::pair<std::string, double>> odotetut;
+    for (const std::string& tulos : nimet) {
+      if (tulos == lahto) continue;
+      try {
+        odotetut.emplace_back(tulos, kanta.muunna(lahto, tulos, 1.5));
+      } catch (const Saantokanta::EEiReittia&) {
+      }
+    }
+    const auto arvot = kanta.muunna_kaikkiin(lahto, 1.5);
+    ASSERT_EQ(arvot.size(), odotetut.size()) << lahto << ", kierros " << kierros;
+    for (std::size_t i = 0; i < arvot.size(); ++i) {
+      ASSERT_EQ(arvot[i].first, odotetut[i].first) << kierros;
+      ASSERT_PRED2(samat_arvot, arvot[i].second, odotetut[i].second) << arvot[i].first;
+    }
+    std::vector<std::string> yksikot;
+    for (const auto& pari : odotetut) yksikot.push_back(pari.first);
+    ASSERT_EQ(kanta.saavutettavat(lahto), yksikot) << kierros;
+  }
 }
 
 }  // namespace

@@ -22,6 +22,14 @@ Reittihaku::Tyotila& yhteinen_tyotila() {
   return tyotila;
 }
 
+// Whether the position that lower_bound() found for avain holds that name:
+// the first entry not before the name is the name itself unless the name
+// comes before it, which the order tells from the first bytes of the two.
+template <class Kartta, class Kohta>
+[[gnu::always_inline]] inline bool loytyi(const Kartta& kartta, Kohta kohta, const Nimijarjestys::Avain& avain) {
+  return kohta != kartta.end() && !Nimijarjestys()(avain, kohta->first);
+}
+
 }  // namespace
 
 Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
@@ -42,13 +50,15 @@ Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto,
   const Saanto saanto(kerroin, lisays);
   // The position lower_bound() finds is the hint for an insertion, which
   // then costs no second search; a name is copied only into a new node.
-  auto lahdon = saannot.lower_bound(Nimijarjestys::Avain(lahto));
-  if (lahdon == saannot.end() || lahdon->first != lahto) {
+  const Nimijarjestys::Avain lahdon_avain(lahto);
+  auto lahdon = saannot.lower_bound(lahdon_avain);
+  if (!loytyi(saannot, lahdon, lahdon_avain)) {
     lahdon = saannot.emplace_hint(lahdon, lahto, Saantokartta());
   }
   Saantokartta& kartta = lahdon->second;
-  const auto paikka = kartta.lower_bound(Nimijarjestys::Avain(tulos));
-  tehty.korvasi = paikka != kartta.end() && paikka->first == tulos;
+  const Nimijarjestys::Avain tuloksen_avain(tulos);
+  const auto paikka = kartta.lower_bound(tuloksen_avain);
+  tehty.korvasi = loytyi(kartta, paikka, tuloksen_avain);
   if (tehty.korvasi) {
     paikka->second = saanto;
   } else {
@@ -65,12 +75,14 @@ Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto,
 // yet it must be stored for the rule to work both ways.
 bool Saantokanta::tallenna_kaanteinen(std::string_view lahto, std::string_view tulos,
                                       const Saanto& saanto) {
-  auto vastakkainen = saannot.lower_bound(Nimijarjestys::Avain(tulos));
-  const bool uusi_yksikko = vastakkainen == saannot.end() || vastakkainen->first != tulos;
+  const Nimijarjestys::Avain tuloksen_avain(tulos);
+  auto vastakkainen = saannot.lower_bound(tuloksen_avain);
+  const bool uusi_yksikko = !loytyi(saannot, vastakkainen, tuloksen_avain);
   Saantokartta::iterator paikka;
   if (!uusi_yksikko) {
-    paikka = vastakkainen->second.lower_bound(Nimijarjestys::Avain(lahto));
-    if (paikka != vastakkainen->second.end() && paikka->first == lahto) return false;
+    const Nimijarjestys::Avain lahdon_avain(lahto);
+    paikka = vastakkainen->second.lower_bound(lahdon_avain);
+    if (loytyi(vastakkainen->second, paikka, lahdon_avain)) return false;
   }
   const Saanto kaanteinen = saanto.kaanteissaanto();
   if (kaanteinen.hae_kerroin() == 0) return false;
@@ -174,15 +186,24 @@ double Saantokanta::muunna(const std::string& lahto, const std::string& tulos, d
 }
 
 std::vector<std::string> Saantokanta::saavutettavat(const std::string& lahto) const {
+  std::vector<std::string> yksikot;
+  for (auto& [yksikko, arvo] : muunna_kaikkiin(lahto, 0)) yksikot.push_back(std::move(yksikko));
+  return yksikot;
+}
+
+std::vector<std::pair<std::string, double>> Saantokanta::muunna_kaikkiin(const std::string& lahto,
+                                                                      double arvo) const {
   // A search for a target no route reaches (the empty name is never a unit)
-  // marks every unit reachable from lahto before it gives up.
+  // marks every unit reachable from lahto before it gives up. Units reached
+  // only through a rule stored one way are not among the values: muunna()
+  // reaches no unit without an entry of its own.
   Reittihaku haku(*this);
   haku.etsi(lahto, std::string_view());
-  std::vector<std::string> yksikot = haku.hae_kaydyt();
-  std::sort(yksikot.begin(), yksikot.end());
-  yksikot.erase(std::unique(yksikot.begin(), yksikot.end()), yksikot.end());
-  yksikot.erase(std::remove(yksikot.begin(), yksikot.end(), lahto), yksikot.end());
-  return yksikot;
+  std::vector<std::pair<std::string, double>> arvot = haku.hae_arvot(arvo);
+  if (!arvot.empty()) arvot.erase(arvot.begin());  // lahto itself, marked first
+  std::sort(arvot.begin(), arvot.end(),
+            [](const auto& eka, const auto& toka) { return eka.first < toka.first; });
+  return arvot;
 }
 
 std::optional<std::vector<Saantokanta::Askel>> Saantokanta::hae_reitti(

@@ -113,6 +113,12 @@ class Saantokanta {
   // rule base.
   std::vector<std::string> saavutettavat(const std::string& lahto) const;
 
+  // The units of saavutettavat(), each with the value muunna(lahto, unit,
+  // arvo) gives, bit for bit, from one search of the whole rule graph: time
+  // linear in the rules, where a muunna() per unit would be quadratic.
+  std::vector<std::pair<std::string, double>> muunna_kaikkiin(const std::string& lahto,
+                                                              double arvo) const;
+
   // The route muunna() takes from lahto to tulos, one step per rule in the
   // order muunna() applies them; a unit with rules has a route of no steps
   // to itself. No value when there is no route.

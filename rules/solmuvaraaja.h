@@ -16,15 +16,13 @@
 // thread. Under AddressSanitizer it hands every request to the standard
 // allocator so that misuse of a node is still caught.
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
 
-#include "util/jarjestelma.h"
+#include "util/asan.h"
 
 namespace solmuvaraaja_sisainen {
 
@@ -33,39 +31,14 @@ namespace solmuvaraaja_sisainen {
 // units then costs a page fault and a TLB entry per 2 MiB instead of one
 // per 4 KiB; where the system offers no huge pages the arenas are ordinary
 // memory, and where no arena can be mapped a block comes from the heap.
+// Asked once per block of nodes, so out of line, in solmuvaraaja.cpp, with
+// the system calls.
 class Areena {
  public:
-  static void* ota(std::size_t koko, std::size_t tasaus) {
-    std::uintptr_t alku = (kohta + tasaus - 1) / tasaus * tasaus;
-    if (kohta == 0 || alku + koko > loppu) {
-      if (!uusi(koko)) return ::operator new(koko, std::align_val_t(tasaus));
-      alku = kohta;
-    }
-    kohta = alku + koko;
-    return reinterpret_cast<void*>(alku);
-  }
+  static void* ota(std::size_t koko, std::size_t tasaus);
 
  private:
-  static constexpr std::size_t kSivu = std::size_t{2} << 20;
-
-  // Maps one page more than needed and gives back what lies outside the
-  // aligned part, the only way to get an aligned mapping from mmap().
-  static bool uusi(std::size_t koko) {
-    const std::size_t pituus = (koko + kSivu - 1) / kSivu * kSivu;
-    void* kartta =
-        ::mmap(nullptr, pituus + kSivu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (kartta == MAP_FAILED) return false;
-    const auto osoite = reinterpret_cast<std::uintptr_t>(kartta);
-    const std::uintptr_t tasattu = (osoite + kSivu - 1) / kSivu * kSivu;
-    if (tasattu != osoite) ::munmap(kartta, tasattu - osoite);
-    const std::uintptr_t yli = osoite + pituus + kSivu - (tasattu + pituus);
-    if (yli != 0) ::munmap(reinterpret_cast<void*>(tasattu + pituus), yli);
-    // Only advice: without huge pages the arena works as it is.
-    jarjestelma::suosi_isoja_sivuja(reinterpret_cast<void*>(tasattu), pituus);
-    kohta = tasattu;
-    loppu = tasattu + pituus;
-    return true;
-  }
+  static bool uusi(std::size_t koko);
 
   static inline std::uintptr_t kohta = 0;
   static inline std::uintptr_t loppu = 0;
@@ -135,19 +108,7 @@ class Varasto {
   static inline Lohko* lohkot = nullptr;
 };
 
-// GCC defines __SANITIZE_ADDRESS__ under AddressSanitizer; clang tells it
-// only through __has_feature.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kOmaVarasto = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kOmaVarasto = false;
-#else
-constexpr bool kOmaVarasto = true;
-#endif
-#else
-constexpr bool kOmaVarasto = true;
-#endif
+constexpr bool kOmaVarasto = !kAsanKaytossa;
 
 // Numbers for nodes, dense enough to index a table: the number of an
 // address in a node is its block's number and its place in the block counted

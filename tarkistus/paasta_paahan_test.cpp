@@ -13,6 +13,7 @@
 #include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/paate.h"
 #include "tests/tuki/tilapainen_kansio.h"
+#include "util/asan.h"
 
 namespace {
 
@@ -407,17 +408,7 @@ Ajo aja_rajattuna(const TilapainenKansio& kansio, const std::string& kilotavuja,
   return aja_ohjelma(kansio, komento);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSaniteerattu = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSaniteerattu = true;
-#else
-constexpr bool kSaniteerattu = false;
-#endif
-#else
-constexpr bool kSaniteerattu = false;
-#endif
+constexpr bool kSaniteerattu = kAsanKaytossa;
 
 // A million findings are not kept in memory: written as they come, or,
 // after a cycle that the group check must see first, waiting in a temporary

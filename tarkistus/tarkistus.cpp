@@ -258,17 +258,13 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
   Kirjanpito kirjanpito;
   if (const auto tila = lataa_nimille(polku, kirjanpito, {&yksikko})) return *tila;
   const Saantokanta& kanta = kirjanpito.hae_kanta();
-  std::size_t maara = 0;
-  for (const std::string& kohde : kanta.saavutettavat(yksikko)) {
-    // Each value is what muunnos answers for "1 yksikko kohde". A unit
-    // reached only through a rule stored one way has no route of its own.
-    try {
-      tuloste << "1 " << yksikko << " = " << arvona(kanta.muunna(yksikko, kohde, 1)) << ' ' << kohde
-              << '\n';
-      ++maara;
-    } catch (const Saantokanta::EEiReittia&) {
-    }
+  // Each value is what muunnos answers for "1 yksikko kohde", all of them
+  // from one search.
+  const auto arvot = kanta.muunna_kaikkiin(yksikko, 1);
+  for (const auto& [kohde, arvo] : arvot) {
+    tuloste << "1 " << yksikko << " = " << arvona(arvo) << ' ' << kohde << '\n';
   }
+  const std::size_t maara = arvot.size();
   tuloste << "yksiköstä " << lainattu(yksikko) << " on reitti " << maara << " yksikköön\n";
   return kKunnossa;
 }

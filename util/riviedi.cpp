@@ -3,8 +3,10 @@
 #include <dlfcn.h>
 #include <histedit.h>
 #include <locale.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
+#include <wchar.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "util/teksti.h"
@@ -24,6 +27,18 @@ constexpr int kHistorianKoko = 1000;
 // A longer list of names is shown only when the user says so, as a shell
 // asks before it fills the screen.
 constexpr std::size_t kKysyttavaLista = 100;
+// How long the rest of a key's control sequence may take to arrive after
+// its ESC; a terminal sends a key's sequence in one write.
+constexpr int kJaksonOdotus = 50;
+constexpr wchar_t kEsc = 0x1B;
+constexpr wchar_t kCtrlV = 0x16;  // libedit's quoted insert in the emacs map
+// The terminal's bracketed paste: on, off, and the marks around a paste.
+constexpr char kLiitePaalle[] = "\x1b[?2004h";
+constexpr char kLiitePois[] = "\x1b[?2004l";
+constexpr std::string_view kLiiteAlkaa = "[200~";
+constexpr std::string_view kLiiteLoppuu = "[201~";
+// Shown under a screen of a list taller than the window.
+constexpr char kLisaa[] = "--Lisää-- (välilyönti, Enter tai q)";
 
 bool onko_tyhja(std::string_view rivi) { return karsi_valit(rivi).empty(); }
 
@@ -42,6 +57,7 @@ struct Libedit {
   decltype(&::el_cursor) el_cursor;
   decltype(&::el_winsertstr) el_winsertstr;
   decltype(&::el_deletestr) el_deletestr;
+  decltype(&::el_resize) el_resize;
   decltype(&::history_winit) history_winit;
   decltype(&::history_wend) history_wend;
   decltype(&::history_w) history_w;
@@ -69,6 +85,7 @@ const Libedit* avaa_libedit() {
       hae(kirjasto, "el_cursor", funktiot.el_cursor) &&
       hae(kirjasto, "el_winsertstr", funktiot.el_winsertstr) &&
       hae(kirjasto, "el_deletestr", funktiot.el_deletestr) &&
+      hae(kirjasto, "el_resize", funktiot.el_resize) &&
       hae(kirjasto, "history_winit", funktiot.history_winit) &&
       hae(kirjasto, "history_wend", funktiot.history_wend) &&
       hae(kirjasto, "history_w", funktiot.history_w);
@@ -88,22 +105,73 @@ const Libedit& libedit() { return *libedit_jos_on(); }
 // puts the terminal back in its mode then, but does not draw the line
 // again; lue_merkki() has it drawn when the read the signal broke returns.
 volatile std::sig_atomic_t jatkettu = 0;
+// Set when the window's size changes; lue_merkki() has the line drawn again
+// at the new width.
+volatile std::sig_atomic_t koko_muuttui = 0;
+// Whether the terminal's bracketed paste is on, for the signal handlers.
+volatile std::sig_atomic_t liitetila_paalla = 0;
 
 void merkitse_jatko(int) { jatkettu = 1; }
 
-// libedit's own handler, installed while it reads, passes the signal on to
-// this one.
-void kuuntele_jatkoa() {
-  struct sigaction toiminto {};
-  toiminto.sa_handler = merkitse_jatko;
-  sigemptyset(&toiminto.sa_mask);
-  sigaction(SIGCONT, &toiminto, nullptr);
+void merkitse_koko(int) { koko_muuttui = 1; }
+
+// Safe in a signal handler.
+void liitetila_pois() {
+  if (liitetila_paalla == 0) return;
+  const ssize_t kirjoitettu = write(STDOUT_FILENO, kLiitePois, sizeof kLiitePois - 1);
+  static_cast<void>(kirjoitettu);
+  liitetila_paalla = 0;
 }
 
-int leveys(EditLine* el) {
-  int sarakkeita = 0;
-  if (libedit().el_get(el, EL_GETTC, "co", &sarakkeita, nullptr) != 0 || sarakkeita <= 0) return 80;
-  return sarakkeita;
+void aseta_kasittelija(int signaali, void (*kasittelija)(int)) {
+  struct sigaction toiminto {};
+  toiminto.sa_handler = kasittelija;
+  sigemptyset(&toiminto.sa_mask);
+  sigaction(signaali, &toiminto, nullptr);
+}
+
+// A signal that stops or ends the program turns the paste mode off and then
+// does what it does by default: raised again here, it waits until the
+// handler returns.
+void pois_ja_oletustoiminto(int signaali) {
+  liitetila_pois();
+  aseta_kasittelija(signaali, SIG_DFL);
+  raise(signaali);
+}
+
+// libedit's own handlers, installed while it reads, pass the signals on to
+// these ones. A signal the program was started to ignore stays ignored, and
+// the handler of a stop is set again after each stop.
+void kuuntele_signaaleja() {
+  aseta_kasittelija(SIGCONT, merkitse_jatko);
+  aseta_kasittelija(SIGWINCH, merkitse_koko);
+  for (const int signaali : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+    struct sigaction nyt {};
+    if (sigaction(signaali, nullptr, &nyt) == 0 && nyt.sa_handler == SIG_DFL) {
+      aseta_kasittelija(signaali, pois_ja_oletustoiminto);
+    }
+  }
+}
+
+int tekstin_arvo(EditLine* el, const char* nimi, int oletus) {
+  int arvo = 0;
+  if (libedit().el_get(el, EL_GETTC, nimi, &arvo, nullptr) != 0 || arvo <= 0) return oletus;
+  return arvo;
+}
+
+int leveys(EditLine* el) { return tekstin_arvo(el, "co", 80); }
+
+int korkeus(EditLine* el) { return tekstin_arvo(el, "li", 24); }
+
+bool onko_ohjausmerkki(wchar_t merkki) { return merkki < 0x20 || merkki == 0x7F; }
+
+// The columns libedit draws the character in: a control character as ^X, a
+// byte that is no UTF-8 (and any other character without a width) counted
+// as one column.
+std::size_t merkin_leveys(wchar_t merkki) {
+  if (onko_ohjausmerkki(merkki)) return 2;
+  const int sarakkeita = wcwidth(merkki);
+  return sarakkeita < 0 ? 1 : static_cast<std::size_t>(sarakkeita);
 }
 
 // libedit measures and draws characters by the thread's locale; the
@@ -138,11 +206,33 @@ std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys
   return teksti;
 }
 
+std::size_t ohjausjakson_pituus(std::string_view tavut) {
+  if (tavut.empty()) return std::string_view::npos;
+  if (tavut[0] == 'O') return tavut.size() >= 2 ? 2 : std::string_view::npos;
+  if (tavut[0] != '[') return 0;
+  for (std::size_t i = 1; i < tavut.size(); ++i) {
+    const auto tavu = static_cast<unsigned char>(tavut[i]);
+    if (tavu >= 0x40 && tavu <= 0x7E) return i + 1;
+    if (tavu < 0x20 || tavu > 0x3F) return 0;
+  }
+  return std::string_view::npos;
+}
+
+bool onko_siirtonappain(std::string_view jakso) {
+  if (jakso.size() < 2) return false;
+  const char loppu = jakso.back();
+  if (std::string_view("ABCDHF").find(loppu) != std::string_view::npos) return true;
+  // Home and End as the VT220 keypad sends them: ESC [ 1 ~ and so on.
+  const std::string_view numero = jakso.substr(1, jakso.size() - 2);
+  return loppu == '~' && jakso[0] == '[' &&
+         (numero == "1" || numero == "4" || numero == "7" || numero == "8");
+}
+
 Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
     : kehote(kehote), taydennin(std::move(taydennin)) {
   if (libedit_jos_on() == nullptr) return;
   const Libedit& e = libedit();
-  kuuntele_jatkoa();
+  kuuntele_signaaleja();
   utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   const Paikallisasetus asetus(utf8);
   el = e.el_init("muunnos", stdin, stdout, stderr);
@@ -163,14 +253,29 @@ Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
   e.el_set(el, EL_BIND, "^I", "muunnos-taydenna", nullptr);
   e.el_wset(el, EL_ADDFN, L"muunnos-loppu", L"end of input on an empty line", &Riviedi::ctrl_d);
   e.el_set(el, EL_BIND, "^D", "muunnos-loppu", nullptr);
+  // Enter, a line feed from the terminal that turns carriage returns into
+  // line feeds, turns the paste mode off before libedit ends the line on
+  // the screen, then hands libedit a carriage return, which ends it.
+  e.el_wset(el, EL_ADDFN, L"muunnos-rivi", L"end the line", &Riviedi::enter);
+  e.el_set(el, EL_BIND, "^J", "muunnos-rivi", nullptr);
+  e.el_set(el, EL_BIND, "^M", "ed-newline", nullptr);
   // The keys as a shell has them: libedit's emacs map redraws on Ctrl-R,
   // kills the marked region on Ctrl-W and the whole line on Ctrl-U.
   e.el_set(el, EL_BIND, "^R", "em-inc-search-prev", nullptr);
   e.el_set(el, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
   e.el_set(el, EL_BIND, "^U", "vi-kill-line-prev", nullptr);
+  // Home and End in each of the forms terminals send them; libedit binds
+  // only those its terminal description names.
+  for (const char* koti : {"\033[H", "\033OH", "\033[1~", "\033[7~"}) {
+    e.el_set(el, EL_BIND, koti, "ed-move-to-beg", nullptr);
+  }
+  for (const char* loppu : {"\033[F", "\033OF", "\033[4~", "\033[8~"}) {
+    e.el_set(el, EL_BIND, loppu, "ed-move-to-end", nullptr);
+  }
 }
 
 Riviedi::~Riviedi() {
+  liitetila(false);
   {
     const Paikallisasetus asetus(utf8);
     if (el != nullptr) libedit().el_end(el);
@@ -182,10 +287,19 @@ Riviedi::~Riviedi() {
 bool Riviedi::lue(std::string& rivi) {
   int pituus = 0;
   const wchar_t* luettu = nullptr;
+  kuuntele_signaaleja();
+  if (koko_muuttui != 0) {
+    koko_muuttui = 0;
+    libedit().el_resize(el);
+  }
+  edellinen = viimeinen = 0;
+  liitetila(true);
   {
     const Paikallisasetus asetus(utf8);
     luettu = libedit().el_wgets(el, &pituus);
   }
+  // Off before the answer is written, which is no paste.
+  liitetila(false);
   if (luettu == nullptr || pituus <= 0) return false;
   std::wstring_view merkit(luettu, static_cast<std::size_t>(pituus));
   if (merkit.back() == L'\n') merkit.remove_suffix(1);
@@ -209,30 +323,128 @@ char* Riviedi::anna_kehote(EditLine* el) {
   return const_cast<char*>(olio(el).kehote.c_str());
 }
 
-// Bytes are read one at a time, as libedit reads them, so that nothing
-// typed ahead is taken from the terminal before it is needed.
 int Riviedi::lue_merkki(EditLine* el, wchar_t* merkki) {
   Riviedi& editori = olio(el);
+  const int tulos = editori.seuraava_merkki(*merkki);
+  if (tulos == 1) {
+    editori.edellinen = editori.viimeinen;
+    editori.viimeinen = *merkki;
+  }
+  return tulos;
+}
+
+// The next character for libedit: those queued first, then the terminal's.
+// A pasted control character goes in after a quoted insert, so that a Tab
+// or an ESC in a paste is text; a line end still ends the line.
+int Riviedi::seuraava_merkki(wchar_t& merkki) {
   for (;;) {
-    const std::size_t pituus = pura_merkki(editori.odottavat, editori.syote_loppui, *merkki);
-    if (pituus > 0) {
-      editori.odottavat.erase(0, pituus);
+    if (!syotettavat.empty()) {
+      merkki = syotettavat.front();
+      syotettavat.erase(0, 1);
       return 1;
     }
-    if (editori.syote_loppui) return 0;
+    const int tulos = lue_syotteesta(merkki);
+    if (tulos != 1) return tulos;
+    if (merkki == kEsc && kasittele_ohjausjakso()) continue;
+    if (liitteessa && onko_ohjausmerkki(merkki) && merkki != L'\r' && merkki != L'\n') {
+      syotettavat.insert(0, 1, merkki);
+      merkki = kCtrlV;
+    }
+    return 1;
+  }
+}
+
+// Bytes are read one at a time, as libedit reads them, so that nothing
+// typed ahead is taken from the terminal before it is needed.
+int Riviedi::lue_syotteesta(wchar_t& merkki) {
+  for (;;) {
+    const std::size_t pituus = pura_merkki(odottavat, syote_loppui, merkki);
+    if (pituus > 0) {
+      odottavat.erase(0, pituus);
+      return 1;
+    }
+    if (syote_loppui) return 0;
     char tavu = 0;
     const ssize_t luettu = read(STDIN_FILENO, &tavu, 1);
     if (luettu == 1) {
-      editori.odottavat += tavu;
+      odottavat += tavu;
     } else if (luettu == 0) {
-      editori.syote_loppui = true;
+      syote_loppui = true;
     } else if (errno != EINTR) {
       return -1;
-    } else if (jatkettu) {
-      jatkettu = 0;
-      libedit().el_set(el, EL_REFRESH);
+    } else {
+      piirra_signaalin_jalkeen();
     }
   }
+}
+
+void Riviedi::piirra_signaalin_jalkeen() {
+  if (jatkettu != 0) {
+    jatkettu = 0;
+    kuuntele_signaaleja();
+    liitetila(true);
+    libedit().el_set(el, EL_REFRESH);
+  }
+  if (koko_muuttui != 0) {
+    koko_muuttui = 0;
+    sovita_kokoon();
+  }
+}
+
+// After an ESC from the terminal: the marks of a paste are taken here, and
+// an arrow key, Home or End during the incremental search has an ESC of its
+// own go first, which ends the search with the match in the line, so that
+// the key then moves as it does outside the search. True when the ESC was
+// taken here; false when it goes to libedit.
+bool Riviedi::kasittele_ohjausjakso() {
+  std::size_t pituus = ohjausjakson_pituus(odottavat);
+  while (pituus == std::string_view::npos && lue_lisaa(kJaksonOdotus)) {
+    pituus = ohjausjakson_pituus(odottavat);
+  }
+  if (pituus == 0 || pituus == std::string_view::npos) return false;
+  const std::string jakso = odottavat.substr(0, pituus);
+  if (jakso == kLiiteAlkaa || jakso == kLiiteLoppuu) {
+    liitteessa = jakso == kLiiteAlkaa;
+    odottavat.erase(0, pituus);
+    return true;
+  }
+  if (!liitteessa && onko_siirtonappain(jakso) && hakutilassa()) {
+    odottavat.erase(0, pituus);
+    syotettavat = kEsc + std::wstring(jakso.begin(), jakso.end());
+  }
+  return false;
+}
+
+// libedit shows the search by adding a line feed, "bck:" or "fwd:" and the
+// pattern after the line while it waits for the next key.
+bool Riviedi::hakutilassa() const {
+  const LineInfoW* rivi = libedit().el_wline(el);
+  for (const wchar_t* kohta = rivi->buffer; kohta + 5 <= rivi->lastchar; ++kohta) {
+    if (kohta[0] != L'\n' || kohta[4] != L':') continue;
+    const std::wstring nimi(kohta + 1, kohta + 4);
+    if (nimi == L"bck" || nimi == L"fwd") return true;
+  }
+  return false;
+}
+
+// The terminal has wrapped the shown line again at the new width, the
+// cursor on the character it was on: the cursor goes up to the row where
+// the prompt starts, the rows from there down are cleared, and libedit
+// draws the prompt and the line again from the start of that row.
+void Riviedi::sovita_kokoon() {
+  libedit().el_resize(el);
+  const LineInfoW* rivi = libedit().el_wline(el);
+  // The prompt is ASCII, a column a byte.
+  std::size_t sarake = kehote.size();
+  for (const wchar_t* kohta = rivi->buffer; kohta < rivi->cursor; ++kohta) {
+    sarake += merkin_leveys(*kohta);
+  }
+  const std::size_t riveja = sarake / static_cast<std::size_t>(leveys(el));
+  std::string siirto = "\r";
+  if (riveja > 0) siirto += "\x1b[" + std::to_string(riveja) + "A";
+  siirto += "\x1b[J";
+  std::fputs(siirto.c_str(), stdout);
+  libedit().el_set(el, EL_REFRESH);
 }
 
 unsigned char Riviedi::tab(EditLine* el, int) {
@@ -249,12 +461,28 @@ unsigned char Riviedi::tab(EditLine* el, int) {
   return tulos;
 }
 
+unsigned char Riviedi::enter(EditLine* el, int) {
+  Riviedi& editori = olio(el);
+  editori.liitetila(false);
+  editori.syotettavat.insert(0, 1, L'\r');
+  return CC_NORM;
+}
+
 // libedit's own Ctrl-D writes "^D" before the end of input; here the screen
 // stays as the end of input leaves it with the plain reader. On a line with
 // text the key deletes the character under the cursor.
 unsigned char Riviedi::ctrl_d(EditLine* el, int) {
   const LineInfoW* rivi = libedit().el_wline(el);
-  if (rivi->lastchar == rivi->buffer) return CC_EOF;
+  if (rivi->lastchar == rivi->buffer) {
+    // The paste mode goes off before the end of input is answered; the
+    // prompt is drawn again after its sequence, so that the last line of
+    // the session holds the prompt alone, as the plain reader leaves it.
+    Riviedi& editori = olio(el);
+    editori.liitetila(false);
+    std::fputc('\r', stdout);
+    std::fputs(editori.kehote.c_str(), stdout);
+    return CC_EOF;
+  }
   if (rivi->cursor == rivi->lastchar) return CC_REFRESH_BEEP;
   libedit().el_cursor(el, 1);
   libedit().el_deletestr(el, 1);
@@ -265,7 +493,7 @@ unsigned char Riviedi::taydenna() {
   const LineInfoW* rivi = libedit().el_wline(el);
   const std::wstring_view ennen(rivi->buffer,
                                 static_cast<std::size_t>(rivi->cursor - rivi->buffer));
-  const Taydennys taydennys = taydennin(tavuiksi(ennen));
+  const Taydennys taydennys = taydennin(tavuiksi(ennen), edellinen == L'\t');
   if (!taydennys.lisays.empty()) {
     // Unit names are ASCII: each byte is its own character.
     const std::wstring lisays(taydennys.lisays.begin(), taydennys.lisays.end());
@@ -274,7 +502,7 @@ unsigned char Riviedi::taydenna() {
   if (!taydennys.lista.empty()) {
     std::fputc('\n', stdout);
     if (nayta_lista(taydennys.lista.size())) {
-      std::fputs(sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el))).c_str(), stdout);
+      nayta_sivuittain(sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el))));
     }
     return CC_REDISPLAY;
   }
@@ -288,6 +516,34 @@ bool Riviedi::nayta_lista(std::size_t nimia) {
   const char vastaus = lue_tavu();
   std::fputc('\n', stdout);
   return vastaus == 'k' || vastaus == 'K' || vastaus == 'y' || vastaus == 'Y';
+}
+
+// A screen of lines at a time, the last row of the window left for the
+// question what next: a space shows the next screen, Enter the next line,
+// q (or the end of input) stops; other keys are not taken.
+void Riviedi::nayta_sivuittain(const std::string& teksti) {
+  const std::size_t sivu = static_cast<std::size_t>(std::max(korkeus(el), 2) - 1);
+  std::size_t riveja = sivu;
+  for (std::size_t alku = 0; alku < teksti.size();) {
+    std::size_t loppu = alku;
+    for (std::size_t i = 0; i < riveja && loppu < teksti.size(); ++i) {
+      loppu = teksti.find('\n', loppu) + 1;
+    }
+    std::fwrite(teksti.data() + alku, 1, loppu - alku, stdout);
+    alku = loppu;
+    if (alku >= teksti.size()) return;
+    std::fputs(kLisaa, stdout);
+    std::fflush(stdout);
+    riveja = std::string::npos;
+    while (riveja == std::string::npos) {
+      const char vastaus = lue_tavu();
+      if (vastaus == ' ') riveja = sivu;
+      if (vastaus == '\r' || vastaus == '\n') riveja = 1;
+      if (vastaus == 'q' || vastaus == 'Q' || vastaus == '\0') riveja = 0;
+    }
+    std::fputs("\r\x1b[K", stdout);
+    if (riveja == 0) return;
+  }
 }
 
 // One byte typed, the first of those read ahead if there are any; 0 at the
@@ -304,4 +560,30 @@ char Riviedi::lue_tavu() {
     luettu = read(STDIN_FILENO, &tavu, 1);
   } while (luettu < 0 && errno == EINTR);
   return luettu == 1 ? tavu : 0;
+}
+
+// One more byte into odottavat if it comes within millisekunteja.
+bool Riviedi::lue_lisaa(int millisekunteja) {
+  if (syote_loppui) return false;
+  pollfd odotettava{STDIN_FILENO, POLLIN, 0};
+  if (poll(&odotettava, 1, millisekunteja) <= 0) return false;
+  char tavu = 0;
+  const ssize_t luettu = read(STDIN_FILENO, &tavu, 1);
+  if (luettu == 1) {
+    odottavat += tavu;
+    return true;
+  }
+  if (luettu == 0) syote_loppui = true;
+  return false;
+}
+
+void Riviedi::liitetila(bool paalle) {
+  std::fflush(stdout);
+  if (!paalle) {
+    liitetila_pois();
+    return;
+  }
+  std::fputs(kLiitePaalle, stdout);
+  std::fflush(stdout);
+  liitetila_paalla = 1;
 }

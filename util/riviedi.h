@@ -26,12 +26,22 @@ struct Taydennys {
   std::vector<std::string> lista;
 };
 
-// Receives the bytes of the line before the cursor.
-using Taydennin = std::function<Taydennys(std::string_view ennen)>;
+// Receives the bytes of the line before the cursor, and whether the key
+// before this Tab was a Tab too.
+using Taydennin = std::function<Taydennys(std::string_view ennen, bool toinen)>;
 
 // The names as lines of columns for a screen leveys columns wide, in the
 // given order across each line; one name a line when they do not fit.
 std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys);
+
+// The length of the terminal's control sequence that follows an ESC at the
+// start of tavut: a CSI sequence ("[", parameters, a final byte) or an SS3
+// one ("O" and one byte). 0 when tavut begins with anything else;
+// std::string_view::npos when the sequence has not yet ended.
+std::size_t ohjausjakson_pituus(std::string_view tavut);
+
+// Whether the sequence after an ESC is an arrow key, Home or End.
+bool onko_siirtonappain(std::string_view jakso);
 
 struct editline;
 struct historyW;
@@ -61,14 +71,28 @@ class Riviedi {
   static int lue_merkki(editline* el, wchar_t* merkki);
   static unsigned char tab(editline* el, int merkki);
   static unsigned char ctrl_d(editline* el, int merkki);
+  static unsigned char enter(editline* el, int merkki);
+  int seuraava_merkki(wchar_t& merkki);
+  int lue_syotteesta(wchar_t& merkki);
+  void piirra_signaalin_jalkeen();
+  bool kasittele_ohjausjakso();
+  bool hakutilassa() const;
+  void sovita_kokoon();
   unsigned char taydenna();
   // Asks before a long list is shown; true when it is to be shown.
   bool nayta_lista(std::size_t nimia);
+  void nayta_sivuittain(const std::string& teksti);
   char lue_tavu();
+  bool lue_lisaa(int millisekunteja);
+  void liitetila(bool paalle);
 
   std::string kehote;
   Taydennin taydennin;
-  std::string odottavat;  // bytes read but not yet handed to libedit
+  std::string odottavat;      // bytes read but not yet handed to libedit
+  std::wstring syotettavat;   // characters to hand to libedit before those
+  wchar_t edellinen = 0;      // the character handed to libedit before the last
+  wchar_t viimeinen = 0;      // the last character handed to libedit
+  bool liitteessa = false;    // between the start and the end of a paste
   bool syote_loppui = false;
   void* utf8 = nullptr;  // the locale libedit draws characters in, a locale_t
   editline* el = nullptr;

@@ -1,0 +1,202 @@
+#include "front/vihje.h"
+
+#include <cctype>
+
+#include "front/pyynto.h"
+#include "util/ehdotus.h"
+#include "util/luku.h"
+#include "util/teksti.h"
+
+namespace {
+
+constexpr std::size_t kLahimpia = 5;
+constexpr std::size_t kEsimerkkeja = 3;
+const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
+
+bool on_kannassa(const Saantokanta& kanta, std::string_view nimi) {
+  const std::vector<std::string> alkaen = kanta.hae_nimet_alkaen(nimi);
+  return !nimi.empty() && !alkaen.empty() && alkaen.front() == nimi;
+}
+
+std::string luetteloksi(const std::vector<std::string>& nimet) {
+  std::string teksti;
+  for (const std::string& nimi : nimet) teksti += (teksti.empty() ? "" : ", ") + nimi;
+  return teksti;
+}
+
+std::string tuntematon(const Saantokanta& kanta, const std::string& nimi,
+                       const std::string& toinen) {
+  const std::string lahimmat = luetteloksi(lahimmat_yhteydessa(kanta, nimi, toinen));
+  return "yksikköä '" + nimi + "' ei ole tietokannassa" +
+         (lahimmat.empty() ? "" : "; lähimmät: " + lahimmat);
+}
+
+// A few of the units that nimi converts to, those whose names are nearest to
+// toinen, the unit that was asked for: what the user may have meant.
+std::string esimerkit(const Saantokanta& kanta, const std::string& nimi,
+                      const std::string& toinen) {
+  return luetteloksi(lahimmat_nimet(toinen, kanta.saavutettavat(nimi), kEsimerkkeja));
+}
+
+std::string reitin_vihje(const Saantokanta& kanta, const std::string& lahto,
+                         const std::string& tulos) {
+  if (!on_kannassa(kanta, lahto)) return tuntematon(kanta, lahto, tulos);
+  if (!on_kannassa(kanta, tulos)) return tuntematon(kanta, tulos, lahto);
+  if (lahto == tulos) return "";
+  for (const std::string& yksikko : kanta.saavutettavat(lahto)) {
+    if (yksikko == tulos) return "";
+  }
+  return "mikään sääntö ei yhdistä yksiköitä '" + lahto + "' ja '" + tulos + "'; " + lahto +
+         " muuntuu esim. yksiköiksi " + esimerkit(kanta, lahto, tulos) + " ja " + tulos +
+         " yksiköiksi " + esimerkit(kanta, tulos, lahto);
+}
+
+bool alkaa(std::string_view teksti, std::size_t kohta, std::string_view alku) {
+  return teksti.substr(kohta, alku.size()) == alku;
+}
+
+// The first word of teksti, a maximal run of bytes that are not white space.
+std::string_view eka_sana(std::string_view teksti) {
+  std::size_t loppu = 0;
+  while (loppu < teksti.size() && !std::isspace(static_cast<unsigned char>(teksti[loppu]))) ++loppu;
+  return teksti.substr(0, loppu);
+}
+
+std::string huono_luku(std::string_view sana) {
+  return "luku '" + std::string(sana) + "' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+}
+
+// A decimal comma, or a number that goes on where the request's number
+// stops, in the number at the start of siistitty; empty for neither.
+std::string luvun_vihje(std::string_view siistitty, std::size_t luvun_loppu) {
+  const std::string_view sana = eka_sana(siistitty);
+  if (luvun_loppu >= sana.size()) return "";
+  const char seuraava = siistitty[luvun_loppu];
+  const bool numero = luvun_loppu + 1 < siistitty.size() &&
+                      std::isdigit(static_cast<unsigned char>(siistitty[luvun_loppu + 1]));
+  if (seuraava == ',' && numero) {
+    std::string pisteella(sana);
+    pisteella[luvun_loppu] = '.';
+    double arvo = 0;
+    std::size_t kaytetty = 0;
+    lue_luku(pisteella, arvo, kaytetty);
+    return "desimaalierotin on piste: " + pisteella.substr(0, kaytetty);
+  }
+  if (std::isdigit(static_cast<unsigned char>(seuraava)) ||
+      std::string_view(".+-*/^").find(seuraava) != std::string_view::npos) {
+    return huono_luku(sana);
+  }
+  return "";
+}
+
+// The name of the rule base that nimi, with a slash, most likely means:
+// "km/h" the unit kmh, "m/s" the unit mps, "mi/h" the unit mph, when both
+// sides of the slash are units.
+std::string kauttaviivaton(const Saantokanta& kanta, const std::string& nimi) {
+  const std::size_t viiva = nimi.find('/');
+  const std::string osoittaja = nimi.substr(0, viiva);
+  const std::string nimittaja = nimi.substr(viiva + 1);
+  std::string potenssiton = nimittaja;
+  if (!potenssiton.empty() && (potenssiton.back() == '2' || potenssiton.back() == '3')) {
+    potenssiton.pop_back();
+  }
+  if (!on_kannassa(kanta, osoittaja) || !on_kannassa(kanta, potenssiton)) return "";
+  std::vector<std::string> ehdokkaat = {osoittaja + "p" + nimittaja, osoittaja + nimittaja};
+  if (osoittaja.size() > 1) ehdokkaat.push_back(osoittaja.substr(0, 1) + "p" + nimittaja);
+  for (const std::string& ehdokas : ehdokkaat) {
+    if (on_kannassa(kanta, ehdokas)) return ehdokas;
+  }
+  return "";
+}
+
+// The sign a name may not hold, among the degree sign, the micro sign (and
+// the Greek mu it is often typed as) and the slash, and the name without it.
+bool merkin_vihje(const Saantokanta& kanta, std::string_view sana, std::string& vihje) {
+  struct Korvaus {
+    std::string_view merkki;
+    std::string_view korvaava;
+  };
+  const Korvaus korvaukset[] = {{"°", ""}, {"µ", "u"}, {"μ", "u"}};
+  std::string korjattu;
+  std::string_view loydetty;
+  for (std::size_t i = 0; i < sana.size(); ++i) {
+    bool korvattu = false;
+    for (const Korvaus& k : korvaukset) {
+      if (!alkaa(sana, i, k.merkki)) continue;
+      if (loydetty.empty()) loydetty = k.merkki;
+      korjattu += k.korvaava;
+      i += k.merkki.size() - 1;
+      korvattu = true;
+      break;
+    }
+    if (korvattu) continue;
+    if (sana[i] == '/' && loydetty.empty()) loydetty = "/";
+    korjattu += sana[i];
+  }
+  if (loydetty.empty()) return false;
+  if (korjattu.find('/') != std::string::npos) korjattu = kauttaviivaton(kanta, korjattu);
+  vihje = "merkki '" + std::string(loydetty) + "' ei kuulu yksikön nimeen";
+  if (on_kannassa(kanta, korjattu)) vihje += "; kirjoita '" + korjattu + "'";
+  return true;
+}
+
+// A word in a unit position whose cause of refusal is recognisable.
+bool sanan_vihje(const Saantokanta& kanta, std::string_view sana, std::string& vihje) {
+  if (Saantokanta::onko_yksikko(std::string(sana))) return false;
+  if (merkin_vihje(kanta, sana, vihje)) return true;
+  for (const char merkki : sana) {
+    if (static_cast<unsigned char>(merkki) < 0x80) continue;
+    const std::string kirjaimin = translitteroi(sana);
+    vihje = kVainKirjaimia;
+    if (on_kannassa(kanta, kirjaimin)) vihje += "; kirjoita '" + kirjaimin + "'";
+    return true;
+  }
+  return false;
+}
+
+std::string muodon_vihje(const Saantokanta& kanta, std::string_view rivi) {
+  const std::string_view siistitty = karsi_valit(rivi);
+  double arvo = 0;
+  std::size_t luvun_loppu = 0;
+  if (!lue_luku(siistitty, arvo, luvun_loppu)) {
+    const std::string_view sana = eka_sana(siistitty);
+    const bool lukumainen =
+        !sana.empty() && (std::isdigit(static_cast<unsigned char>(sana[0])) ||
+                          std::string_view("+-.").find(sana[0]) != std::string_view::npos);
+    return lukumainen ? huono_luku(sana) : "";
+  }
+  std::string vihje = luvun_vihje(siistitty, luvun_loppu);
+  if (!vihje.empty()) return vihje;
+  // The words after the number, as the parser reads them: up to a line feed.
+  std::string_view loput = siistitty.substr(luvun_loppu);
+  loput = loput.substr(0, loput.find('\n'));
+  for (loput = karsi_valit(loput); !loput.empty(); loput = karsi_valit(loput)) {
+    const std::string_view sana = eka_sana(loput);
+    if (sanan_vihje(kanta, sana, vihje)) return vihje;
+    loput.remove_prefix(sana.size());
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<std::string> lahimmat_yhteydessa(const Saantokanta& kanta, std::string_view nimi,
+                                             const std::string& toinen) {
+  // A name that the other unit cannot be converted to would fail again.
+  std::vector<std::string> ehdokkaat = kanta.saavutettavat(toinen);
+  if (ehdokkaat.empty()) {
+    ehdokkaat = kanta.hae_nimet_alkaen("");
+  } else {
+    ehdokkaat.push_back(toinen);
+  }
+  return lahimmat_nimet(nimi, ehdokkaat, kLahimpia);
+}
+
+std::string vihje(const Saantokanta& kanta, std::string_view rivi) {
+  const std::string kokonainen(rivi);
+  double arvo = 0;
+  std::string lahto;
+  std::string tulos;
+  if (jasentele_muunnos(kokonainen, arvo, lahto, tulos)) return reitin_vihje(kanta, lahto, tulos);
+  return muodon_vihje(kanta, rivi);
+}

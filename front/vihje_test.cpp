@@ -1,0 +1,99 @@
+#include "front/vihje.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
+
+// Lengths, masses, speeds, temperatures and times: quantities no rule joins.
+class Vihje : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* rivi :
+         {"m = 1000 * km", "m = 0.01 * cm", "m = 0.001 * mm", "m = 0.000001 * um",
+          "m = 1609.344 * mi", "m = 0.593802 * kyynara", "kg = 0.001 * g", "kg = kilo",
+          "kmh = 3.6 * mps", "mps = 0.44704 * mph", "K = 1 * C + 273.15", "F = 1.8 * C + 32",
+          "s = 3600 * h"}) {
+      ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+    }
+  }
+  Saantokanta kanta;
+};
+
+TEST_F(Vihje, LahimmatNimetMuunnoksenToisenYksikonSuureesta) {
+  using Nimet = std::vector<std::string>;
+  struct Tapaus {
+    std::string nimi, toinen;
+    Nimet odotetut;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      // Among the lengths, with m itself: kmh and kg are not offered.
+      {"kmx", "m", {"km", "cm", "m", "mi", "mm"}},
+      // The other unit unknown, or none: every name, nearest first.
+      {"kmx", "zz", {"km", "kmh", "cm", "kg", "m"}},
+      {"kmx", "", {"km", "kmh", "cm", "kg", "m"}},
+      // Fewer than five in the quantity: all of them.
+      {"kelvin", "C", {"C", "F", "K"}},
+      {"grama", "kilo", {"g", "kg", "kilo"}},
+  };
+  for (const Tapaus& t : tapaukset) {
+    EXPECT_EQ(lahimmat_yhteydessa(kanta, t.nimi, t.toinen), t.odotetut) << t.nimi << " " << t.toinen;
+  }
+}
+
+TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
+  struct Tapaus {
+    std::string rivi;
+    std::string vihje;
+  };
+  const std::string merkki = "' ei kuulu yksikön nimeen";
+  const std::string luku = "' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+  const std::vector<Tapaus> tapaukset = {
+      // A unit the rule base lacks, in either position; the source first.
+      {"5 kmx m", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, cm, m, mi, mm"},
+      {"5 m kmx", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, cm, m, mi, mm"},
+      {"5 kmx zz", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, kmh, cm, kg, m"},
+      {"5 q q", "yksikköä 'q' ei ole tietokannassa; lähimmät: C, F, K, g, h"},
+      // Both known, in two quantities.
+      {" 5 km kg ",
+       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi cm, m, mi "
+       "ja kg yksiköiksi g, kilo"},
+      // Malformed, with a cause that can be named.
+      {"1,5 km m", "desimaalierotin on piste: 1.5"},
+      {"-1,25e3km m", "desimaalierotin on piste: -1.25e3"},
+      {"3 kyynärä m", kVainKirjaimia + "; kirjoita 'kyynara'"},
+      {"3 m KYYNÄRÄ", kVainKirjaimia},
+      {"3 k\xe4 m", kVainKirjaimia},
+      {"20 °C F", "merkki '°" + merkki + "; kirjoita 'C'"},
+      {"20 C °", "merkki '°" + merkki},
+      {"5 µm m", "merkki 'µ" + merkki + "; kirjoita 'um'"},
+      {"5 μm m", "merkki 'μ" + merkki + "; kirjoita 'um'"},
+      {"100 km/h m/s", "merkki '/" + merkki + "; kirjoita 'kmh'"},
+      {"1 m/s kmh", "merkki '/" + merkki + "; kirjoita 'mps'"},
+      {"1 mi/h kmh", "merkki '/" + merkki + "; kirjoita 'mph'"},
+      {"1 kg/m m", "merkki '/" + merkki},
+      {"1e999 km m", "luku '1e999" + luku},
+      {"1..5 km m", "luku '1..5" + luku},
+      {"5e km m", "luku '5e" + luku},
+      {"1/2 km m", "luku '1/2" + luku},
+      {"- km m", "luku '-" + luku},
+      // Nothing to name: no hint.
+      {"", ""},
+      {"5 km", ""},
+      {"5 km m s", ""},
+      {"km 5 m", ""},
+      {"5 x\x1by m m", ""},
+      {"5 m4 m", ""},
+      {"5,km m", ""},
+      // Lines that convert have nothing wrong.
+      {"5 km m", ""},
+      {"5 m m", ""},
+  };
+  for (const Tapaus& t : tapaukset) EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << "'" << t.rivi << "'";
+}
+
+}  // namespace
