@@ -56,7 +56,10 @@ void Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
 }
 
 void Reittihaku::Tyotila::vapauta_suuret() {
-  vapauta_jos_suuri(reitti);
+  // The route's room for every unit is only address space until a route
+  // reaches into it; it goes back once a route may have made it memory. A
+  // unit on the route is marked, so the words of marks bound the route.
+  if (merkinnat.enintaan() * sizeof(Askel) > kSuuri) std::vector<Askel>().swap(reitti);
   vapauta_jos_suuri(kaydyt);
   vapauta_jos_suuri(umpikujat);
 }

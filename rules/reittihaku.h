@@ -50,6 +50,8 @@ class Reittihaku {
       // Marks the unit; false when it was marked already. Defined where the
       // search uses it, to be inlined there.
       inline bool lisaa(std::size_t numero);
+      // At least as many as the units marked.
+      std::size_t enintaan() const { return 64 * asetetut.size(); }
 
      private:
       std::vector<std::uint64_t> bitit;
@@ -57,6 +59,7 @@ class Reittihaku {
     };
 
     // Gives back the buffers that a long route or a long list made large.
+    // Called when the search object goes.
     void vapauta_suuret();
 
     std::vector<Askel> reitti;
