@@ -26,14 +26,14 @@ std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
 std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havainto,
                               bool paatteelle) {
   const char* laji = havainto.vakavuus == Vakavuus::virhe ? "virhe" : "varoitus";
-  // On a terminal the line, and the message, which may quote a part of it,
-  // are shown in caret notation, and the caret moves with the characters
-  // before it.
+  // On a terminal the file's path, the line, and the message, which may
+  // quote a part of it, are shown in caret notation, and the caret moves
+  // with the characters before it.
   const std::string rivi = paatteelle ? nakyvaksi(havainto.rivi) : havainto.rivi;
   const std::size_t kohta =
       paatteelle ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
                  : havainto.kohta;
-  std::string teksti = tiedosto;
+  std::string teksti = paatteelle ? nakyvaksi(tiedosto) : tiedosto;
   teksti += ':';
   teksti += std::to_string(havainto.rivinumero);
   teksti += ": ";

@@ -27,7 +27,8 @@ struct Havainto {
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta);
 
 // The diagnostic as three lines, the last two indented by two blanks; for a
-// terminal (paatteelle) the message and the line in caret notation.
+// terminal (paatteelle) the file's path, the message and the line in caret
+// notation.
 std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havainto,
                               bool paatteelle);
 

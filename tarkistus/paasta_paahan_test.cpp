@@ -508,4 +508,23 @@ TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
       << putki.tuloste;
 }
 
+// The database's path heads every diagnostic and the summary; on a terminal
+// its control bytes are shown as those of a line are.
+TEST_F(PaastaPaahan, PolkuPaatteelleSirkumfleksilla) {
+  const std::string polku = kansio.kirjoita("k\x1b[1m.txt", "b = 2 * a\nb = 3 * a\n");
+  const std::string kansiosta = polku.substr(0, polku.size() - std::string("k\x1b[1m.txt").size());
+  Paate paate({TARKISTA_OHJELMA, polku});
+  ASSERT_TRUE(paate.kaynnissa());
+  int signaali = 0;
+  EXPECT_EQ(paate.lopetus(signaali), 1) << paate.tuloste();
+  const std::string naytetty = kansiosta + "k^[[1m.txt";
+  EXPECT_NE(paate.tuloste().find(naytetty + ":2: varoitus: "), std::string::npos)
+      << paate.tuloste();
+  EXPECT_NE(paate.tuloste().find(naytetty + ": 2 riviä"), std::string::npos) << paate.tuloste();
+  EXPECT_EQ(paate.tuloste().find('\x1b'), std::string::npos) << paate.tuloste();
+  const Ajo putki = aja(TARKISTA_OHJELMA, {polku});
+  EXPECT_EQ(putki.tuloste.rfind(polku + ":2: varoitus: ", 0), 0u) << putki.tuloste;
+  EXPECT_NE(putki.tuloste.find(polku + ": 2 riviä"), std::string::npos) << putki.tuloste;
+}
+
 }  // namespace

@@ -189,7 +189,7 @@ std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_
 }
 
 void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenveto& y) {
-  virta << polku << ": " << muotoile_maara(y.riveja, "rivi", "riviä") << ", "
+  virta << lainaus(polku) << ": " << muotoile_maara(y.riveja, "rivi", "riviä") << ", "
         << muotoile_maara(y.saantoja, "sääntö", "sääntöä") << ", "
         << muotoile_maara(y.yksikoita, "yksikkö", "yksikköä") << ", "
         << muotoile_maara(y.ryhmia, "ryhmä", "ryhmää") << ", "
