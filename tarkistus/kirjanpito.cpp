@@ -9,6 +9,7 @@
 
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/nimivika.h"
+#include "util/luku.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ std::uint64_t parin_avain(std::uint32_t a, std::uint32_t b) {
 bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
 
 // The number that a comma at pilkku splits, with a point in its place, when
-// the comma stands between two digits; empty otherwise.
+// the comma stands between two digits; empty otherwise. It is the number as
+// the rule's number reading takes it, so that it can be written in the line
+// as it is: a sign right before the digits and an exponent after them are
+// part of it.
 std::string pisteella(std::string_view rivi, std::size_t pilkku) {
   if (pilkku == 0 || pilkku + 1 >= rivi.size() || rivi[pilkku] != ',' ||
       !onko_numero(rivi[pilkku - 1]) || !onko_numero(rivi[pilkku + 1])) {
@@ -32,10 +36,15 @@ std::string pisteella(std::string_view rivi, std::size_t pilkku) {
   }
   std::size_t alku = pilkku;
   while (alku > 0 && onko_numero(rivi[alku - 1])) --alku;
-  std::size_t loppu = pilkku + 1;
-  while (loppu < rivi.size() && onko_numero(rivi[loppu])) ++loppu;
+  if (alku > 0 && (rivi[alku - 1] == '-' || rivi[alku - 1] == '+')) --alku;
+  // A number holds no white space.
+  const std::size_t loppu = std::min(rivi.find_first_of(" \t\v\f\r", pilkku), rivi.size());
   std::string luku(rivi.substr(alku, loppu - alku));
   luku[pilkku - alku] = '.';
+  double arvo = 0;
+  std::size_t pituus = 0;
+  lue_luku(luku, arvo, pituus);
+  luku.resize(pituus);
   return luku;
 }
 

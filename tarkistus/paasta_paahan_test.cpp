@@ -278,6 +278,10 @@ TEST_F(PaastaPaahan, Viestit) {
       {"m = 1000 km", "1: virhe: odotettiin '*'"},
       {"tuuma = 2,54 * cm", "1: virhe: desimaalierotin on piste: '2.54'"},
       {"K = 1 * C + 273,15", "1: virhe: desimaalierotin on piste: '273.15'"},
+      // The number as it should be written, its sign and exponent included.
+      {"m = -1,5 * km", "1: virhe: desimaalierotin on piste: '-1.5'"},
+      {"m = 1,5e3 * km", "1: virhe: desimaalierotin on piste: '1.5e3'"},
+      {"m = 1 * km + -2,5E-1", "1: virhe: desimaalierotin on piste: '-2.5E-1'"},
       {"m = 1000 * km * 2", "1: virhe: odotettiin '+', '-' tai rivin loppua"},
       {"m = 1000 * km + 3 x", "1: virhe: ylimääräistä tekstiä viimeisen osan jälkeen"},
       {"= 2 * km", "1: virhe: tulosyksikkö puuttuu"},
