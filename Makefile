@@ -20,6 +20,8 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 LIBCXX_BUILD ?= build-libcxx
 GTEST_LAHDE ?= /usr/src/googletest
+# Warnings fail the libc++ build, so that it stays as warning-free as g++'s.
+LIBCXX_FLAGS ?= -stdlib=libc++ -Werror
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE      ?= cmake
 CTEST      ?= ctest
@@ -65,7 +67,7 @@ test-asan:
 test-libcxx:
 	$(CMAKE) -S . -B $(LIBCXX_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	  -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ \
+	  -DCMAKE_CXX_FLAGS="$(LIBCXX_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ \
 	  -DMUUNNOS_STATIC_RUNTIME=OFF -DMUUNNOS_SIIRRETTAVA=ON -DMUUNNOS_GTEST_LAHDE=$(GTEST_LAHDE)
 	$(CMAKE) --build $(LIBCXX_BUILD) --target testien_edellytys
 	$(CMAKE) --build $(LIBCXX_BUILD) -j $(JOBS)

@@ -1,6 +1,10 @@
 #include "front/vihje.h"
 
+#include <algorithm>
 #include <cctype>
+#include <deque>
+#include <map>
+#include <tuple>
 
 #include "front/pyynto.h"
 #include "util/ehdotus.h"
@@ -31,11 +35,26 @@ std::string tuntematon(const Saantokanta& kanta, const std::string& nimi,
          (lahimmat.empty() ? "" : "; lähimmät: " + lahimmat);
 }
 
-// A few of the units that nimi converts to, those whose names are nearest to
-// toinen, the unit that was asked for: what the user may have meant.
-std::string esimerkit(const Saantokanta& kanta, const std::string& nimi,
-                      const std::string& toinen) {
-  return luetteloksi(lahimmat_nimet(toinen, kanta.saavutettavat(nimi), kEsimerkkeja));
+// A few of the units that nimi converts to: those whose names are nearest
+// to nimi, among equally near ones those fewer rules away, then in byte
+// order. So km shows m before Gm, Mm and cm, and kg shows g and hg.
+std::string esimerkit(const Saantokanta& kanta, const std::string& nimi) {
+  std::map<std::string, std::size_t> askelia = {{nimi, 0}};
+  for (std::deque<std::string> jono = {nimi}; !jono.empty(); jono.pop_front()) {
+    const std::size_t seuraavat = askelia[jono.front()] + 1;
+    for (const auto& naapuri : kanta.hae_naapurit(jono.front())) {
+      if (askelia.emplace(naapuri.first, seuraavat).second) jono.push_back(naapuri.first);
+    }
+  }
+  std::vector<std::tuple<std::size_t, std::size_t, std::string>> ehdokkaat;
+  for (const auto& [yksikko, etaisyys] : askelia) {
+    if (yksikko != nimi) ehdokkaat.emplace_back(muokkausetaisyys(nimi, yksikko), etaisyys, yksikko);
+  }
+  const std::size_t maara = std::min(kEsimerkkeja, ehdokkaat.size());
+  std::partial_sort(ehdokkaat.begin(), ehdokkaat.begin() + maara, ehdokkaat.end());
+  std::vector<std::string> nimet;
+  for (std::size_t i = 0; i < maara; ++i) nimet.push_back(std::get<2>(ehdokkaat[i]));
+  return luetteloksi(nimet);
 }
 
 std::string reitin_vihje(const Saantokanta& kanta, const std::string& lahto,
@@ -47,8 +66,8 @@ std::string reitin_vihje(const Saantokanta& kanta, const std::string& lahto,
     if (yksikko == tulos) return "";
   }
   return "mikään sääntö ei yhdistä yksiköitä '" + lahto + "' ja '" + tulos + "'; " + lahto +
-         " muuntuu esim. yksiköiksi " + esimerkit(kanta, lahto, tulos) + " ja " + tulos +
-         " yksiköiksi " + esimerkit(kanta, tulos, lahto);
+         " muuntuu esim. yksiköiksi " + esimerkit(kanta, lahto) + " ja " + tulos + " yksiköiksi " +
+         esimerkit(kanta, tulos);
 }
 
 bool alkaa(std::string_view teksti, std::size_t kohta, std::string_view alku) {

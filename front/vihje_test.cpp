@@ -60,7 +60,7 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5 q q", "yksikköä 'q' ei ole tietokannassa; lähimmät: C, F, K, g, h"},
       // Both known, in two quantities.
       {" 5 km kg ",
-       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi cm, m, mi "
+       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi m, cm, mm "
        "ja kg yksiköiksi g, kilo"},
       // Malformed, with a cause that can be named.
       {"1,5 km m", "desimaalierotin on piste: 1.5"},

@@ -333,7 +333,7 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
       {"1 kilometri m", "tuntematon muunnos '1 kilometri m'",
        "yksikköä 'kilometri' ei ole tietokannassa; lähimmät: km, cm, m"},
       {"5 km kmh", "tuntematon muunnos '5 km kmh'",
-       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi cm, m ja kmh "
+       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi m, cm ja kmh "
        "yksiköiksi kn, mph, mps"},
       {"1,5 km m", "virheellinen muunnospyyntö '1,5 km m'", "desimaalierotin on piste: 1.5"},
       {"3 kmö m", "virheellinen muunnospyyntö '3 kmö m'",

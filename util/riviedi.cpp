@@ -415,12 +415,13 @@ bool Riviedi::kasittele_ohjausjakso() {
   return false;
 }
 
-// libedit shows the search by adding a line feed, "bck:" or "fwd:" and the
-// pattern after the line while it waits for the next key.
+// libedit shows the search by adding a line feed, "bck:" or "fwd:" (with a
+// question mark for the colon while nothing matches) and the pattern after
+// the line while it waits for the next key.
 bool Riviedi::hakutilassa() const {
   const LineInfoW* rivi = libedit().el_wline(el);
   for (const wchar_t* kohta = rivi->buffer; kohta + 5 <= rivi->lastchar; ++kohta) {
-    if (kohta[0] != L'\n' || kohta[4] != L':') continue;
+    if (kohta[0] != L'\n' || (kohta[4] != L':' && kohta[4] != L'?')) continue;
     const std::wstring nimi(kohta + 1, kohta + 4);
     if (nimi == L"bck" || nimi == L"fwd") return true;
   }

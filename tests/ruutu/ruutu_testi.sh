@@ -17,41 +17,10 @@ aloita tmux
 
 printf '%s\n' 'm = 1000 * km' 'cm = 100 * m' 'm = 1609.344 * mile' 'mil = 1000 * in' \
   'm = 0.0254 * in' 'F = 1.8 * C + 32' >"$tyo/kanta"
-# A server of its own, without any configuration file.
-tmux_() { tmux -u -L "muunnos-ruutu-$$" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$tyo"' EXIT
+# shellcheck source-path=SCRIPTDIR source=tmux_apu.sh
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_apu.sh"
 
-ruutu() { tmux_ capture-pane -p -t ruutu | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'; }
-# Waits until the screen holds the line (a fixed string) at least the given
-# number of times (once by default), for 30 seconds. tmux drops the blanks
-# at the end of a line.
-odota() {
-  local i
-  for ((i = 0; i < 300; i++)); do
-    if [ "$(ruutu | grep -cxF -- "$1")" -ge "${2:-1}" ]; then return 0; fi
-    sleep 0.1
-  done
-  virhe "the screen never showed '$1':
-$(ruutu)"
-}
-
-# Keys are sent once the editor has the terminal out of its canonical mode:
-# keys typed before that would be taken by the terminal's own line editing.
-nappaile() {
-  local i
-  for ((i = 0; i < 300; i++)); do
-    if stty -F "$paate" -a | grep -qw -- -icanon; then
-      tmux_ send-keys -t ruutu "$@"
-      return 0
-    fi
-    sleep 0.1
-  done
-  virhe "the editor never took the terminal"
-}
-
-tmux_ new-session -d -s ruutu -x 80 -y 24 \
-  "'$ohjelma' '$tyo/kanta'; echo \"tila \$?\"; sleep 60"
-paate=$(tmux_ display-message -p -t ruutu '#{pane_tty}')
+istunto 80 24 "$tyo/kanta"
 odota 'muunnos>'
 nappaile '100 C F' Enter
 odota '212'
@@ -86,9 +55,5 @@ muunnos> 5 x^[y m m
 Virhe: virheellinen muunnospyyntö '"'"'5 x^[y m m'"'"'
 muunnos>
 tila 0'
-saatu=$(ruutu)
-[ "$saatu" = "$odotettu" ] || virhe "the screen is
-$saatu
-and should be
-$odotettu"
+vertaa "$odotettu"
 echo "the screen shows the session as typed"

@@ -119,6 +119,28 @@ TEST(Tietokantarakenne, suomalaisen_kayttajan_nimet_ovat_oikeassa_suureessa) {
   odota_suureissa(vaaditut);
 }
 
+// The full Finnish names of the units a Finn types most.
+TEST(Tietokantarakenne, suomenkieliset_nimet_ovat_oikeassa_suureessa) {
+  const Suureittain vaaditut = {
+      {"Pituus", {"metri", "kilometri", "desimetri", "senttimetri", "millimetri", "mikrometri", "nanometri", "valovuosi"}},
+      {"Pinta-ala", {"neliometri", "neliokilometri", "neliosenttimetri", "neliomillimetri", "neliojalka", "eekkeri"}},
+      {"Tilavuus", {"kuutiometri", "kuutiodesimetri", "kuutiosenttimetri", "hehtolitra", "senttilitra", "millilitra", "mikrolitra", "oljytynnyri"}},
+      {"Massa", {"kilogramma", "hehtogramma", "milligramma", "mikrogramma", "pauna"}},
+      {"Aika", {"millisekunti", "mikrosekunti", "nanosekunti", "vuosikymmen", "vuosisata", "vuosituhat"}},
+      {"Lämpötila", {"celsius", "fahrenheit", "kelvin", "rankine"}},
+      {"Energia", {"joule", "kilojoule", "megajoule", "gigajoule", "wattitunti", "kilowattitunti", "megawattitunti", "gigawattitunti", "kilokalori", "elektronivoltti"}},
+      {"Teho", {"watti", "milliwatti", "kilowatti", "megawatti", "gigawatti"}},
+      {"Paine", {"pascal", "hehtopascal", "kilopascal", "megapascal", "baari", "millibaari", "elohopeamillimetri"}},
+      {"Voima", {"newton", "kilonewton", "kilopondi"}},
+      {"Taajuus", {"hertsi", "kilohertsi", "megahertsi", "gigahertsi"}},
+      {"Kulma", {"radiaani", "gooni", "kierros", "kaariminuutti", "kaarisekunti"}},
+      {"Tietomäärä", {"kilotavu", "megatavu", "gigatavu", "teratavu", "kibitavu", "mebitavu", "gibitavu", "kilobitti", "megabitti", "gigabitti"}},
+      {"Aktiivisuus", {"becquerel", "curie"}},
+      {"Annosekvivalentti", {"sievert", "millisievert", "mikrosievert"}},
+  };
+  odota_suureissa(vaaditut);
+}
+
 std::string lue_tiedosto(const std::string& polku) {
   std::ifstream virta(polku);
   std::ostringstream sisalto;

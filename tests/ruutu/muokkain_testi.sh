@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The screen at the prompt for what the line editor adds to libedit, as a
+# terminal shows it (tmux capture-pane): Tab in the target position listing
+# only the units the source converts to, the hint lines under error lines,
+# an arrow key that accepts a Ctrl-R search, a wrapped line drawn again
+# when the window is narrowed and widened, and a long list shown a screen
+# at a time. Each screen must be exactly the expected one.
+#
+# Usage: muokkain_testi.sh MUUNNOS
+# Exit status: 0 passed, 1 failed, 77 skipped (tmux missing).
+set -euo pipefail
+
+ohjelma=$1
+
+# shellcheck source-path=SCRIPTDIR source=../asennus/yhteinen.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../asennus/yhteinen.sh"
+aloita tmux
+# shellcheck source-path=SCRIPTDIR source=tmux_apu.sh
+. "$(dirname "${BASH_SOURCE[0]}")/tmux_apu.sh"
+
+printf '%s\n' 'm = 1000 * km' 'm = 0.01 * cm' 'm = 1609.344 * mile' 'm = 0.593802 * kyynara' \
+  'kmh = 3.6 * mps' 'mps = 0.44704 * mph' 'kmh = 1.852 * kn' 'F = 1.8 * C + 32' \
+  's = 3600 * h' >"$tyo/kanta"
+
+# Completion, hints and the search, in a window tall enough for all of it.
+istunto 80 40 "$tyo/kanta"
+odota 'muunnos>'
+nappaile '5 kmh ' Tab Tab
+odota 'kn   mph  mps'
+nappaile 'mps' Enter
+odota '1.38889'
+nappaile '5 x ' Tab Tab
+odota 'C        F        cm       h        km       kmh      kn       kyynara  m'
+nappaile C-u '5 km c' Tab Enter
+odota '500000'
+nappaile '1 mile m' Enter
+odota '1609.34'
+for rivi in '1 kilometri m' '5 km kmh' '1,5 km m' '3 kyynärä m' '20 °C F' '100 km/h m/s' \
+  '1e999 km m' '5 km'; do
+  nappaile "$rivi" Enter
+  odota "muunnos> $rivi"
+done
+odota "Virhe: virheellinen muunnospyyntö '5 km'"
+# The search finds "1 mile m"; Right accepts it and moves, Enter answers.
+nappaile C-r mil Right Enter
+odota '1609.34' 2
+nappaile C-d
+odota 'tila 0'
+vertaa "muunnos> 5 kmh
+kn   mph  mps
+muunnos> 5 kmh mps
+1.38889
+muunnos> 5 x
+C        F        cm       h        km       kmh      kn       kyynara  m
+mile     mph      mps      s
+muunnos> 5 km cm
+500000
+muunnos> 1 mile m
+1609.34
+muunnos> 1 kilometri m
+Virhe: tuntematon muunnos '1 kilometri m'
+  yksikköä 'kilometri' ei ole tietokannassa; lähimmät: mile, km, kyynara, cm, m
+muunnos> 5 km kmh
+Virhe: tuntematon muunnos '5 km kmh'
+  mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi
+m, cm, mile ja kmh yksiköiksi kn, mph, mps
+muunnos> 1,5 km m
+Virhe: virheellinen muunnospyyntö '1,5 km m'
+  desimaalierotin on piste: 1.5
+muunnos> 3 kyynärä m
+Virhe: virheellinen muunnospyyntö '3 kyynärä m'
+  yksikön nimessä saa olla vain kirjaimia a–z ja A–Z; kirjoita 'kyynara'
+muunnos> 20 °C F
+Virhe: virheellinen muunnospyyntö '20 °C F'
+  merkki '°' ei kuulu yksikön nimeen; kirjoita 'C'
+muunnos> 100 km/h m/s
+Virhe: virheellinen muunnospyyntö '100 km/h m/s'
+  merkki '/' ei kuulu yksikön nimeen; kirjoita 'kmh'
+muunnos> 1e999 km m
+Virhe: virheellinen muunnospyyntö '1e999 km m'
+  luku '1e999' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3
+muunnos> 5 km
+Virhe: virheellinen muunnospyyntö '5 km'
+muunnos> 1 mile m
+1609.34
+muunnos>
+tila 0"
+
+# A line wrapped at the prompt, the window narrowed and then widened: the
+# prompt and the whole line are drawn again at each width, and the line
+# still answers.
+pitka=pitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitka
+printf 'm = 1000 * %s\n' "$pitka" >"$tyo/pitka"
+istunto 80 24 "$tyo/pitka"
+odota 'muunnos>'
+nappaile "2 $pitka m"
+odota "${pitka:69} m"
+tmux_ resize-window -t ruutu -x 40 -y 24
+odota "${pitka:29:40}"
+vertaa "muunnos> 2 ${pitka:0:29}
+${pitka:29:40}
+${pitka:69} m"
+# Narrowed, tmux keeps the cursor's row and pushes the prompt's row into
+# its history; widened, it brings that copy back above the line, so from
+# here on the rows from the prompt down are compared.
+tmux_ resize-window -t ruutu -x 60 -y 24
+odota "${pitka:49} m" 2
+vertaa_lopusta 2 "muunnos> 2 ${pitka:0:49}
+${pitka:49} m"
+nappaile Enter
+odota 2000
+nappaile C-d
+odota 'tila 0'
+vertaa_lopusta 5 "muunnos> 2 ${pitka:0:49}
+${pitka:49} m
+2000
+muunnos>
+tila 0"
+
+# Thirty names, one a row: a screen of 23 and the question, Enter one more
+# row, a space the rest; then again, and q stops after the first screen.
+nimet=()
+for eka in a b; do
+  for toka in {a..o}; do nimet+=("p$eka${toka}xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"); done
+done
+for nimi in "${nimet[@]}"; do echo "$nimi = m"; done >"$tyo/lista"
+# The names from the first index to the second, one a row.
+valilta() { printf '%s\n' "${nimet[@]:$1:$(($2 - $1 + 1))}"; }
+kysymys='--Lisää-- (välilyönti, Enter tai q)'
+istunto 80 24 "$tyo/lista"
+odota 'muunnos>'
+nappaile '1 p' Tab Tab
+odota "$kysymys"
+vertaa "$(valilta 0 22)
+$kysymys"
+nappaile Enter
+odota "${nimet[23]}"
+vertaa "$(valilta 1 23)
+$kysymys"
+nappaile Space
+odota 'muunnos> 1 p'
+vertaa "$(valilta 7 29)
+muunnos> 1 p"
+nappaile Tab Tab
+odota "$kysymys"
+nappaile q
+for ((i = 0; i < 300; i++)); do
+  if ! ruutu | grep -qxF -- "$kysymys"; then break; fi
+  sleep 0.1
+done
+vertaa "$(valilta 0 22)
+muunnos> 1 p"
+echo "completion, hints, the search, a resize and the list as the screen shows them"
