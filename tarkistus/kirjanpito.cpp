@@ -106,7 +106,7 @@ std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys,
     case Saantokanta::Hylkays::kaanteinen_ei_aarellinen:
       return "kerroin on liian pieni: sen käänteisluku ei ole äärellinen";
     case Saantokanta::Hylkays::sama_yksikko:
-      return "sama yksikkö " + lainattu(jasennys.lahto) + " molemmin puolin";
+      return "sama yksikkö " + lainattu_nimi(jasennys.lahto) + " molemmin puolin";
   }
   return "";
 }

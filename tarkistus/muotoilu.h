@@ -41,6 +41,13 @@ std::string muotoile_luettava_saanto(const std::string& lahto, const std::string
 // teksti between apostrophes, the one quoting style of the messages.
 std::string lainattu(std::string_view teksti);
 
+// A unit name as lainattu() quotes it, but a name longer than
+// kPisinNaytettavaNimi bytes shortened to its start and "…" (cut between
+// UTF-8 characters): the line the name stands in is shown in full below the
+// message, which so stays one line of readable length whatever the input.
+inline constexpr std::size_t kPisinNaytettavaNimi = 40;
+std::string lainattu_nimi(std::string_view nimi);
+
 // "1 rivi", "0 riviä", "2 riviä": the count, then yksi for exactly one and
 // monta for any other count.
 std::string muotoile_maara(std::size_t maara, const char* yksi, const char* monta);

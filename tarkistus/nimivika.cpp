@@ -67,11 +67,14 @@ Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi) {
   const std::size_t kohta = vian_kohta(nimi);
   const char merkki = nimi[kohta];
   if (onko_kirjain(merkki) || onko_numero(merkki)) {
-    return {kohta, nominatiivi(rooli) + lainattu(nimi) +
+    return {kohta, nominatiivi(rooli) + lainattu_nimi(nimi) +
                        " ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3"};
   }
-  std::string viesti = genetiivi(rooli) + lainattu(nimi) + " " + merkin_nimi(nimi, kohta) +
+  std::string viesti = genetiivi(rooli) + lainattu_nimi(nimi) + " " + merkin_nimi(nimi, kohta) +
                        " ei ole kirjain a–z tai A–Z";
+  // A name too long to show in full gets no suggestion, which would be as
+  // long.
+  if (nimi.size() > kPisinNaytettavaNimi) return {kohta, viesti};
   const std::string ehdotus = translitteroi(nimi);
   if (ehdotus != nimi && Saantokanta::onko_yksikko(ehdotus)) {
     viesti += "; tarkoititko " + lainattu(ehdotus) + "?";

@@ -296,6 +296,12 @@ TEST_F(PaastaPaahan, Viestit) {
       {"m = 0 * km", "1: virhe: kerroin on nolla"},
       {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen"},
       {"m = 2 * m", "1: virhe: sama yksikkö 'm' molemmin puolin"},
+      // A name too long to read is shortened in the message; the line below
+      // it shows it whole.
+      {"m = 2 * " + std::string(45, 'b') + "\xc3\xa4",
+       "1: virhe: lähtöyksikön '" + std::string(40, 'b') + "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
+      {"m = 2 * " + std::string(39, 'b') + "\xc3\xa4",
+       "1: virhe: lähtöyksikön '" + std::string(39, 'b') + "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
       {"m = 1000 * km\nm = 1e3 * km", "2: varoitus: toistaa rivin 1 säännön"},
       {"b = 2 * a\nb = 4 * a",
        "2: varoitus: korvaa rivin 1 säännön 'b = 2 * a'; vastasuunnaksi jää rivin 1 "

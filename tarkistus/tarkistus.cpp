@@ -218,7 +218,7 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
   bool kaikki = true;
   for (const std::string* nimi : nimet) {
     if (kirjanpito.onko_kannassa(*nimi)) continue;
-    std::string viesti = "yksikköä " + lainattu(*nimi) + " ei ole tietokannassa";
+    std::string viesti = "yksikköä " + lainattu_nimi(*nimi) + " ei ole tietokannassa";
     const std::vector<std::string> lahimmat = lahimmat_nimet(*nimi, kirjanpito.hae_nimet());
     for (std::size_t i = 0; i < lahimmat.size(); ++i) {
       viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu(lahimmat[i]);
@@ -271,7 +271,7 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
     tuloste << "1 " << yksikko << " = " << arvona(arvo) << ' ' << kohde << '\n';
   }
   const std::size_t maara = arvot.size();
-  tuloste << "yksiköstä " << lainattu(yksikko) << " on reitti " << maara << " yksikköön\n";
+  tuloste << "yksiköstä " << lainattu_nimi(yksikko) << " on reitti " << maara << " yksikköön\n";
   return kKunnossa;
 }
 
@@ -283,6 +283,6 @@ int nayta_reitti(const char* polku, const std::string& lahto, const std::string&
   if (tulos != lahto) nimet.push_back(&tulos);
   if (const auto tila = lataa_nimille(polku, kirjanpito, nimet)) return *tila;
   if (kirjoita_reitti(tuloste, kirjanpito, lahto, tulos)) return kKunnossa;
-  ilmoita("yksiköstä " + lainattu(lahto) + " ei ole reittiä yksikköön " + lainattu(tulos));
+  ilmoita("yksiköstä " + lainattu_nimi(lahto) + " ei ole reittiä yksikköön " + lainattu_nimi(tulos));
   return kHuomautettavaa;
 }
