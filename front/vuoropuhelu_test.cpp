@@ -316,7 +316,12 @@ TEST_F(Paatteella, TabKohteenaVainSaavutettavat) {
     odota_kehotetta(paate);
     ASSERT_TRUE(paate.kirjoita(alku));
     ASSERT_TRUE(paate.odota("\r\nC    F    cm   h    km   kmh  kn   m    mph  mps  s\r\n")) << alku;
+    // Ctrl-U and Enter: an empty request. Its error line comes before the
+    // next prompt, which the list's own redraw of the prompt must not stand
+    // for: keys typed ahead while the line is answered may meet the
+    // terminal in its other mode.
     ASSERT_TRUE(paate.kirjoita("\x15\r"));
+    ASSERT_TRUE(paate.odota("muunnospyyntö ''\r\n")) << paate.tuloste();
   }
   lopeta(paate);
 }
