@@ -43,7 +43,8 @@ void kirjoita_versio() {
 }
 
 int kayttovirhe(const std::string& viesti) {
-  std::cerr << ERR << lainaus(viesti) << '\n' << kKaytto << std::endl;
+  std::cerr << ERR << lainaus(viesti) << '\n'
+            << kKaytto << "\nLisätietoja: muunnos-tarkista --help" << std::endl;
   return kVakavaVirhe;
 }
 

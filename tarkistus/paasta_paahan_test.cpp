@@ -185,7 +185,8 @@ TEST_F(PaastaPaahan, Paluuarvot) {
   };
   const std::string kanta = kirjoita("b = 2 * a\ny = 2 * x\ntuumaa = 2 * tuumb\n");
   const std::string kaytto =
-      "käyttö: muunnos-tarkista [VALITSIN]... TIETOKANTA [YKSIKKÖ [TULOS]]\n";
+      "käyttö: muunnos-tarkista [VALITSIN]... TIETOKANTA [YKSIKKÖ [TULOS]]\n"
+      "Lisätietoja: muunnos-tarkista --help\n";
   const std::string kayttovirhe = "Virhe: virheellinen määrä komentoriviparametreja\n" + kaytto;
   const std::string avausvirhe = "Virhe: tietokannan avaaminen epäonnistui\n";
   const std::string puuttuva = kansio.tiedosto("ei_ole.txt").string();
