@@ -10,6 +10,7 @@
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/nimivika.h"
 #include "util/luku.h"
+#include "util/teksti.h"
 
 namespace {
 
@@ -142,6 +143,29 @@ std::vector<Havainto> Kirjanpito::ota_havainnot() {
   return otetut;
 }
 
+namespace {
+
+// An alias line whose source is followed by an addend, as "m = km + 2",
+// reads as an alias whose source is "km + 2"; what was meant needs the
+// factor form, and the message says so. Other names are told by
+// selita_nimi().
+Nimivika nimen_vika(Nimenrooli rooli, const std::string& nimi, const Saantorivi& jasennys) {
+  const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
+  const std::size_t vali = nimi.find_first_of(" \t");
+  if (!alias || nimi.size() > 100 || vali == std::string::npos) return selita_nimi(rooli, nimi);
+  const std::string alku = nimi.substr(0, vali);
+  const std::string_view loput = karsi_valit(std::string_view(nimi).substr(vali));
+  const bool lisays = !loput.empty() && (loput[0] == '+' || loput[0] == '-');
+  if (!Saantokanta::onko_yksikko(alku) || !lisays) {
+    return selita_nimi(rooli, nimi);
+  }
+  return {nimi.size() - loput.size(), "lisäys vaatii kertoimen: kirjoita " +
+                                          lainattu(jasennys.tulos + " = 1 * " + alku + " " +
+                                                   std::string(loput))};
+}
+
+}  // namespace
+
 bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                                 const Saantorivi& jasennys) {
   struct Nimi {
@@ -157,7 +181,7 @@ bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi,
     if (n.nimi.empty()) {
       hylkaa(rivinumero, rivi, siirto + n.kohta, n.puuttuu);
     } else {
-      Nimivika vika = selita_nimi(n.rooli, n.nimi);
+      Nimivika vika = nimen_vika(n.rooli, n.nimi, jasennys);
       hylkaa(rivinumero, rivi, siirto + n.kohta + vika.kohta, std::move(vika.viesti));
     }
     return false;

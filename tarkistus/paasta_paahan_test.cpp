@@ -297,6 +297,9 @@ TEST_F(PaastaPaahan, Viestit) {
       {"m = 0 * km", "1: virhe: kerroin on nolla"},
       {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen"},
       {"m = 2 * m", "1: virhe: sama yksikkö 'm' molemmin puolin"},
+      {"m = km + 2", "1: virhe: lisäys vaatii kertoimen: kirjoita 'm = 1 * km + 2'"},
+      {"F = C  -  32", "1: virhe: lisäys vaatii kertoimen: kirjoita 'F = 1 * C -  32'"},
+      {"m = km x", "1: virhe: lähtöyksikön 'km x' merkki ' ' ei ole kirjain a–z tai A–Z"},
       // A name too long to read is shortened in the message; the line below
       // it shows it whole.
       {"m = 2 * " + std::string(45, 'b') + "\xc3\xa4",
