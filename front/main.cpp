@@ -7,11 +7,11 @@
 #include <new>
 #include <string>
 
-#include "lataus/lataus.h"
-#include "util/virhe.h"
 #include "front/vuoropuhelu.h"
+#include "lataus/lataus.h"
 #include "rules/saantokanta.h"
 #include "util/nakyva.h"
+#include "util/virhe.h"
 
 namespace {
 

@@ -52,7 +52,8 @@ std::vector<std::string> ehdokkaat(const Saantokanta& kanta, std::string_view en
   const std::size_t alku = yksikon_alku(ennen);
   if (alku == std::string_view::npos) return {};
   const std::string_view osa = ennen.substr(alku);
-  std::vector<std::string> saavutettavat = kanta.saavutettavat(std::string(lahto_ennen(ennen, alku)));
+  std::vector<std::string> saavutettavat =
+      kanta.saavutettavat(std::string(lahto_ennen(ennen, alku)));
   // An unknown source unit converts to nothing: every name is offered then.
   if (saavutettavat.empty()) return kanta.hae_nimet_alkaen(osa);
   saavutettavat.erase(std::remove_if(saavutettavat.begin(), saavutettavat.end(),

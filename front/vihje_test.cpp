@@ -41,7 +41,8 @@ TEST_F(Vihje, LahimmatNimetMuunnoksenToisenYksikonSuureesta) {
       {"grama", "kilo", {"g", "kg", "kilo"}},
   };
   for (const Tapaus& t : tapaukset) {
-    EXPECT_EQ(lahimmat_yhteydessa(kanta, t.nimi, t.toinen), t.odotetut) << t.nimi << " " << t.toinen;
+    EXPECT_EQ(lahimmat_yhteydessa(kanta, t.nimi, t.toinen), t.odotetut)
+        << t.nimi << " " << t.toinen;
   }
 }
 
@@ -93,7 +94,8 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5 km m", ""},
       {"5 m m", ""},
   };
-  for (const Tapaus& t : tapaukset) EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << "'" << t.rivi << "'";
+  for (const Tapaus& t : tapaukset)
+    EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << "'" << t.rivi << "'";
 }
 
 }  // namespace

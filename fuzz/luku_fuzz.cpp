@@ -34,8 +34,8 @@ Luettu virrasta(const std::string& teksti) {
   tulos.arvo = 12345;
   virta >> tulos.arvo;
   tulos.onnistui = !virta.fail();
-  tulos.kaytetty = static_cast<std::size_t>(
-      virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in));
+  tulos.kaytetty =
+      static_cast<std::size_t>(virta.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in));
   return tulos;
 }
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "lataus/lataus.h"
 #include "front/pyynto.h"
-#include "util/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "fuzz/invarianssit.h"
+#include "lataus/lataus.h"
 #include "rules/saantokanta.h"
 #include "tests/tuki/virran_ohjaus.h"
 #include "util/jarjestelma.h"
+#include "util/virhe.h"
 
 namespace {
 

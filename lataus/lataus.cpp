@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "util/jarjestelma.h"
-#include "util/virhe.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
+#include "util/virhe.h"
 
 namespace {
 

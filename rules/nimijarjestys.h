@@ -62,15 +62,16 @@ struct Nimijarjestys {
   // end, as a big-endian number. A name of two to seven bytes is read as two
   // overlapping words of four or two bytes, the second ending at the name's
   // last byte, so that no byte after its end is touched.
-  [[gnu::always_inline]] static std::uint64_t sana(const char* tavut,
-                                                   std::size_t pituus) noexcept {
+  [[gnu::always_inline]] static std::uint64_t sana(const char* tavut, std::size_t pituus) noexcept {
     if (pituus >= 8) return iso64(tavut);
     const unsigned loppuun = static_cast<unsigned>(64 - 8 * pituus);
     if (pituus >= 4) {
-      return std::uint64_t{iso32(tavut)} << 32 | std::uint64_t{iso32(tavut + pituus - 4)} << loppuun;
+      return std::uint64_t{iso32(tavut)} << 32 | std::uint64_t{iso32(tavut + pituus - 4)}
+                                                     << loppuun;
     }
     if (pituus >= 2) {
-      return std::uint64_t{iso16(tavut)} << 48 | std::uint64_t{iso16(tavut + pituus - 2)} << loppuun;
+      return std::uint64_t{iso16(tavut)} << 48 | std::uint64_t{iso16(tavut + pituus - 2)}
+                                                     << loppuun;
     }
     if (pituus == 0) return 0;
     return std::uint64_t{static_cast<unsigned char>(tavut[0])} << 56;

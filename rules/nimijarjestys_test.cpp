@@ -31,10 +31,14 @@ TEST(Nimijarjestys, SamaKuinMerkkijononVertailu) {
     const std::string a = arvo_tavut(arpa, 24);
     std::string b;
     switch (arpa() % 3) {
-      case 0: b = arvo_tavut(arpa, 24); break;
+      case 0:
+        b = arvo_tavut(arpa, 24);
+        break;
       // An extension of a, or a with one byte changed: equal words up to
       // the end or up to the change.
-      case 1: b = (a + arvo_tavut(arpa, 24)).substr(0, arpa() % 25); break;
+      case 1:
+        b = (a + arvo_tavut(arpa, 24)).substr(0, arpa() % 25);
+        break;
       default:
         b = a;
         if (!b.empty()) b[arpa() % b.size()] = static_cast<char>(arpa() % 256);

@@ -26,7 +26,8 @@ Reittihaku::Tyotila& yhteinen_tyotila() {
 // the first entry not before the name is the name itself unless the name
 // comes before it, which the order tells from the first bytes of the two.
 template <class Kartta, class Kohta>
-[[gnu::always_inline]] inline bool loytyi(const Kartta& kartta, Kohta kohta, const Nimijarjestys::Avain& avain) {
+[[gnu::always_inline]] inline bool loytyi(const Kartta& kartta, Kohta kohta,
+                                          const Nimijarjestys::Avain& avain) {
   return kohta != kartta.end() && !Nimijarjestys()(avain, kohta->first);
 }
 
@@ -41,9 +42,8 @@ bool Saantokanta::lisaa_saanto(std::string_view lahto, std::string_view tulos, d
   return tallenna_saanto(lahto, tulos, kerroin, lisays).tallennettu();
 }
 
-Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto,
-                                                    std::string_view tulos, double kerroin,
-                                                    double lisays) {
+Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto, std::string_view tulos,
+                                                    double kerroin, double lisays) {
   Tallennus tehty;
   tehty.hylkays = hylkayksen_syy(lahto, tulos, kerroin);
   if (!tehty.tallennettu()) return tehty;
@@ -193,7 +193,7 @@ std::vector<std::string> Saantokanta::saavutettavat(const std::string& lahto) co
 }
 
 std::vector<std::pair<std::string, double>> Saantokanta::muunna_kaikkiin(const std::string& lahto,
-                                                                      double arvo) const {
+                                                                         double arvo) const {
   // A search for a target no route reaches (the empty name is never a unit)
   // marks every unit reachable from lahto before it gives up. Units reached
   // only through a rule stored one way are not among the values: muunna()

@@ -80,8 +80,7 @@ class Saantokanta {
                             double lisays);
 
   // tallenna_saanto(), true when the rule was stored.
-  bool lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
-                    double lisays);
+  bool lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin, double lisays);
 
   // True for one or more ASCII letters, optionally followed by one final
   // digit 2 or 3.

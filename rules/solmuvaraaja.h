@@ -128,8 +128,7 @@ class Numerot {
     if (!kOmaVarasto) {
       return *reinterpret_cast<const std::size_t*>(osoite & ~std::uintptr_t{kErillinen - 1});
     }
-    const auto* lohko =
-        reinterpret_cast<const Lohko*>(osoite & ~std::uintptr_t{kLohkonKoko - 1});
+    const auto* lohko = reinterpret_cast<const Lohko*>(osoite & ~std::uintptr_t{kLohkonKoko - 1});
     return std::size_t{lohko->numero} * (kLohkonKoko / kRaesi) +
            (osoite & (kLohkonKoko - 1)) / kRaesi;
   }
@@ -215,9 +214,9 @@ class Solmuvaraaja {
   // Checked where nodes are made: libc++ also rebinds the allocator to its
   // small node base type, of which it never allocates one.
   static constexpr bool kNumeroitava = sizeof(T) > solmuvaraaja_sisainen::kRaesi &&
-                                       sizeof(T) + solmuvaraaja_sisainen::kErillisenAlku <=
-                                           solmuvaraaja_sisainen::kErillinen &&
-                                       alignof(T) <= solmuvaraaja_sisainen::kErillisenAlku;
+                                       sizeof(T) + solmuvaraaja_sisainen::kErillisenAlku
+                                           <= solmuvaraaja_sisainen::kErillinen
+                                       && alignof(T) <= solmuvaraaja_sisainen::kErillisenAlku;
 };
 
 #endif

@@ -159,9 +159,9 @@ Nimivika nimen_vika(Nimenrooli rooli, const std::string& nimi, const Saantorivi&
   if (!Saantokanta::onko_yksikko(alku) || !lisays) {
     return selita_nimi(rooli, nimi);
   }
-  return {nimi.size() - loput.size(), "lisäys vaatii kertoimen: kirjoita " +
-                                          lainattu(jasennys.tulos + " = 1 * " + alku + " " +
-                                                   std::string(loput))};
+  return {nimi.size() - loput.size(),
+          "lisäys vaatii kertoimen: kirjoita " +
+              lainattu(jasennys.tulos + " = 1 * " + alku + " " + std::string(loput))};
 }
 
 }  // namespace

@@ -303,9 +303,11 @@ TEST_F(PaastaPaahan, Viestit) {
       // A name too long to read is shortened in the message; the line below
       // it shows it whole.
       {"m = 2 * " + std::string(45, 'b') + "\xc3\xa4",
-       "1: virhe: lähtöyksikön '" + std::string(40, 'b') + "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
+       "1: virhe: lähtöyksikön '" + std::string(40, 'b') +
+           "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
       {"m = 2 * " + std::string(39, 'b') + "\xc3\xa4",
-       "1: virhe: lähtöyksikön '" + std::string(39, 'b') + "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
+       "1: virhe: lähtöyksikön '" + std::string(39, 'b') +
+           "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
       {"m = 1000 * km\nm = 1e3 * km", "2: varoitus: toistaa rivin 1 säännön"},
       {"b = 2 * a\nb = 4 * a",
        "2: varoitus: korvaa rivin 1 säännön 'b = 2 * a'; vastasuunnaksi jää rivin 1 "

@@ -283,6 +283,7 @@ int nayta_reitti(const char* polku, const std::string& lahto, const std::string&
   if (tulos != lahto) nimet.push_back(&tulos);
   if (const auto tila = lataa_nimille(polku, kirjanpito, nimet)) return *tila;
   if (kirjoita_reitti(tuloste, kirjanpito, lahto, tulos)) return kKunnossa;
-  ilmoita("yksiköstä " + lainattu_nimi(lahto) + " ei ole reittiä yksikköön " + lainattu_nimi(tulos));
+  ilmoita("yksiköstä " + lainattu_nimi(lahto) + " ei ole reittiä yksikköön " +
+          lainattu_nimi(tulos));
   return kHuomautettavaa;
 }

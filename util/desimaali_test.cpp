@@ -112,9 +112,9 @@ TEST(Desimaali, LuvunPituus) {
     const char* teksti;
     std::size_t pituus;
   } tapaukset[] = {
-      {"1.8 * C", 3}, {"-2*b", 2},  {"1e3km", 3}, {"1e+", 1},  {"1ex", 1},   {"2.5E-3+", 6},
-      {"+1", 0},      {"-", 0},     {".", 0},     {"-.e1", 0}, {"km", 0},    {"", 0},
-      {"0x10", 1},    {"inf", 0},   {"1..2", 2},  {"-.5", 3},  {"7.e2x", 4},
+      {"1.8 * C", 3}, {"-2*b", 2}, {"1e3km", 3}, {"1e+", 1},  {"1ex", 1},   {"2.5E-3+", 6},
+      {"+1", 0},      {"-", 0},    {".", 0},     {"-.e1", 0}, {"km", 0},    {"", 0},
+      {"0x10", 1},    {"inf", 0},  {"1..2", 2},  {"-.5", 3},  {"7.e2x", 4},
   };
   for (const auto& tapaus : tapaukset) {
     EXPECT_EQ(desimaalin_pituus(tapaus.teksti), tapaus.pituus) << tapaus.teksti;
@@ -131,24 +131,12 @@ TEST(Desimaali, LueKuinVirta) {
     bool onnistui;
     double arvo;
   } tapaukset[] = {
-      {"1.8 * C", 3, true, 1.8},
-      {"+.5x", 3, true, 0.5},
-      {"-0", 2, true, -0.0},
-      {"5.e2e3", 4, true, 500},
-      {"1.2.3", 3, true, 1.2},
-      {"0x10", 1, true, 0},
-      {"1e", 2, false, 0},
-      {"1e+", 3, false, 0},
-      {"-", 1, false, 0},
-      {".e5", 1, false, 0},
-      {"-inf", 1, false, 0},
-      {"inf", 0, false, 0},
-      {"nan", 0, false, 0},
-      {"km", 0, false, 0},
-      {"", 0, false, 0},
-      {"1e309", 5, false, suurin},
-      {"-1e309", 6, false, -suurin},
-      {"4e-324", 6, true, 4e-324},
+      {"1.8 * C", 3, true, 1.8},   {"+.5x", 3, true, 0.5},        {"-0", 2, true, -0.0},
+      {"5.e2e3", 4, true, 500},    {"1.2.3", 3, true, 1.2},       {"0x10", 1, true, 0},
+      {"1e", 2, false, 0},         {"1e+", 3, false, 0},          {"-", 1, false, 0},
+      {".e5", 1, false, 0},        {"-inf", 1, false, 0},         {"inf", 0, false, 0},
+      {"nan", 0, false, 0},        {"km", 0, false, 0},           {"", 0, false, 0},
+      {"1e309", 5, false, suurin}, {"-1e309", 6, false, -suurin}, {"4e-324", 6, true, 4e-324},
       {"1e-400", 6, true, 0},
   };
   for (const auto& t : tapaukset) {

@@ -47,11 +47,18 @@ std::string translitteroi(std::string_view nimi) {
     if (static_cast<unsigned char>(nimi[i]) == 0xC3 && i + 1 < nimi.size()) {
       const char korvaava = [](unsigned char toinen) {
         switch (toinen) {
-          case 0xA4: case 0xA5: return 'a';
-          case 0xB6: return 'o';
-          case 0x84: case 0x85: return 'A';
-          case 0x96: return 'O';
-          default: return '\0';
+          case 0xA4:
+          case 0xA5:
+            return 'a';
+          case 0xB6:
+            return 'o';
+          case 0x84:
+          case 0x85:
+            return 'A';
+          case 0x96:
+            return 'O';
+          default:
+            return '\0';
         }
       }(static_cast<unsigned char>(nimi[i + 1]));
       if (korvaava != '\0') {

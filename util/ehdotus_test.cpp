@@ -13,10 +13,11 @@ TEST(Muokkausetaisyys, Taulukko) {
     std::size_t etaisyys;
   };
   const std::vector<Tapaus> tapaukset = {
-      {"", "", 0},       {"km", "km", 0},   {"", "abc", 3},    {"kitten", "sitting", 3},
-      {"km", "kmh", 1},  {"kmh", "km", 1},  {"ab", "ba", 2},   {"kilometri", "km", 7},
+      {"", "", 0},      {"km", "km", 0},  {"", "abc", 3},  {"kitten", "sitting", 3},
+      {"km", "kmh", 1}, {"kmh", "km", 1}, {"ab", "ba", 2}, {"kilometri", "km", 7},
   };
-  for (const auto& t : tapaukset) EXPECT_EQ(muokkausetaisyys(t.a, t.b), t.etaisyys) << t.a << " " << t.b;
+  for (const auto& t : tapaukset)
+    EXPECT_EQ(muokkausetaisyys(t.a, t.b), t.etaisyys) << t.a << " " << t.b;
 }
 
 TEST(LahimmatNimet, LahinEnsinTasatTavujarjestyksessa) {
@@ -52,8 +53,8 @@ TEST(Translitteroi, SkandinaavisetKirjaimet) {
       {"kyyn\xc3\xa4r\xc3\xa4", "kyynara"},
       {"\xc3\x96ljy\xc3\xb6\xc3\xa5\xc3\x84\xc3\x85", "OljyoaAA"},
       {"km", "km"},
-      {"\xc2\xb5m", "\xc2\xb5m"},   // other letters stay
-      {"a\xc3", "a\xc3"},           // a cut sequence stays
+      {"\xc2\xb5m", "\xc2\xb5m"},  // other letters stay
+      {"a\xc3", "a\xc3"},          // a cut sequence stays
       {"\xc3\xa9", "\xc3\xa9"},
   };
   for (const auto& t : tapaukset) EXPECT_EQ(translitteroi(t.nimi), t.odotettu);

@@ -62,9 +62,9 @@ const char* const* libeditin_nimet() {
 #else
   // Linux, FreeBSD, NetBSD and OpenBSD, macOS; the unversioned name of a
   // development install last.
-  static const char* const nimet[] = {"libedit.so.2",    "libedit.so.8",  "libedit.so.3",
-                                      "libedit.so.0",    "libedit.3.dylib", "libedit.dylib",
-                                      "libedit.so",      nullptr};
+  static const char* const nimet[] = {
+      "libedit.so.2",    "libedit.so.8",  "libedit.so.3", "libedit.so.0",
+      "libedit.3.dylib", "libedit.dylib", "libedit.so",   nullptr};
 #endif
   return nimet;
 }

@@ -17,9 +17,9 @@
 #include <string>
 #include <utility>
 
+#include "util/jarjestelma.h"
 #include "util/teksti.h"
 #include "util/utf8.h"
-#include "util/jarjestelma.h"
 
 namespace {
 

@@ -88,11 +88,11 @@ class Riviedi {
 
   std::string kehote;
   Taydennin taydennin;
-  std::string odottavat;      // bytes read but not yet handed to libedit
-  std::wstring syotettavat;   // characters to hand to libedit before those
-  wchar_t edellinen = 0;      // the character handed to libedit before the last
-  wchar_t viimeinen = 0;      // the last character handed to libedit
-  bool liitteessa = false;    // between the start and the end of a paste
+  std::string odottavat;     // bytes read but not yet handed to libedit
+  std::wstring syotettavat;  // characters to hand to libedit before those
+  wchar_t edellinen = 0;     // the character handed to libedit before the last
+  wchar_t viimeinen = 0;     // the last character handed to libedit
+  bool liitteessa = false;   // between the start and the end of a paste
   bool syote_loppui = false;
   void* utf8 = nullptr;  // the locale libedit draws characters in, a locale_t
   editline* el = nullptr;

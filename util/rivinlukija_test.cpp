@@ -5,11 +5,10 @@
 
 #include "util/rivinlukija.h"
 
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -271,8 +270,9 @@ TEST(Rivinlukija, VastaaRiviinOdottamattaLisaa) {
     bool paate;
     bool synkronoitu;
   };
-  for (const Tapaus& t : {Tapaus{"putki", false, true}, Tapaus{"putki, ei synkronoitu", false, false},
-                          Tapaus{"paate", true, true}, Tapaus{"paate, ei synkronoitu", true, false}}) {
+  for (const Tapaus& t :
+       {Tapaus{"putki", false, true}, Tapaus{"putki, ei synkronoitu", false, false},
+        Tapaus{"paate", true, true}, Tapaus{"paate, ei synkronoitu", true, false}}) {
     SCOPED_TRACE(t.nimi);
     int kirjoitettava = -1;
     int luettava = -1;

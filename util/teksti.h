@@ -14,9 +14,7 @@
 // True for a byte of white space. The program never changes its locale, and
 // in the default one isspace() accepts exactly these six bytes; compared
 // here, they cost no library call per byte.
-inline bool onko_vali(char merkki) {
-  return merkki == ' ' || (merkki >= '\t' && merkki <= '\r');
-}
+inline bool onko_vali(char merkki) { return merkki == ' ' || (merkki >= '\t' && merkki <= '\r'); }
 
 // The first position from kohta on whose byte is not white space when
 // valit is true, or is white space when it is false; teksti.size() when
