@@ -17,11 +17,6 @@ constexpr std::size_t kLahimpia = 5;
 constexpr std::size_t kEsimerkkeja = 3;
 const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
 
-bool on_kannassa(const Saantokanta& kanta, std::string_view nimi) {
-  const std::vector<std::string> alkaen = kanta.hae_nimet_alkaen(nimi);
-  return !nimi.empty() && !alkaen.empty() && alkaen.front() == nimi;
-}
-
 std::string luetteloksi(const std::vector<std::string>& nimet) {
   std::string teksti;
   for (const std::string& nimi : nimet) teksti += (teksti.empty() ? "" : ", ") + nimi;
@@ -59,8 +54,8 @@ std::string esimerkit(const Saantokanta& kanta, const std::string& nimi) {
 
 std::string reitin_vihje(const Saantokanta& kanta, const std::string& lahto,
                          const std::string& tulos) {
-  if (!on_kannassa(kanta, lahto)) return tuntematon(kanta, lahto, tulos);
-  if (!on_kannassa(kanta, tulos)) return tuntematon(kanta, tulos, lahto);
+  if (!kanta.onko_kannassa(lahto)) return tuntematon(kanta, lahto, tulos);
+  if (!kanta.onko_kannassa(tulos)) return tuntematon(kanta, tulos, lahto);
   if (lahto == tulos) return "";
   for (const std::string& yksikko : kanta.saavutettavat(lahto)) {
     if (yksikko == tulos) return "";
@@ -76,9 +71,7 @@ bool alkaa(std::string_view teksti, std::size_t kohta, std::string_view alku) {
 
 // The first word of teksti, a maximal run of bytes that are not white space.
 std::string_view eka_sana(std::string_view teksti) {
-  std::size_t loppu = 0;
-  while (loppu < teksti.size() && !std::isspace(static_cast<unsigned char>(teksti[loppu]))) ++loppu;
-  return teksti.substr(0, loppu);
+  return teksti.substr(0, ohita(teksti, 0, false));
 }
 
 std::string huono_luku(std::string_view sana) {
@@ -119,11 +112,11 @@ std::string kauttaviivaton(const Saantokanta& kanta, const std::string& nimi) {
   if (!potenssiton.empty() && (potenssiton.back() == '2' || potenssiton.back() == '3')) {
     potenssiton.pop_back();
   }
-  if (!on_kannassa(kanta, osoittaja) || !on_kannassa(kanta, potenssiton)) return "";
+  if (!kanta.onko_kannassa(osoittaja) || !kanta.onko_kannassa(potenssiton)) return "";
   std::vector<std::string> ehdokkaat = {osoittaja + "p" + nimittaja, osoittaja + nimittaja};
   if (osoittaja.size() > 1) ehdokkaat.push_back(osoittaja.substr(0, 1) + "p" + nimittaja);
   for (const std::string& ehdokas : ehdokkaat) {
-    if (on_kannassa(kanta, ehdokas)) return ehdokas;
+    if (kanta.onko_kannassa(ehdokas)) return ehdokas;
   }
   return "";
 }
@@ -155,19 +148,19 @@ bool merkin_vihje(const Saantokanta& kanta, std::string_view sana, std::string& 
   if (loydetty.empty()) return false;
   if (korjattu.find('/') != std::string::npos) korjattu = kauttaviivaton(kanta, korjattu);
   vihje = "merkki '" + std::string(loydetty) + "' ei kuulu yksikön nimeen";
-  if (on_kannassa(kanta, korjattu)) vihje += "; kirjoita '" + korjattu + "'";
+  if (kanta.onko_kannassa(korjattu)) vihje += "; kirjoita '" + korjattu + "'";
   return true;
 }
 
 // A word in a unit position whose cause of refusal is recognisable.
 bool sanan_vihje(const Saantokanta& kanta, std::string_view sana, std::string& vihje) {
-  if (Saantokanta::onko_yksikko(std::string(sana))) return false;
+  if (Saantokanta::onko_yksikko(sana)) return false;
   if (merkin_vihje(kanta, sana, vihje)) return true;
   for (const char merkki : sana) {
     if (static_cast<unsigned char>(merkki) < 0x80) continue;
     const std::string kirjaimin = translitteroi(sana);
     vihje = kVainKirjaimia;
-    if (on_kannassa(kanta, kirjaimin)) vihje += "; kirjoita '" + kirjaimin + "'";
+    if (kanta.onko_kannassa(kirjaimin)) vihje += "; kirjoita '" + kirjaimin + "'";
     return true;
   }
   return false;

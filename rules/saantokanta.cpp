@@ -220,6 +220,10 @@ std::optional<std::vector<Saantokanta::Askel>> Saantokanta::hae_reitti(
   return askeleet;
 }
 
+bool Saantokanta::onko_kannassa(std::string_view yksikko) const {
+  return saannot.find(Nimijarjestys::Avain(yksikko)) != saannot.end();
+}
+
 std::vector<std::string> Saantokanta::hae_nimet_alkaen(std::string_view alku) const {
   std::vector<std::string> nimet;
   for (auto it = saannot.lower_bound(Nimijarjestys::Avain(alku));

@@ -124,6 +124,10 @@ class Saantokanta {
   std::optional<std::vector<Askel>> hae_reitti(const std::string& lahto,
                                                const std::string& tulos) const;
 
+  // True when yksikko is a unit of the rule base: one with rules of its own,
+  // which every name hae_nimet_alkaen() lists has.
+  bool onko_kannassa(std::string_view yksikko) const;
+
   // The units whose names begin with alku, in byte order; every unit of the
   // rule base for an empty alku.
   std::vector<std::string> hae_nimet_alkaen(std::string_view alku) const;

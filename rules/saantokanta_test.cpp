@@ -302,6 +302,10 @@ TEST(Lukeminen, NaapuritJaSaantoKahdenValilla) {
   EXPECT_TRUE(samat(kanta.hae_saanto("a", "c"), std::nullopt));
   EXPECT_TRUE(samat(kanta.hae_saanto("q", "b"), std::nullopt));
   EXPECT_TRUE(samat(kanta.hae_saanto("b", "b"), std::nullopt));
+  // A unit is in the rule base exactly when it has rules; a prefix of a name
+  // is not a name.
+  for (const char* nimi : {"a", "b", "c", "Z"}) EXPECT_TRUE(kanta.onko_kannassa(nimi)) << nimi;
+  for (const char* nimi : {"", "q", "z", "bb"}) EXPECT_FALSE(kanta.onko_kannassa(nimi)) << nimi;
 }
 
 // The route is the one muunna() applies, step by step.
