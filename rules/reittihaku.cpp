@@ -156,9 +156,9 @@ bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
     }
     const auto naapurin = saannot.find(Nimijarjestys::Avain(naapuri));
     if (naapurin == saannot.end()) {
-      // Reached only through a rule stored one way; a dead end that stays
-      // marked.
-      tila.umpikujat.push_back(&naapuri);
+      // Reached only through a rule stored one way; a dead end, listed
+      // where the search lists what it marks.
+      if (tila.listataan) tila.umpikujat.push_back(&naapuri);
       ohita();
       continue;
     }

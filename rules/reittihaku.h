@@ -77,8 +77,8 @@ class Reittihaku {
     bool listataan = false;
     std::vector<Merkitty> kaydyt;
     // Units reached only through rules stored one way, which have no entry
-    // of their own to mark: their names as stored in the rule maps that
-    // lead to them, once for every such rule tried.
+    // of their own to mark: where the search lists, their names as stored
+    // in the rule maps that lead to them, once for every such rule tried.
     std::vector<const std::string*> umpikujat;
   };
 
