@@ -59,8 +59,10 @@ build_commit "$PREVIOUS" "$WORK/prev-src-$prev" "$WORK/build-prev-$prev"
 for tree in base prev-$prev; do
   src=$WORK/base-src
   [ "$tree" = base ] || src=$WORK/prev-src-$prev
+  # The one library of older trees, or the layers' libraries of newer ones.
+  kirjastot=$(find "$WORK/build-$tree" -name '*.a' -not -path '*/googletest/*' | sort | paste -sd';')
   cmake -S "$ROOT/bench" -B "$WORK/build-$tree-timer" -DMUUNNOS_LAHDE="$src" \
-    -DMUUNNOS_KIRJASTO="$WORK/build-$tree/libmuunnos_kirjasto.a" >/dev/null
+    -DMUUNNOS_KIRJASTO="$kirjastot" >/dev/null
   cmake --build "$WORK/build-$tree-timer" -j "$jobs" >/dev/null
 done
 

@@ -7,11 +7,11 @@
 #include <new>
 #include <string>
 
+#include "front/lataus.h"
+#include "front/virhe.h"
 #include "front/vuoropuhelu.h"
-#include "lataus/lataus.h"
 #include "rules/saantokanta.h"
 #include "util/nakyva.h"
-#include "util/virhe.h"
 
 namespace {
 

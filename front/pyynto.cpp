@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "front/vihje.h"
+#include "front/virhe.h"
 #include "util/luku.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
-#include "util/virhe.h"
 
 bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
                        std::string& tulos) {

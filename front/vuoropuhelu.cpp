@@ -7,12 +7,12 @@
 #include <string>
 
 #include "front/pyynto.h"
+#include "front/virhe.h"
 #include "util/rivinlukija.h"
-#include "util/virhe.h"
 
 #ifdef MUUNNOS_RIVIEDITORI
-#include "front/taydennys.h"
-#include "util/riviedi.h"
+#include "paate/riviedi.h"
+#include "paate/taydennys.h"
 #endif
 
 namespace {

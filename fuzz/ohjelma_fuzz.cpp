@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "front/lataus.h"
 #include "front/pyynto.h"
+#include "front/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "fuzz/invarianssit.h"
-#include "lataus/lataus.h"
 #include "rules/saantokanta.h"
+#include "tests/tuki/jarjestelma_testeille.h"
 #include "tests/tuki/virran_ohjaus.h"
-#include "util/jarjestelma.h"
-#include "util/virhe.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "front/virhe.h"
 #include "tarkistus/tarkistus.h"
 #include "util/nakyva.h"
-#include "util/virhe.h"
 
 namespace {
 

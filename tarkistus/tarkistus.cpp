@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "lataus/lataus.h"
+#include "front/lataus.h"
+#include "front/virhe.h"
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/nimivika.h"
@@ -17,7 +18,6 @@
 #include "util/ehdotus.h"
 #include "util/luku.h"
 #include "util/nakyva.h"
-#include "util/virhe.h"
 
 namespace {
 

@@ -14,14 +14,6 @@
 
 namespace jarjestelma {
 
-bool siirrettava() {
-#ifdef MUUNNOS_LINUX
-  return false;
-#else
-  return true;
-#endif
-}
-
 void* kartoita(std::size_t koko) {
   void* alku = ::mmap(nullptr, koko, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return alku == MAP_FAILED ? nullptr : alku;

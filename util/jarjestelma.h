@@ -1,45 +1,50 @@
 #ifndef MUUNNOS_UTIL_JARJESTELMA_H
 #define MUUNNOS_UTIL_JARJESTELMA_H
 
-// The one place where the code calls what ISO C++ and plain POSIX do not
-// offer everywhere. Each call has two paths: the one for the system it is
-// built on (Linux: mremap, madvise advice, the Debian soname of libedit,
-// openpty, memfd_create) and a portable one that any POSIX system has. The
-// portable paths are taken on every system but Linux, and on Linux too when
-// the build defines MUUNNOS_SIIRRETTAVA (CMake option MUUNNOS_SIIRRETTAVA),
-// so that they are built and tested where the project is developed.
-//
-// The memory and libedit calls serve the programs (jarjestelma.cpp); the
-// terminal and memory-file calls serve only the tests and fuzz targets
-// (jarjestelma_testeille.cpp, linked into their support libraries).
+// The one place where the programs call what ISO C++ and plain POSIX do not
+// offer everywhere: memory mappings with Linux's mremap and madvise advice,
+// and the file names of libedit. Each call has two paths: the one for the
+// system it is built on (Linux) and a portable one that any POSIX system
+// has. The portable paths are taken on every system but Linux, and on Linux
+// too when the build defines MUUNNOS_SIIRRETTAVA (CMake option
+// MUUNNOS_SIIRRETTAVA), so that they are built and tested where the project
+// is developed. The calls that only the tests make are in
+// tests/tuki/jarjestelma_testeille.h.
 
 #include <cstddef>
-#include <string>
 
 namespace jarjestelma {
 
-// True where the portable paths are taken.
-bool siirrettava();
-
-// Anonymous private memory of koko bytes from the system, zero-filled;
-// nullptr when there is none.
+// Anonymous private memory of koko bytes from the system, zero-filled and
+// aligned to a page; nullptr when there is none (or koko is 0).
 void* kartoita(std::size_t koko);
 
 // Grows a mapping made by kartoita() from koko to uusi bytes, keeping its
-// contents; the mapping may move. nullptr when there is no memory, and the
-// old mapping is then unchanged. Linux moves the pages (mremap); elsewhere a
-// new mapping is made and the bytes copied.
+// contents; the mapping may move, and the part past koko reads as zeros.
+// nullptr when there is no memory, and the old mapping is then unchanged.
+// Linux moves the pages (mremap); elsewhere a new mapping is made and the
+// bytes copied.
+// REQUIRES: [alku, alku + koko) is a whole mapping made by kartoita() or
+// this function; uusi >= koko.
 void* kasvata_kartta(void* alku, std::size_t koko, std::size_t uusi);
 
+// Gives back [alku, alku + koko) of a mapping.
+// REQUIRES: alku is on a page boundary and the range lies in a mapping made
+// here; a part of one may be given back, as the rule base's node arena does
+// to align its own.
 void pura_kartta(void* alku, std::size_t koko);
 
 // Advice that the pages in [alku, alku + pituus) are no longer needed: Linux
-// frees them at once (a later read gives zeros); elsewhere they stay until
-// the mapping goes. Callers must not read them again.
+// frees them at once (a later read gives zeros); elsewhere they keep their
+// bytes until the mapping goes. What they hold is therefore unspecified: the
+// caller may write them again, but must not read a byte it has not written
+// since.
+// REQUIRES: alku is on a page boundary of a mapping made here.
 void luovu_sivuista(void* alku, std::size_t pituus);
 
 // Advice that the range would gain from huge pages, where the system has
-// them; nothing elsewhere.
+// them; nothing elsewhere. Only advice: the memory works the same without.
+// REQUIRES: alku is on a page boundary of a mapping made here.
 void suosi_isoja_sivuja(void* alku, std::size_t pituus);
 
 // The file names under which libedit is tried, in order, ending in nullptr:
@@ -47,21 +52,6 @@ void suosi_isoja_sivuja(void* alku, std::size_t pituus);
 // path. A build may replace the list with -DMUUNNOS_LIBEDIT_NIMET='"a", "b"'
 // on this source (a test of the program without libedit does).
 const char* const* libeditin_nimet();
-
-// For the tests. A pseudo-terminal pair of rivit by sarakkeet, both ends
-// closed on exec: isanta the master side, laite the terminal. False when no
-// pair could be opened.
-bool avaa_pty(int& isanta, int& laite, unsigned short rivit, unsigned short sarakkeet);
-
-// For the tests, in a child that has just called setsid(): laite becomes the
-// controlling terminal of its session.
-bool ota_ohjaavaksi(int laite);
-
-// For the tests. A file that holds no name of its own where the system has
-// such files, and its path for open(); sulje_muistitiedosto() closes it and
-// removes the file where it has a name. -1 on failure.
-int avaa_muistitiedosto(std::string& polku);
-void sulje_muistitiedosto(int kuvaaja, const std::string& polku);
 
 }  // namespace jarjestelma
 

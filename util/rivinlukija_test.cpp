@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "util/jarjestelma.h"
+#include "tests/tuki/jarjestelma_testeille.h"
 
 namespace {
 

@@ -62,14 +62,14 @@ fi
 # The line editor opens libedit at run time, out of dpkg-shlibdeps' sight,
 # so the package names it by hand, and nothing may link it. The version in
 # Depends must be the one libedit2's symbols file gives for the newest of
-# the functions the editor looks up (util/riviedi.cpp): no older libedit2
+# the functions the editor looks up (paate/libedit.cpp): no older libedit2
 # has them all.
 if grep -q '^MUUNNOS_RIVIEDITORI:BOOL=ON' "$rakennus/CMakeCache.txt"; then
   symbolit=$(dpkg-query --control-path libedit2 symbols 2>/dev/null | head -n 1)
   [ -n "$symbolit" ] && [ -f "$symbolit" ] || virhe "libedit2 has no symbols file"
-  funktiot=$(grep -o 'hae(kirjasto, "[a-z_]*"' "$(dirname "${BASH_SOURCE[0]}")/../../util/riviedi.cpp" |
+  funktiot=$(grep -o 'hae(kirjasto, "[a-z_]*"' "$(dirname "${BASH_SOURCE[0]}")/../../paate/libedit.cpp" |
     sed 's/.*"\(.*\)"/\1/')
-  [ -n "$funktiot" ] || virhe "no libedit functions found in util/riviedi.cpp"
+  [ -n "$funktiot" ] || virhe "no libedit functions found in paate/libedit.cpp"
   vahimmais=0
   for funktio in $funktiot; do
     versio_f=$(awk -v s="$funktio@Base" '$1 == s { print $2 }' "$symbolit")
@@ -128,7 +128,7 @@ for ohjelma in muunnos muunnos-tarkista; do
 done
 komennot=$rakennus/compile_commands.json
 [ -f "$komennot" ] || virhe "no $komennot"
-for lahde in front/main.cpp tarkistus/main.cpp lataus/lataus.cpp; do
+for lahde in front/main.cpp tarkistus/main.cpp front/lataus.cpp; do
   grep -F '"command"' "$komennot" | grep -F "/$lahde" >"$tyo/komento" || true
   grep -q -- '-D_FORTIFY_SOURCE=2' "$tyo/komento" ||
     virhe "$lahde is compiled without -D_FORTIFY_SOURCE=2"

@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "util/jarjestelma.h"
+#include "tests/tuki/jarjestelma_testeille.h"
 
 namespace {
 

@@ -1,23 +1,21 @@
-#include "util/riviedi.h"
+#include "paate/riviedi.h"
 
-#include <dlfcn.h>
-#include <histedit.h>
 #include <locale.h>
 #include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 #include <wchar.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <utility>
 
-#include "util/jarjestelma.h"
+#include "paate/libedit.h"
+#include "paate/nappaimet.h"
+#include "paate/signaalit.h"
 #include "util/teksti.h"
 #include "util/utf8.h"
 
@@ -32,126 +30,13 @@ constexpr std::size_t kKysyttavaLista = 100;
 constexpr int kJaksonOdotus = 50;
 constexpr wchar_t kEsc = 0x1B;
 constexpr wchar_t kCtrlV = 0x16;  // libedit's quoted insert in the emacs map
-// The terminal's bracketed paste: on, off, and the marks around a paste.
-constexpr char kLiitePaalle[] = "\x1b[?2004h";
-constexpr char kLiitePois[] = "\x1b[?2004l";
+// The marks of the terminal's bracketed paste around a paste.
 constexpr std::string_view kLiiteAlkaa = "[200~";
 constexpr std::string_view kLiiteLoppuu = "[201~";
 // Shown under a screen of a list taller than the window.
 constexpr char kLisaa[] = "--Lisää-- (välilyönti, Enter tai q)";
 
 bool onko_tyhja(std::string_view rivi) { return karsi_valit(rivi).empty(); }
-
-// libedit is opened when the first editor is made, not linked: linked, it
-// and the libraries it needs would be loaded and bound at every start of the
-// program, and most runs read a pipe or a file. Its functions are called
-// through this table, filled from the library or not at all.
-struct Libedit {
-  decltype(&::el_init) el_init;
-  decltype(&::el_end) el_end;
-  decltype(&::el_set) el_set;
-  decltype(&::el_wset) el_wset;
-  decltype(&::el_get) el_get;
-  decltype(&::el_wgets) el_wgets;
-  decltype(&::el_wline) el_wline;
-  decltype(&::el_cursor) el_cursor;
-  decltype(&::el_winsertstr) el_winsertstr;
-  decltype(&::el_deletestr) el_deletestr;
-  decltype(&::el_resize) el_resize;
-  decltype(&::history_winit) history_winit;
-  decltype(&::history_wend) history_wend;
-  decltype(&::history_w) history_w;
-};
-
-template <typename Funktio>
-bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
-  funktio = reinterpret_cast<Funktio>(dlsym(kirjasto, nimi));
-  return funktio != nullptr;
-}
-
-const Libedit* avaa_libedit() {
-  void* kirjasto = nullptr;
-  for (const char* const* nimi = jarjestelma::libeditin_nimet(); kirjasto == nullptr && *nimi;
-       ++nimi) {
-    kirjasto = dlopen(*nimi, RTLD_NOW | RTLD_LOCAL);
-  }
-  if (kirjasto == nullptr) return nullptr;
-  static Libedit funktiot;
-  const bool loytyi =
-      hae(kirjasto, "el_init", funktiot.el_init) && hae(kirjasto, "el_end", funktiot.el_end) &&
-      hae(kirjasto, "el_set", funktiot.el_set) && hae(kirjasto, "el_wset", funktiot.el_wset) &&
-      hae(kirjasto, "el_get", funktiot.el_get) && hae(kirjasto, "el_wgets", funktiot.el_wgets) &&
-      hae(kirjasto, "el_wline", funktiot.el_wline) &&
-      hae(kirjasto, "el_cursor", funktiot.el_cursor) &&
-      hae(kirjasto, "el_winsertstr", funktiot.el_winsertstr) &&
-      hae(kirjasto, "el_deletestr", funktiot.el_deletestr) &&
-      hae(kirjasto, "el_resize", funktiot.el_resize) &&
-      hae(kirjasto, "history_winit", funktiot.history_winit) &&
-      hae(kirjasto, "history_wend", funktiot.history_wend) &&
-      hae(kirjasto, "history_w", funktiot.history_w);
-  return loytyi ? &funktiot : nullptr;
-}
-
-// The table; null when libedit cannot be opened. Only a Riviedi that is
-// kunnossa() calls through it.
-const Libedit* libedit_jos_on() {
-  static const Libedit* const funktiot = avaa_libedit();
-  return funktiot;
-}
-
-const Libedit& libedit() { return *libedit_jos_on(); }
-
-// Set when the program is continued after a stop (Ctrl-Z, then fg). libedit
-// puts the terminal back in its mode then, but does not draw the line
-// again; lue_merkki() has it drawn when the read the signal broke returns.
-volatile std::sig_atomic_t jatkettu = 0;
-// Set when the window's size changes; lue_merkki() has the line drawn again
-// at the new width.
-volatile std::sig_atomic_t koko_muuttui = 0;
-// Whether the terminal's bracketed paste is on, for the signal handlers.
-volatile std::sig_atomic_t liitetila_paalla = 0;
-
-void merkitse_jatko(int) { jatkettu = 1; }
-
-void merkitse_koko(int) { koko_muuttui = 1; }
-
-// Safe in a signal handler.
-void liitetila_pois() {
-  if (liitetila_paalla == 0) return;
-  const ssize_t kirjoitettu = write(STDOUT_FILENO, kLiitePois, sizeof kLiitePois - 1);
-  static_cast<void>(kirjoitettu);
-  liitetila_paalla = 0;
-}
-
-void aseta_kasittelija(int signaali, void (*kasittelija)(int)) {
-  struct sigaction toiminto {};
-  toiminto.sa_handler = kasittelija;
-  sigemptyset(&toiminto.sa_mask);
-  sigaction(signaali, &toiminto, nullptr);
-}
-
-// A signal that stops or ends the program turns the paste mode off and then
-// does what it does by default: raised again here, it waits until the
-// handler returns.
-void pois_ja_oletustoiminto(int signaali) {
-  liitetila_pois();
-  aseta_kasittelija(signaali, SIG_DFL);
-  raise(signaali);
-}
-
-// libedit's own handlers, installed while it reads, pass the signals on to
-// these ones. A signal the program was started to ignore stays ignored, and
-// the handler of a stop is set again after each stop.
-void kuuntele_signaaleja() {
-  aseta_kasittelija(SIGCONT, merkitse_jatko);
-  aseta_kasittelija(SIGWINCH, merkitse_koko);
-  for (const int signaali : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
-    struct sigaction nyt {};
-    if (sigaction(signaali, nullptr, &nyt) == 0 && nyt.sa_handler == SIG_DFL) {
-      aseta_kasittelija(signaali, pois_ja_oletustoiminto);
-    }
-  }
-}
 
 int tekstin_arvo(EditLine* el, const char* nimi, int oletus) {
   int arvo = 0;
@@ -204,28 +89,6 @@ std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys
     teksti.append(rivin_loppu ? 1 : sarake - nimet[i].size(), rivin_loppu ? '\n' : ' ');
   }
   return teksti;
-}
-
-std::size_t ohjausjakson_pituus(std::string_view tavut) {
-  if (tavut.empty()) return std::string_view::npos;
-  if (tavut[0] == 'O') return tavut.size() >= 2 ? 2 : std::string_view::npos;
-  if (tavut[0] != '[') return 0;
-  for (std::size_t i = 1; i < tavut.size(); ++i) {
-    const auto tavu = static_cast<unsigned char>(tavut[i]);
-    if (tavu >= 0x40 && tavu <= 0x7E) return i + 1;
-    if (tavu < 0x20 || tavu > 0x3F) return 0;
-  }
-  return std::string_view::npos;
-}
-
-bool onko_siirtonappain(std::string_view jakso) {
-  if (jakso.size() < 2) return false;
-  const char loppu = jakso.back();
-  if (std::string_view("ABCDHF").find(loppu) != std::string_view::npos) return true;
-  // Home and End as the VT220 keypad sends them: ESC [ 1 ~ and so on.
-  const std::string_view numero = jakso.substr(1, jakso.size() - 2);
-  return loppu == '~' && jakso[0] == '[' &&
-         (numero == "1" || numero == "4" || numero == "7" || numero == "8");
 }
 
 Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
@@ -288,10 +151,7 @@ bool Riviedi::lue(std::string& rivi) {
   int pituus = 0;
   const wchar_t* luettu = nullptr;
   kuuntele_signaaleja();
-  if (koko_muuttui != 0) {
-    koko_muuttui = 0;
-    libedit().el_resize(el);
-  }
+  if (ota_koko_muuttunut()) libedit().el_resize(el);
   edellinen = viimeinen = 0;
   liitetila(true);
   {
@@ -379,16 +239,12 @@ int Riviedi::lue_syotteesta(wchar_t& merkki) {
 }
 
 void Riviedi::piirra_signaalin_jalkeen() {
-  if (jatkettu != 0) {
-    jatkettu = 0;
+  if (ota_jatkettu()) {
     kuuntele_signaaleja();
     liitetila(true);
     libedit().el_set(el, EL_REFRESH);
   }
-  if (koko_muuttui != 0) {
-    koko_muuttui = 0;
-    sovita_kokoon();
-  }
+  if (ota_koko_muuttunut()) sovita_kokoon();
 }
 
 // After an ESC from the terminal: the marks of a paste are taken here, and
@@ -580,11 +436,9 @@ bool Riviedi::lue_lisaa(int millisekunteja) {
 
 void Riviedi::liitetila(bool paalle) {
   std::fflush(stdout);
-  if (!paalle) {
+  if (paalle) {
+    liitetila_paalle();
+  } else {
     liitetila_pois();
-    return;
   }
-  std::fputs(kLiitePaalle, stdout);
-  std::fflush(stdout);
-  liitetila_paalla = 1;
 }

@@ -1,5 +1,5 @@
-#ifndef MUUNNOS_UTIL_VIRHE_H
-#define MUUNNOS_UTIL_VIRHE_H
+#ifndef MUUNNOS_FRONT_VIRHE_H
+#define MUUNNOS_FRONT_VIRHE_H
 
 // The prefix that begins every error line the program writes to standard
 // error, and the one error line for memory running out.

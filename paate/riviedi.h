@@ -1,5 +1,5 @@
-#ifndef MUUNNOS_UTIL_RIVIEDI_H
-#define MUUNNOS_UTIL_RIVIEDI_H
+#ifndef MUUNNOS_PAATE_RIVIEDI_H
+#define MUUNNOS_PAATE_RIVIEDI_H
 
 // Lines read at a terminal through libedit: the usual editing keys, a
 // history of the lines of this session, kept in the process only, and Tab
@@ -9,9 +9,10 @@
 // util/utf8, a byte that is not part of a valid UTF-8 character standing for
 // itself, whatever the locale. The terminal is in its normal mode again
 // whenever lue() has returned, and libedit's signal handlers restore it
-// before a signal ends the program. Built only with libedit's headers
-// (MUUNNOS_RIVIEDITORI); the library itself is opened when the first editor
-// is made, and where it cannot be, the editor is not kunnossa().
+// before a signal ends the program (paate/signaalit turns the paste mode
+// off then). Built only with libedit's headers (MUUNNOS_RIVIEDITORI); the
+// library itself is opened when the first editor is made (paate/libedit),
+// and where it cannot be, the editor is not kunnossa().
 
 #include <cstddef>
 #include <functional>
@@ -33,15 +34,6 @@ using Taydennin = std::function<Taydennys(std::string_view ennen, bool toinen)>;
 // The names as lines of columns for a screen leveys columns wide, in the
 // given order across each line; one name a line when they do not fit.
 std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys);
-
-// The length of the terminal's control sequence that follows an ESC at the
-// start of tavut: a CSI sequence ("[", parameters, a final byte) or an SS3
-// one ("O" and one byte). 0 when tavut begins with anything else;
-// std::string_view::npos when the sequence has not yet ended.
-std::size_t ohjausjakson_pituus(std::string_view tavut);
-
-// Whether the sequence after an ESC is an arrow key, Home or End.
-bool onko_siirtonappain(std::string_view jakso);
 
 struct editline;
 struct historyW;

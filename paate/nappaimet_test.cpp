@@ -1,4 +1,4 @@
-#include "util/riviedi.h"
+#include "paate/nappaimet.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,6 @@
 #include <vector>
 
 namespace {
-
-TEST(Sarakkeina, RiveittainNayttoonMahtuen) {
-  const std::vector<std::string> nimet = {"m", "mil", "mile", "mm", "mph"};
-  // Columns five wide (the longest name and two blanks), across each line.
-  EXPECT_EQ(sarakkeina(nimet, 80), "m     mil   mile  mm    mph\n");
-  EXPECT_EQ(sarakkeina(nimet, 16), "m     mil   mile\nmm    mph\n");
-  EXPECT_EQ(sarakkeina(nimet, 3), "m\nmil\nmile\nmm\nmph\n");
-}
 
 // The bytes after an ESC: how long the key's sequence is, and whether it is
 // one of the keys that end a search and then move.

@@ -1,4 +1,4 @@
-#include "lataus/lataus.h"
+#include "front/lataus.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,6 +1,4 @@
-// The calls of the seam that only the tests and fuzz targets make (see
-// util/jarjestelma.h); kept out of the programs' library so that the
-// programs do not link the terminal functions.
+#include "tests/tuki/jarjestelma_testeille.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -9,8 +7,6 @@
 
 #include <cstdlib>
 #include <string>
-
-#include "util/jarjestelma.h"
 
 #if defined(__linux__) && !defined(MUUNNOS_SIIRRETTAVA)
 #define MUUNNOS_LINUX 1
@@ -46,6 +42,14 @@ bool avaa_posix_pty(int& isanta, int& laite, const winsize& koko) {
 #endif
 
 }  // namespace
+
+bool siirrettava() {
+#ifdef MUUNNOS_LINUX
+  return false;
+#else
+  return true;
+#endif
+}
 
 bool avaa_pty(int& isanta, int& laite, unsigned short rivit, unsigned short sarakkeet) {
   winsize koko{};

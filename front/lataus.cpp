@@ -1,4 +1,4 @@
-#include "lataus/lataus.h"
+#include "front/lataus.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "front/virhe.h"
 #include "util/jarjestelma.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
-#include "util/virhe.h"
 
 namespace {
 

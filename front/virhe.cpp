@@ -1,4 +1,4 @@
-#include "util/virhe.h"
+#include "front/virhe.h"
 
 #include <iostream>
 

@@ -1,4 +1,4 @@
-#include "front/taydennys.h"
+#include "paate/taydennys.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,19 @@
+#ifndef MUUNNOS_PAATE_NAPPAIMET_H
+#define MUUNNOS_PAATE_NAPPAIMET_H
+
+// The control sequences that a terminal sends for a key, read by the line
+// editor after an ESC: how long one is, and which of them move the cursor.
+
+#include <cstddef>
+#include <string_view>
+
+// The length of the terminal's control sequence that follows an ESC at the
+// start of tavut: a CSI sequence ("[", parameters, a final byte) or an SS3
+// one ("O" and one byte). 0 when tavut begins with anything else;
+// std::string_view::npos when the sequence has not yet ended.
+std::size_t ohjausjakson_pituus(std::string_view tavut);
+
+// Whether the sequence after an ESC is an arrow key, Home or End.
+bool onko_siirtonappain(std::string_view jakso);
+
+#endif
