@@ -3,7 +3,6 @@
 #include <iostream>
 #include <string_view>
 
-#include "front/vihje.h"
 #include "front/virhe.h"
 #include "util/luku.h"
 #include "util/nakyva.h"
@@ -25,30 +24,15 @@ bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto
   return Saantokanta::onko_yksikko(lahto) && Saantokanta::onko_yksikko(tulos);
 }
 
-namespace {
-
-// At a terminal an error line is followed by a line that says what went
-// wrong, where that can be told; through a pipe or into a file the error
-// line stands alone.
-void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi) {
-  if (!onko_paatteelle(std::cerr)) return;
-  const std::string teksti = vihje(kanta, rivi);
-  if (!teksti.empty()) std::cerr << "  " << lainaus(teksti) << '\n';
-}
-
-}  // namespace
-
-void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
-  std::string lahto;
-  std::string tulos;
-  double arvo = 0;
-  if (!jasentele_muunnos(rivi, arvo, lahto, tulos)) {
+Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi) {
+  Muunnospyynto pyynto;
+  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  if (!pyynto.jasennelty) {
     std::cerr << ERR << "virheellinen muunnospyyntö '" << lainaus(rivi) << "'\n";
-    kirjoita_vihje(kanta, rivi);
-    return;
+    return pyynto;
   }
   try {
-    const double vastaus = kanta.muunna(lahto, tulos, arvo);
+    const double vastaus = kanta.muunna(pyynto.lahto, pyynto.tulos, pyynto.arvo);
     // A line feed without a flush: the line reader flushes standard output
     // before it waits, and standard error is tied to it, so the answer is
     // written out before the next read or error line, as it would be after a
@@ -57,8 +41,13 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
     const std::size_t pituus = kirjoita_luku(teksti, vastaus);
     teksti[pituus] = '\n';
     std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
+    pyynto.vastattu = true;
   } catch (const Saantokanta::EEiReittia&) {
     std::cerr << ERR << "tuntematon muunnos '" << lainaus(rivi) << "'\n";
-    kirjoita_vihje(kanta, rivi);
   }
+  return pyynto;
+}
+
+void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
+  vastaa_muunnokseen(kanta, rivi);
 }

@@ -4,7 +4,8 @@
 // Conversion requests typed at the prompt: "value source-unit target-unit".
 // jasentele_muunnos() only parses; prosessoi_muunnos() answers one line with
 // exactly one output line, the value on standard output or an error line on
-// standard error.
+// standard error, and vastaa_muunnokseen() does the same and tells what
+// became of the line, so that the dialogue can explain a refusal.
 
 #include <string>
 
@@ -15,6 +16,22 @@
 // lahto and tulos hold it. Whether the units exist is not looked at.
 bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
                        std::string& tulos);
+
+// A request line as vastaa_muunnokseen() parsed and answered it.
+struct Muunnospyynto {
+  // The line is a well-formed request; only then do arvo, lahto and tulos
+  // hold it.
+  bool jasennelty = false;
+  // Its value was written on standard output; false after an error line.
+  bool vastattu = false;
+  double arvo = 0;
+  std::string lahto;
+  std::string tulos;
+};
+
+// Answers one request line against kanta, as prosessoi_muunnos() does, and
+// returns its parse and whether it was answered. Writes nothing more.
+Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi);
 
 // Answers one request line against kanta. The answer ends with a line feed
 // but is not flushed: the line reader flushes standard output before it

@@ -6,7 +6,6 @@
 #include <map>
 #include <tuple>
 
-#include "front/pyynto.h"
 #include "util/ehdotus.h"
 #include "util/luku.h"
 #include "util/teksti.h"
@@ -204,11 +203,7 @@ std::vector<std::string> lahimmat_yhteydessa(const Saantokanta& kanta, std::stri
   return lahimmat_nimet(nimi, ehdokkaat, kLahimpia);
 }
 
-std::string vihje(const Saantokanta& kanta, std::string_view rivi) {
-  const std::string kokonainen(rivi);
-  double arvo = 0;
-  std::string lahto;
-  std::string tulos;
-  if (jasentele_muunnos(kokonainen, arvo, lahto, tulos)) return reitin_vihje(kanta, lahto, tulos);
+std::string vihje(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
+  if (pyynto.jasennelty) return reitin_vihje(kanta, pyynto.lahto, pyynto.tulos);
   return muodon_vihje(kanta, rivi);
 }

@@ -7,6 +7,14 @@
 
 namespace {
 
+// The request handler's parse of rivi, from which the dialogue asks for the
+// hint.
+Muunnospyynto jasennetty(const std::string& rivi) {
+  Muunnospyynto pyynto;
+  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  return pyynto;
+}
+
 const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
 
 // Lengths, masses, speeds, temperatures and times: quantities no rule joins.
@@ -95,7 +103,7 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5 m m", ""},
   };
   for (const Tapaus& t : tapaukset)
-    EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << "'" << t.rivi << "'";
+    EXPECT_EQ(vihje(kanta, t.rivi, jasennetty(t.rivi)), t.vihje) << "'" << t.rivi << "'";
 }
 
 }  // namespace

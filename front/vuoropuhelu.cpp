@@ -7,7 +7,9 @@
 #include <string>
 
 #include "front/pyynto.h"
+#include "front/vihje.h"
 #include "front/virhe.h"
+#include "util/nakyva.h"
 #include "util/rivinlukija.h"
 
 #ifdef MUUNNOS_RIVIEDITORI
@@ -24,15 +26,26 @@ bool lopeta() {
   return !std::cout.fail();
 }
 
-// Reads one request with lue (false at the end of input) and answers it.
-// Memory running out while the request is read or answered drops it, with
-// its error line and the memory its line held; the dialogue goes on, since
-// a later request may fit.
+// At a terminal an error line is followed by a line that says what went
+// wrong, where that can be told; through a pipe or into a file the error
+// line stands alone.
+void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
+                    const Muunnospyynto& pyynto) {
+  if (!onko_paatteelle(std::cerr)) return;
+  const std::string teksti = vihje(kanta, rivi, pyynto);
+  if (!teksti.empty()) std::cerr << "  " << lainaus(teksti) << '\n';
+}
+
+// Reads one request with lue (false at the end of input) and answers it,
+// with a hint under a refusal. Memory running out while the request is read or answered drops it,
+// with its error line and the memory its line held; the dialogue goes on, since a later request may
+// fit.
 template <class Lukija>
 bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue) {
   try {
     if (!lue(rivi)) return false;
-    prosessoi_muunnos(kanta, rivi);
+    const Muunnospyynto pyynto = vastaa_muunnokseen(kanta, rivi);
+    if (!pyynto.vastattu) kirjoita_vihje(kanta, rivi, pyynto);
   } catch (const std::bad_alloc&) {
     std::string().swap(rivi);
     ilmoita_muistivirhe();

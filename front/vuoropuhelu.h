@@ -6,8 +6,11 @@
 // read error). No request line ends the dialogue. At the end the line of the
 // last prompt is ended with a line feed and standard output is flushed.
 // When standard input and standard output are both terminals, and the
-// program links libedit, lines are read through the line editor, with Tab
-// completing unit names; the answers and error lines are the same.
+// program is built with the line editor (MUUNNOS_RIVIEDITORI) and can open
+// libedit at run time, lines are read through the editor (paate/riviedi),
+// with Tab completing unit names; the answers and error lines are the same.
+// At a terminal, standard error a terminal too, a refused line's error line
+// is followed by its hint (front/vihje).
 
 #include "rules/saantokanta.h"
 
