@@ -20,7 +20,7 @@ int aja(int argc, char** argv) {
   // not keep in step with C stdio and may keep buffers of their own: lines
   // are then read a buffer at a time instead of a character at a time. C
   // stdio is still written at a terminal, where libedit writes the prompt and
-  // the line through it and util/riviedi.cpp writes the Tab list with fputc
+  // the line through it and paate/riviedi.cpp writes the Tab list with fputc
   // and fputs; the screen keeps its order because the dialogue flushes
   // std::cout before each read of the editor. Standard error stays tied to
   // standard output, so answers are flushed before every error line;
