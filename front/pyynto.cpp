@@ -24,13 +24,16 @@ bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto
   return Saantokanta::onko_yksikko(lahto) && Saantokanta::onko_yksikko(tulos);
 }
 
-Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi) {
-  Muunnospyynto pyynto;
-  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
-  if (!pyynto.jasennelty) {
-    std::cerr << ERR << "virheellinen muunnospyyntö '" << lainaus(rivi) << "'\n";
-    return pyynto;
-  }
+namespace {
+
+// Writes the answer to a parsed request, or its error line when no route
+// joins its units; true when it was answered. Kept out of line so that the
+// frame a missing route's exception unwinds to is this small one: the
+// unwinder interprets a frame's call frame information up to the call, and
+// in the caller, with the parse and its error path before the call, that
+// costs about 700 instructions more for every request without a route.
+[[gnu::noinline]] bool kirjoita_vastaus(const Saantokanta& kanta, const std::string& rivi,
+                                        const Muunnospyynto& pyynto) {
   try {
     const double vastaus = kanta.muunna(pyynto.lahto, pyynto.tulos, pyynto.arvo);
     // A line feed without a flush: the line reader flushes standard output
@@ -41,9 +44,22 @@ Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& ri
     const std::size_t pituus = kirjoita_luku(teksti, vastaus);
     teksti[pituus] = '\n';
     std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
-    pyynto.vastattu = true;
+    return true;
   } catch (const Saantokanta::EEiReittia&) {
     std::cerr << ERR << "tuntematon muunnos '" << lainaus(rivi) << "'\n";
+    return false;
+  }
+}
+
+}  // namespace
+
+Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi) {
+  Muunnospyynto pyynto;
+  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  if (!pyynto.jasennelty) {
+    std::cerr << ERR << "virheellinen muunnospyyntö '" << lainaus(rivi) << "'\n";
+  } else {
+    pyynto.vastattu = kirjoita_vastaus(kanta, rivi, pyynto);
   }
   return pyynto;
 }
