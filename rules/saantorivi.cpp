@@ -45,7 +45,7 @@ bool lue_virran_luku(std::istream& virta, std::string_view rivi, double& arvo) {
 
 // A failed number read that consumed nothing found no number at all; one
 // that consumed something found a malformed or out-of-range one.
-Rivivirhe lukuvirhe(std::istream& virta, std::size_t alku) {
+Rivivirhe luvun_virhe(std::istream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
@@ -191,7 +191,7 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi) {
   // every later read would fail and the line could only be refused.
   jasennys.kerroinkohta = lukukohta(virta);
   if (!lue_virran_luku(virta, rivi, jasennys.kerroin)) {
-    return hylkaa(lukuvirhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
+    return hylkaa(luvun_virhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
   }
   while (virta.get(merkki) && onko_vali(merkki)) {
   }
@@ -216,7 +216,7 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi) {
   if (virta.eof()) return hylkaa(Rivivirhe::odotettiin_lukua, rivi.size());
   const std::size_t lisayskohta = lukukohta(virta);
   if (!lue_virran_luku(virta, rivi, jasennys.lisays)) {
-    return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
+    return hylkaa(luvun_virhe(virta, lisayskohta), lisayskohta);
   }
   if (miinus) jasennys.lisays = -jasennys.lisays;
   if (virta.get(merkki)) return hylkaa(Rivivirhe::ylimaaraista_tekstia, merkin_kohta());

@@ -59,7 +59,7 @@ int alue(std::string_view rivi, std::size_t kohta) {
   return std::fabs(arvo) >= 1 ? 1 : -1;
 }
 
-std::string lukuvirhe(std::string_view rivi, std::size_t kohta) {
+std::string luvun_virheviesti(std::string_view rivi, std::size_t kohta) {
   switch (alue(rivi, kohta)) {
     case 1:
       return "luku on liian suuri";
@@ -82,7 +82,7 @@ std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
     case Rivivirhe::odotettiin_lukua:
       return "odotettiin lukua";
     case Rivivirhe::virheellinen_luku:
-      return lukuvirhe(rivi, jasennys.virhekohta);
+      return luvun_virheviesti(rivi, jasennys.virhekohta);
     case Rivivirhe::odotettiin_kertomerkkia:
       return "odotettiin '*'";
     case Rivivirhe::odotettiin_etumerkkia:
