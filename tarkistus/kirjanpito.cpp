@@ -38,15 +38,7 @@ std::string pisteella(std::string_view rivi, std::size_t pilkku) {
   std::size_t alku = pilkku;
   while (alku > 0 && onko_numero(rivi[alku - 1])) --alku;
   if (alku > 0 && (rivi[alku - 1] == '-' || rivi[alku - 1] == '+')) --alku;
-  // A number holds no white space.
-  const std::size_t loppu = std::min(rivi.find_first_of(" \t\v\f\r", pilkku), rivi.size());
-  std::string luku(rivi.substr(alku, loppu - alku));
-  luku[pilkku - alku] = '.';
-  double arvo = 0;
-  std::size_t pituus = 0;
-  lue_luku(luku, arvo, pituus);
-  luku.resize(pituus);
-  return luku;
+  return pilkku_pisteeksi(rivi, alku, pilkku);
 }
 
 // How strtod() finds the number at kohta: 1 beyond the range of a double,
@@ -71,7 +63,7 @@ std::string luvun_virheviesti(std::string_view rivi, std::size_t kohta) {
 
 std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
   const std::string piste = pisteella(rivi, jasennys.virhekohta);
-  if (!piste.empty()) return "desimaalierotin on piste: " + lainattu(piste);
+  if (!piste.empty()) return std::string(kDesimaalierotinOnPiste) + lainattu(piste);
   switch (jasennys.virhe) {
     case Rivivirhe::ei_virhetta:
       break;
