@@ -250,7 +250,7 @@ Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
 
 void Kirjanpito::kirjaa_pari(Rivisaanto saanto, bool kaanteinen) {
   const auto [paikka, uusi] = parit.try_emplace(parin_avain(saanto.lahto, saanto.tulos));
-  if (uusi && !yhdista(saanto.lahto, saanto.tulos) && !sykli) sykli = saanto.rivinumero;
+  if (uusi && !ryhmat.liita(saanto.lahto, saanto.tulos) && !sykli) sykli = saanto.rivinumero;
   Pari& pari = paikka->second;
   const int ylos = saanto.lahto < saanto.tulos ? 0 : 1;
   const Saanto oma(saanto.kerroin, saanto.lisays);
@@ -324,7 +324,7 @@ std::uint32_t Kirjanpito::tunnus(const std::optional<std::uint32_t>& vanha,
   const auto uusi = static_cast<std::uint32_t>(yksikot.size());
   // The map's nodes stay where they are when it grows.
   yksikot.push_back(&tunnukset.emplace(nimi, uusi).first->first);
-  ryhmat.push_back(uusi);
+  ryhmat.lisaa();
   return uusi;
 }
 
@@ -345,17 +345,4 @@ std::optional<Alkupera> Kirjanpito::hae_alkupera(const std::string& lahto,
   const auto t = etsi_tunnus(tulos);
   if (!s || !t) return std::nullopt;
   return alkupera(*s, *t);
-}
-
-bool Kirjanpito::yhdista(std::uint32_t a, std::uint32_t b) {
-  a = edustaja(a);
-  b = edustaja(b);
-  if (a == b) return false;
-  ryhmat[std::max(a, b)] = std::min(a, b);
-  return true;
-}
-
-std::uint32_t Kirjanpito::edustaja(std::uint32_t u) {
-  while (ryhmat[u] != u) u = ryhmat[u] = ryhmat[ryhmat[u]];
-  return u;
 }

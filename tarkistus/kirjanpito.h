@@ -24,6 +24,7 @@
 #include "rules/saantokanta.h"
 #include "rules/saantorivi.h"
 #include "tarkistus/havainto.h"
+#include "tarkistus/liitokset.h"
 
 // The line a stored rule came from: given there, or computed as the inverse
 // of the rule given there.
@@ -115,9 +116,6 @@ class Kirjanpito {
   std::uint32_t tunnus(const std::optional<std::uint32_t>& vanha, const std::string& nimi);
   const Pari* etsi_pari(std::uint32_t a, std::uint32_t b) const;
   std::optional<Alkupera> alkupera(std::uint32_t lahto, std::uint32_t tulos) const;
-  // Joins the groups of a and b; false when they were one group already.
-  bool yhdista(std::uint32_t a, std::uint32_t b);
-  std::uint32_t edustaja(std::uint32_t u);
 
   Saantokanta kanta;
   // Unit names by number, each pointing to its key in tunnukset.
@@ -125,8 +123,8 @@ class Kirjanpito {
   std::unordered_map<std::string, std::uint32_t> tunnukset;
   // Keyed by the two unit numbers, the lower in the high half.
   std::unordered_map<std::uint64_t, Pari> parit;
-  // The groups of units joined so far, as disjoint sets with path halving.
-  std::vector<std::uint32_t> ryhmat;
+  // The groups of units joined so far.
+  Liitokset ryhmat;
   std::optional<std::size_t> sykli;
   std::size_t hyvaksyttyja = 0;
   std::vector<Havainto> havainnot;
