@@ -39,10 +39,8 @@ bool samat(const Saantorivi& a, const Saantorivi& b) {
 bool tallenna_virrasta(Saantokanta& kanta, const std::string& rivi) {
   const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
-  if (!Saantokanta::onko_yksikko(jasennys.tulos) || !Saantokanta::onko_yksikko(jasennys.lahto)) {
-    return false;
-  }
-  return kanta.lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
+  return kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
+      .tallennettu();
 }
 
 void kokeile_luku(std::string_view luku) {

@@ -48,7 +48,6 @@
 #include "rules/solmuvaraaja.h"
 
 class Reittihaku;
-struct Saantorivinakyma;
 
 class Saantokanta {
  public:
@@ -64,8 +63,16 @@ class Saantokanta {
     std::string tulosyksikko;
   };
 
-  // Why a rule is refused, in the order the tests are made.
-  enum class Hylkays { ei_hylatty, nollakerroin, kaanteinen_ei_aarellinen, sama_yksikko };
+  // Why a rule is refused, in the order the tests are made; only
+  // tallenna_rivi() judges the names.
+  enum class Hylkays {
+    ei_hylatty,
+    tulos_ei_yksikko,
+    lahto_ei_yksikko,
+    nollakerroin,
+    kaanteinen_ei_aarellinen,
+    sama_yksikko
+  };
 
   // What tallenna_saanto() did with one rule.
   struct Tallennus {
@@ -95,6 +102,14 @@ class Saantokanta {
   // a factor whose inverse is not finite, and the same unit on both sides.
   Tallennus tallenna_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                             double lisays);
+
+  // The rule of one parsed database line, "tulos = kerroin * lahto +
+  // lisays": refused, changing nothing, unless both names are unit names
+  // (the target judged first), and then stored by tallenna_saanto(). The one
+  // way from a parsed line to the rule base, for the main program, the
+  // database checker and the fuzz targets' reference.
+  Tallennus tallenna_rivi(std::string_view tulos, std::string_view lahto, double kerroin,
+                          double lisays);
 
   // tallenna_saanto(), true when the rule was stored.
   bool lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin, double lisays);
@@ -174,8 +189,6 @@ class Saantokanta {
   // The inverse of saanto from tulos to lahto, unless that direction has a
   // rule or the inverse's factor is zero; true when it was stored.
   bool tallenna_kaanteinen(std::string_view lahto, std::string_view tulos, const Saanto& saanto);
-  // The rule of a parsed line, once both its names are unit names.
-  bool tallenna_nimet_ensin(const Saantorivinakyma& jasennys);
 
   Saannot saannot;
 };

@@ -89,6 +89,8 @@ std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys,
                           std::string_view rivi) {
   switch (syy) {
     case Saantokanta::Hylkays::ei_hylatty:
+    case Saantokanta::Hylkays::tulos_ei_yksikko:
+    case Saantokanta::Hylkays::lahto_ei_yksikko:
       break;
     case Saantokanta::Hylkays::nollakerroin:
       // A factor written as a number too small for a double reads as zero.
@@ -125,7 +127,6 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
     hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys, siistitty));
     return false;
   }
-  if (!tarkista_nimet(rivinumero, rivi, siirto, jasennys)) return false;
   return tallenna(rivinumero, rivi, siirto, siistitty, jasennys);
 }
 
@@ -158,34 +159,30 @@ Nimivika nimen_vika(Nimenrooli rooli, const std::string& nimi, const Saantorivi&
 
 }  // namespace
 
-bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                                const Saantorivi& jasennys) {
-  struct Nimi {
-    Nimenrooli rooli;
-    const std::string& nimi;
-    std::size_t kohta;
-    const char* puuttuu;
-  };
-  for (const Nimi& n :
-       {Nimi{Nimenrooli::tulos, jasennys.tulos, 0, "tulosyksikkö puuttuu"},
-        Nimi{Nimenrooli::lahto, jasennys.lahto, jasennys.lahtokohta, "lähtöyksikkö puuttuu"}}) {
-    if (Saantokanta::onko_yksikko(n.nimi)) continue;
-    if (n.nimi.empty()) {
-      hylkaa(rivinumero, rivi, siirto + n.kohta, n.puuttuu);
-    } else {
-      Nimivika vika = nimen_vika(n.rooli, n.nimi, jasennys);
-      hylkaa(rivinumero, rivi, siirto + n.kohta + vika.kohta, std::move(vika.viesti));
-    }
-    return false;
+void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                             const Saantorivi& jasennys, Nimenrooli rooli) {
+  const bool tulos = rooli == Nimenrooli::tulos;
+  const std::string& nimi = tulos ? jasennys.tulos : jasennys.lahto;
+  const std::size_t kohta = siirto + (tulos ? 0 : jasennys.lahtokohta);
+  if (nimi.empty()) {
+    hylkaa(rivinumero, rivi, kohta, tulos ? "tulosyksikkö puuttuu" : "lähtöyksikkö puuttuu");
+    return;
   }
-  return true;
+  Nimivika vika = nimen_vika(rooli, nimi, jasennys);
+  hylkaa(rivinumero, rivi, kohta + vika.kohta, std::move(vika.viesti));
 }
 
 bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                           const std::string& siistitty, const Saantorivi& jasennys) {
   const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
   const Saantokanta::Tallennus tehty =
-      kanta.tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
+      kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays);
+  if (tehty.hylkays == Saantokanta::Hylkays::tulos_ei_yksikko ||
+      tehty.hylkays == Saantokanta::Hylkays::lahto_ei_yksikko) {
+    const bool tulos = tehty.hylkays == Saantokanta::Hylkays::tulos_ei_yksikko;
+    hylkaa_nimi(rivinumero, rivi, siirto, jasennys, tulos ? Nimenrooli::tulos : Nimenrooli::lahto);
+    return false;
+  }
   if (!tehty.tallennettu()) {
     const std::size_t kohta = tehty.hylkays == Saantokanta::Hylkays::sama_yksikko
                                   ? jasennys.lahtokohta

@@ -2,9 +2,9 @@
 #define MUUNNOS_TARKISTUS_KIRJANPITO_H
 
 // The database checker's rule base and its books. Each rule line goes
-// through the same grammar, name test and store as in the main program, so
-// that every line is accepted or rejected exactly as there and the rule base
-// ends up the same. From what the store reports it did with each rule, the
+// through the same grammar and Saantokanta::tallenna_rivi() as in the main
+// program, so that every line is accepted or rejected exactly as there and
+// the rule base ends up the same. From what the store reports it did with each rule, the
 // books keep, for every joined pair of units, where the rule of each
 // direction came from and the line that joined them last; beside them are
 // the diagnostics of single lines (rejected lines, repeated directions and
@@ -25,6 +25,7 @@
 #include "rules/saantorivi.h"
 #include "tarkistus/havainto.h"
 #include "tarkistus/liitokset.h"
+#include "tarkistus/nimivika.h"
 
 // The line a stored rule came from: given there, or computed as the inverse
 // of the rule given there.
@@ -98,8 +99,9 @@ class Kirjanpito {
     Saanto vastasuunnan_saanto;
   };
 
-  bool tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                      const Saantorivi& jasennys);
+  // The line's name in the role rooli, which the rule base refused.
+  void hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                   const Saantorivi& jasennys, Nimenrooli rooli);
   bool tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                 const std::string& siistitty, const Saantorivi& jasennys);
   void hylkaa(std::size_t rivinumero, const std::string& rivi, std::size_t kohta,
