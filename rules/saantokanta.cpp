@@ -128,15 +128,10 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
 }
 
 // The grammar is jasentele_saantorivi()'s; the names are judged only after
-// the whole line has been read. A line the scanner reads is stored straight
-// from views into it, and a line left to the stream reading is read where
-// it stands too.
+// the whole line has been read. Whichever reading takes the line, its rule
+// is stored straight from views into it.
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
-  Saantorivinakyma nakyma;
-  if (skannaa_saantorivi(rivi, nakyma)) {
-    return tallenna_rivi(nakyma.tulos, nakyma.lahto, nakyma.kerroin, nakyma.lisays).tallennettu();
-  }
-  const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
+  const Saantorivi jasennys = jasentele_saantorivi(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
   return tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
       .tallennettu();

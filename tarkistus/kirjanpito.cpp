@@ -142,19 +142,21 @@ namespace {
 // reads as an alias whose source is "km + 2"; what was meant needs the
 // factor form, and the message says so. Other names are told by
 // selita_nimi().
-Nimivika nimen_vika(Nimenrooli rooli, const std::string& nimi, const Saantorivi& jasennys) {
+Nimivika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
   const std::size_t vali = nimi.find_first_of(" \t");
-  if (!alias || nimi.size() > 100 || vali == std::string::npos) return selita_nimi(rooli, nimi);
-  const std::string alku = nimi.substr(0, vali);
-  const std::string_view loput = karsi_valit(std::string_view(nimi).substr(vali));
+  if (!alias || nimi.size() > 100 || vali == std::string_view::npos) {
+    return selita_nimi(rooli, nimi);
+  }
+  const std::string alku(nimi.substr(0, vali));
+  const std::string_view loput = karsi_valit(nimi.substr(vali));
   const bool lisays = !loput.empty() && (loput[0] == '+' || loput[0] == '-');
   if (!Saantokanta::onko_yksikko(alku) || !lisays) {
     return selita_nimi(rooli, nimi);
   }
   return {nimi.size() - loput.size(),
           "lisäys vaatii kertoimen: kirjoita " +
-              lainattu(jasennys.tulos + " = 1 * " + alku + " " + std::string(loput))};
+              lainattu(std::string(jasennys.tulos) + " = 1 * " + alku + " " + std::string(loput))};
 }
 
 }  // namespace
@@ -162,7 +164,7 @@ Nimivika nimen_vika(Nimenrooli rooli, const std::string& nimi, const Saantorivi&
 void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                              const Saantorivi& jasennys, Nimenrooli rooli) {
   const bool tulos = rooli == Nimenrooli::tulos;
-  const std::string& nimi = tulos ? jasennys.tulos : jasennys.lahto;
+  const std::string_view nimi = tulos ? jasennys.tulos : jasennys.lahto;
   const std::size_t kohta = siirto + (tulos ? 0 : jasennys.lahtokohta);
   if (nimi.empty()) {
     hylkaa(rivinumero, rivi, kohta, tulos ? "tulosyksikkö puuttuu" : "lähtöyksikkö puuttuu");
@@ -172,28 +174,39 @@ void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, st
   hylkaa(rivinumero, rivi, kohta + vika.kohta, std::move(vika.viesti));
 }
 
+void Kirjanpito::hylkaa_saanto(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                               const std::string& siistitty, const Saantorivi& jasennys,
+                               Saantokanta::Hylkays syy) {
+  switch (syy) {
+    case Saantokanta::Hylkays::tulos_ei_yksikko:
+      return hylkaa_nimi(rivinumero, rivi, siirto, jasennys, Nimenrooli::tulos);
+    case Saantokanta::Hylkays::lahto_ei_yksikko:
+      return hylkaa_nimi(rivinumero, rivi, siirto, jasennys, Nimenrooli::lahto);
+    case Saantokanta::Hylkays::sama_yksikko:
+      return hylkaa(rivinumero, rivi, siirto + jasennys.lahtokohta,
+                    hylkaysviesti(syy, jasennys, siistitty));
+    default:
+      return hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta,
+                    hylkaysviesti(syy, jasennys, siistitty));
+  }
+}
+
 bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                           const std::string& siistitty, const Saantorivi& jasennys) {
-  const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
+  // The books key units by name of their own.
+  const std::string lahto(jasennys.lahto);
+  const std::string tulos(jasennys.tulos);
+  const Ennen ennen = katso_ennen(lahto, tulos);
   const Saantokanta::Tallennus tehty =
       kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays);
-  if (tehty.hylkays == Saantokanta::Hylkays::tulos_ei_yksikko ||
-      tehty.hylkays == Saantokanta::Hylkays::lahto_ei_yksikko) {
-    const bool tulos = tehty.hylkays == Saantokanta::Hylkays::tulos_ei_yksikko;
-    hylkaa_nimi(rivinumero, rivi, siirto, jasennys, tulos ? Nimenrooli::tulos : Nimenrooli::lahto);
-    return false;
-  }
   if (!tehty.tallennettu()) {
-    const std::size_t kohta = tehty.hylkays == Saantokanta::Hylkays::sama_yksikko
-                                  ? jasennys.lahtokohta
-                                  : jasennys.kerroinkohta;
-    hylkaa(rivinumero, rivi, siirto + kohta, hylkaysviesti(tehty.hylkays, jasennys, siistitty));
+    hylkaa_saanto(rivinumero, rivi, siirto, siistitty, jasennys, tehty.hylkays);
     return false;
   }
   ++hyvaksyttyja;
   Rivisaanto saanto{rivinumero,
-                    tunnus(ennen.lahto, jasennys.lahto),
-                    tunnus(ennen.tulos, jasennys.tulos),
+                    tunnus(ennen.lahto, lahto),
+                    tunnus(ennen.tulos, tulos),
                     jasennys.kerroin,
                     jasennys.lisays,
                     siirto + jasennys.kerroinkohta,

@@ -99,6 +99,10 @@ class Kirjanpito {
     Saanto vastasuunnan_saanto;
   };
 
+  // The line, whose rule the rule base refused for syy.
+  void hylkaa_saanto(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                     const std::string& siistitty, const Saantorivi& jasennys,
+                     Saantokanta::Hylkays syy);
   // The line's name in the role rooli, which the rule base refused.
   void hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                    const Saantorivi& jasennys, Nimenrooli rooli);
