@@ -109,12 +109,6 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   return skannaa_lahto(rivi, i, jasennys);
 }
 
-Saantorivi jasentele_saantorivi(std::string_view rivi) {
-  Saantorivi jasennys;
-  if (skannaa_saantorivi(rivi, jasennys)) return jasennys;
-  return jasentele_saantorivi_virrasta(rivi);
-}
-
 namespace {
 
 // The buffer of a stream that reads the bytes of a line where they stand:

@@ -49,10 +49,6 @@ struct Saantorivi {
   double lisays = 0;
 };
 
-// Parses one line, which must hold no line feed. White space at either end is
-// a failure like any other; the loader trims lines before they get here.
-Saantorivi jasentele_saantorivi(std::string_view rivi);
-
 // The reference reading, step by step from an input stream over the line's
 // bytes, as every line was always read: jasentele_saantorivi() without the
 // fast path.
@@ -65,6 +61,17 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi);
 // nan, a leading +, a number out of range, any error), which leaves
 // jasennys unspecified.
 bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys);
+
+// Parses one line, which must hold no line feed. White space at either end is
+// a failure like any other; the loader trims lines before they get here.
+// Inline, with one named result built in the caller's place, so that a line
+// the scanner reads, nearly every line of a database, costs no call and no
+// copy more than the scanner's.
+inline Saantorivi jasentele_saantorivi(std::string_view rivi) {
+  Saantorivi jasennys;
+  if (!skannaa_saantorivi(rivi, jasennys)) jasennys = jasentele_saantorivi_virrasta(rivi);
+  return jasennys;
+}
 
 // A letter of a unit name: A-Z or a-z, which is what isalpha() accepts in
 // the default locale (the program never changes it), tested without a
