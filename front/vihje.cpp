@@ -86,12 +86,7 @@ std::string luvun_vihje(std::string_view siistitty, std::size_t luvun_loppu) {
   const bool numero = luvun_loppu + 1 < siistitty.size() &&
                       std::isdigit(static_cast<unsigned char>(siistitty[luvun_loppu + 1]));
   if (seuraava == ',' && numero) {
-    std::string pisteella(sana);
-    pisteella[luvun_loppu] = '.';
-    double arvo = 0;
-    std::size_t kaytetty = 0;
-    lue_luku(pisteella, arvo, kaytetty);
-    return "desimaalierotin on piste: " + pisteella.substr(0, kaytetty);
+    return std::string(kDesimaalierotinOnPiste) + pilkku_pisteeksi(sana, 0, luvun_loppu);
   }
   if (std::isdigit(static_cast<unsigned char>(seuraava)) ||
       std::string_view(".+-*/^").find(seuraava) != std::string_view::npos) {

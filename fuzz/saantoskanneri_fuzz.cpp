@@ -22,12 +22,6 @@
 
 namespace {
 
-bool samat(const Saantorivinakyma& a, const Saantorivi& b) {
-  return a.tulos == b.tulos && a.lahto == b.lahto && a.lahtokohta == b.lahtokohta &&
-         a.kerroinkohta == b.kerroinkohta && samat_bitit(a.kerroin, b.kerroin) &&
-         samat_bitit(a.lisays, b.lisays);
-}
-
 bool samat(const Saantorivi& a, const Saantorivi& b) {
   return a.virhe == b.virhe && a.virhekohta == b.virhekohta && a.tulos == b.tulos &&
          a.lahto == b.lahto && a.lahtokohta == b.lahtokohta && a.kerroinkohta == b.kerroinkohta &&
@@ -39,10 +33,8 @@ bool samat(const Saantorivi& a, const Saantorivi& b) {
 bool tallenna_virrasta(Saantokanta& kanta, const std::string& rivi) {
   const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
-  if (!Saantokanta::onko_yksikko(jasennys.tulos) || !Saantokanta::onko_yksikko(jasennys.lahto)) {
-    return false;
-  }
-  return kanta.lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
+  return kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
+      .tallennettu();
 }
 
 void kokeile_luku(std::string_view luku) {
@@ -74,7 +66,7 @@ void kokeile_luvut(std::string_view rivi) {
 void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string& rivi) {
   kokeile_luvut(rivi);
   const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
-  Saantorivinakyma skannattu;
+  Saantorivi skannattu;
   if (skannaa_saantorivi(rivi, skannattu)) {
     if (viite.virhe != Rivivirhe::ei_virhetta) kaadu("skanneri hyvaksyi hylatyn rivin", rivi);
     if (!samat(skannattu, viite)) kaadu("skanneri luki rivin toisin", rivi);

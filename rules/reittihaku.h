@@ -13,8 +13,12 @@
 // address. Every search starts afresh; only the storage of its state may be
 // reused, and the storage that a long route took is given back to the
 // system when the search object goes.
-// It belongs to the rule base: code outside rules/ asks Saantokanta for a
-// route.
+// It belongs to the rule base and its header is private to rules/: only the
+// rule base and the tests beside it include it, since its state points into
+// the rule base's maps. Code outside rules/ asks Saantokanta for a route.
+//
+// REQUIRES: the rule base is not changed while a search object lives, and
+// the storage given to the second constructor serves one search at a time.
 
 #include <cstddef>
 #include <cstdint>

@@ -104,6 +104,19 @@ Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto, std::st
   return Hylkays::ei_hylatty;
 }
 
+Saantokanta::Tallennus Saantokanta::tallenna_rivi(std::string_view tulos, std::string_view lahto,
+                                                  double kerroin, double lisays) {
+  Tallennus hylatty;
+  if (!onko_yksikko(tulos)) {
+    hylatty.hylkays = Hylkays::tulos_ei_yksikko;
+  } else if (!onko_yksikko(lahto)) {
+    hylatty.hylkays = Hylkays::lahto_ei_yksikko;
+  } else {
+    return tallenna_saanto(lahto, tulos, kerroin, lisays);
+  }
+  return hylatty;
+}
+
 bool Saantokanta::onko_yksikko(std::string_view yksikko) {
   if (yksikko.empty()) return false;
   std::size_t kohta = 0;
@@ -115,24 +128,13 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
 }
 
 // The grammar is jasentele_saantorivi()'s; the names are judged only after
-// the whole line has been read. A line the scanner reads is stored straight
-// from views into it, and a line left to the stream reading is read where
-// it stands too.
+// the whole line has been read. Whichever reading takes the line, its rule
+// is stored straight from views into it.
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
-  Saantorivinakyma nakyma;
-  if (skannaa_saantorivi(rivi, nakyma)) return tallenna_nimet_ensin(nakyma);
-  const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
+  const Saantorivi jasennys = jasentele_saantorivi(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
-  nakyma.tulos = jasennys.tulos;
-  nakyma.lahto = jasennys.lahto;
-  nakyma.kerroin = jasennys.kerroin;
-  nakyma.lisays = jasennys.lisays;
-  return tallenna_nimet_ensin(nakyma);
-}
-
-bool Saantokanta::tallenna_nimet_ensin(const Saantorivinakyma& jasennys) {
-  if (!onko_yksikko(jasennys.tulos) || !onko_yksikko(jasennys.lahto)) return false;
-  return lisaa_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
+  return tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
+      .tallennettu();
 }
 
 bool Saantokanta::etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,

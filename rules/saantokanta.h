@@ -7,15 +7,32 @@
 // route search tries neighbours and so which route, and which answer, a
 // conversion gets. It is filled while a database loads and only read after.
 //
+// Invariants, which every sequence of calls keeps (an allocation that fails
+// midway, which the rule base does not handle, may leave the last rule's
+// unit without rules):
+//  1. Every unit that is a key of the rule base has at least one rule.
+//  2. No rule leads from a unit to itself.
+//  3. No stored factor is zero or NaN; a factor given to tallenna_saanto()
+//     has a finite inverse, while a stored inverse may be infinite.
+//  4. For every rule from x to y there is a rule from y to x, the inverse
+//     stored with it or one given for that direction, unless the inverse's
+//     factor would be zero (the rule's factor is infinite).
+// Names are not judged here: tallenna_saanto() stores any names, and only
+// jasentele_saanto() requires unit names.
+//
 // Outside rules/ the rule base is seen only through the operations below:
 // storing and parsing rules, the names from a prefix, the rules from one
 // unit, the rule between two units, the route and the conversion, and the
 // units a unit converts to. How the maps are ordered and allocated and how
-// the search keeps its state are the rule base's own.
+// the search keeps its state (rules/reittihaku.h) are the rule base's own.
+// The maps' types stay in this header because the rule base holds its one
+// member, the map of rule maps, by value; <deque> and <set> stay for the
+// reference search's route and visited units, which its callers pass in.
 //
-// A rule base and everything that reads it are for one thread: its node
-// allocator and the conversion's reused search state are not thread-safe.
-// muunna() checks that it is always called from the same thread.
+// REQUIRES: a rule base, its copies and everything that reads them are used
+// from one thread: the node allocator and the conversion's reused search
+// state are not thread-safe. muunna() checks that it is always called from
+// the same thread.
 
 #include <deque>
 #include <map>
@@ -31,7 +48,6 @@
 #include "rules/solmuvaraaja.h"
 
 class Reittihaku;
-struct Saantorivinakyma;
 
 class Saantokanta {
  public:
@@ -47,8 +63,16 @@ class Saantokanta {
     std::string tulosyksikko;
   };
 
-  // Why a rule is refused, in the order the tests are made.
-  enum class Hylkays { ei_hylatty, nollakerroin, kaanteinen_ei_aarellinen, sama_yksikko };
+  // Why a rule is refused, in the order the tests are made; only
+  // tallenna_rivi() judges the names.
+  enum class Hylkays {
+    ei_hylatty,
+    tulos_ei_yksikko,
+    lahto_ei_yksikko,
+    nollakerroin,
+    kaanteinen_ei_aarellinen,
+    sama_yksikko
+  };
 
   // What tallenna_saanto() did with one rule.
   struct Tallennus {
@@ -79,6 +103,14 @@ class Saantokanta {
   Tallennus tallenna_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                             double lisays);
 
+  // The rule of one parsed database line, "tulos = kerroin * lahto +
+  // lisays": refused, changing nothing, unless both names are unit names
+  // (the target judged first), and then stored by tallenna_saanto(). The one
+  // way from a parsed line to the rule base, for the main program, the
+  // database checker and the fuzz targets' reference.
+  Tallennus tallenna_rivi(std::string_view tulos, std::string_view lahto, double kerroin,
+                          double lisays);
+
   // tallenna_saanto(), true when the rule was stored.
   bool lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin, double lisays);
 
@@ -89,6 +121,8 @@ class Saantokanta {
   // Parses one trimmed database line, "T = k * S + a" or the alias "T = S",
   // and stores it as the rule from S to T. False for a malformed line or a
   // refused rule; the rule base is then unchanged.
+  // REQUIRES: rivi holds no line feed; the loader splits lines there, and
+  // the stream reading asserts it for an alias line.
   bool jasentele_saanto(std::string_view rivi);
 
   // The reference route search, which defines the route of a conversion:
@@ -96,7 +130,8 @@ class Saantokanta {
   // the back of reitti to tulos, written with an explicit stack instead of
   // recursion. On true, reitti holds the route; on false it is as it was.
   // Every unit placed on the route at any time stays in kaydyt_yksikot.
-  // Both containers must be non-empty on entry. The conversion does not
+  // REQUIRES: both containers are non-empty and the unit at the back of
+  // reitti is in kaydyt_yksikot (asserted). The conversion does not
   // call it: it searches with Reittihaku, which points into the rule base
   // instead of copying names, and which the tests hold to the same model.
   bool etsi_reitti(const std::string& tulos, std::set<std::string>& kaydyt_yksikot,
@@ -154,8 +189,6 @@ class Saantokanta {
   // The inverse of saanto from tulos to lahto, unless that direction has a
   // rule or the inverse's factor is zero; true when it was stored.
   bool tallenna_kaanteinen(std::string_view lahto, std::string_view tulos, const Saanto& saanto);
-  // The rule of a parsed line, once both its names are unit names.
-  bool tallenna_nimet_ensin(const Saantorivinakyma& jasennys);
 
   Saannot saannot;
 };

@@ -158,6 +158,34 @@ TEST(TallennaSaanto, KertooMitaTeki) {
   }
 }
 
+// A parsed line's names are judged before the rule, the target first, and a
+// refused name changes nothing; a line with unit names is stored as
+// tallenna_saanto() stores it.
+TEST(TallennaRivi, NimetEnsinSittenSaanto) {
+  using H = Saantokanta::Hylkays;
+  struct Tapaus {
+    const char* tulos;
+    const char* lahto;
+    double kerroin;
+    H hylkays;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"F", "C", 1.8, H::ei_hylatty},           {"m2", "km2", 1e6, H::ei_hylatty},
+      {"2m", "km", 1000, H::tulos_ei_yksikko},  {"", "km", 1000, H::tulos_ei_yksikko},
+      {"m", "k m", 1000, H::lahto_ei_yksikko},  {"m", "", 1000, H::lahto_ei_yksikko},
+      {"2m", "3km", 1000, H::tulos_ei_yksikko}, {"2m", "km", 0.0, H::tulos_ei_yksikko},
+      {"m", "km", 0.0, H::nollakerroin},        {"m", "m", 2, H::sama_yksikko},
+  };
+  for (const auto& t : tapaukset) {
+    Saantokanta kanta;
+    const auto tehty = kanta.tallenna_rivi(t.tulos, t.lahto, t.kerroin, 1);
+    EXPECT_EQ(tehty.hylkays, t.hylkays) << t.tulos << " = " << t.lahto;
+    const std::optional<Saanto> saanto = kanta.hae_saanto(t.lahto, t.tulos);
+    EXPECT_EQ(saanto.has_value(), t.hylkays == H::ei_hylatty) << t.tulos << " = " << t.lahto;
+    EXPECT_EQ(kanta.hae_nimet_alkaen("").empty(), !tehty.tallennettu()) << t.tulos;
+  }
+}
+
 // Whatever is added, no rule leads to its own unit, no factor is zero, no rule
 // map is empty, and every rule has its opposite direction unless the inverse
 // factor would be zero.

@@ -1,8 +1,10 @@
 #include "rules/saantorivi.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cctype>
 #include <istream>
+#include <limits>
 #include <streambuf>
 
 #include "util/desimaali.h"
@@ -45,7 +47,7 @@ bool lue_virran_luku(std::istream& virta, std::string_view rivi, double& arvo) {
 
 // A failed number read that consumed nothing found no number at all; one
 // that consumed something found a malformed or out-of-range one.
-Rivivirhe lukuvirhe(std::istream& virta, std::size_t alku) {
+Rivivirhe luvun_virhe(std::istream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
@@ -64,7 +66,7 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
 
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
-bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivinakyma& jasennys) {
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
   i = jasennys.lahtokohta = ohita(rivi, i + 1, true);
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
@@ -83,7 +85,7 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivinakyma& jasen
 
 // The steps of jasentele_saantorivi_virrasta() on the bytes: the same tests
 // of the same bytes in the same order, taking only paths that succeed.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys) {
+bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
   std::size_t i = 0;
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') ++i;
@@ -95,8 +97,7 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys) {
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
   if (i < n && onko_kirjain(rivi[i])) {
-    // The stream reads the alias's source with getline(), which would stop
-    // at a line feed.
+    // The stream reading takes the alias's source up to a line feed.
     if (rivi.find('\n', i) != std::string_view::npos) return false;
     jasennys.lahtokohta = i;
     jasennys.lahto = rivi.substr(i);
@@ -106,19 +107,6 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys) {
   i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '*') return false;
   return skannaa_lahto(rivi, i, jasennys);
-}
-
-Saantorivi jasentele_saantorivi(const std::string& rivi) {
-  Saantorivinakyma nakyma;
-  if (!skannaa_saantorivi(rivi, nakyma)) return jasentele_saantorivi_virrasta(rivi);
-  Saantorivi jasennys;
-  jasennys.tulos.assign(nakyma.tulos);
-  jasennys.lahto.assign(nakyma.lahto);
-  jasennys.lahtokohta = nakyma.lahtokohta;
-  jasennys.kerroinkohta = nakyma.kerroinkohta;
-  jasennys.kerroin = nakyma.kerroin;
-  jasennys.lisays = nakyma.lisays;
-  return jasennys;
 }
 
 namespace {
@@ -172,7 +160,10 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi) {
   auto merkin_kohta = [&]() { return virta ? lukukohta(virta) - 1 : rivi.size(); };
 
   // Target unit, then "=".
-  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '=') jasennys.tulos += merkki;
+  // The names are counted as they are read and viewed where they stand.
+  std::size_t pituus = 0;
+  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '=') ++pituus;
+  jasennys.tulos = rivi.substr(0, pituus);
   while (virta && onko_vali(merkki)) virta.get(merkki);
   if (rivi.empty()) return hylkaa(Rivivirhe::tyhja_rivi, 0);
   if (merkki != '=') return hylkaa(Rivivirhe::odotettiin_yhtasuuruusmerkkia, merkin_kohta());
@@ -181,8 +172,12 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi) {
   if (std::isalpha(virta.peek())) {
     // Alias form: the rest of the line is the source unit.
     jasennys.lahtokohta = jasennys.kerroinkohta = lukukohta(virta);
-    std::getline(virta, jasennys.lahto);
+    virta.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     assert(virta.eof());
+    // What getline() would have read: the rest of the line, up to a line
+    // feed if one broke the precondition.
+    const std::size_t loppu = std::min(rivi.find('\n', jasennys.lahtokohta), rivi.size());
+    jasennys.lahto = rivi.substr(jasennys.lahtokohta, loppu - jasennys.lahtokohta);
     return jasennys;
   }
 
@@ -191,16 +186,16 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi) {
   // every later read would fail and the line could only be refused.
   jasennys.kerroinkohta = lukukohta(virta);
   if (!lue_virran_luku(virta, rivi, jasennys.kerroin)) {
-    return hylkaa(lukuvirhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
+    return hylkaa(luvun_virhe(virta, jasennys.kerroinkohta), jasennys.kerroinkohta);
   }
   while (virta.get(merkki) && onko_vali(merkki)) {
   }
   if (merkki != '*') return hylkaa(Rivivirhe::odotettiin_kertomerkkia, merkin_kohta());
   ohita_valit(virta);
   jasennys.lahtokohta = lukukohta(virta);
-  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '+' && merkki != '-') {
-    jasennys.lahto += merkki;
-  }
+  pituus = 0;
+  while (virta.get(merkki) && !onko_vali(merkki) && merkki != '+' && merkki != '-') ++pituus;
+  jasennys.lahto = rivi.substr(jasennys.lahtokohta, pituus);
   if (virta.eof()) return jasennys;
 
   while (onko_vali(merkki) && virta.get(merkki)) {
@@ -216,7 +211,7 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi) {
   if (virta.eof()) return hylkaa(Rivivirhe::odotettiin_lukua, rivi.size());
   const std::size_t lisayskohta = lukukohta(virta);
   if (!lue_virran_luku(virta, rivi, jasennys.lisays)) {
-    return hylkaa(lukuvirhe(virta, lisayskohta), lisayskohta);
+    return hylkaa(luvun_virhe(virta, lisayskohta), lisayskohta);
   }
   if (miinus) jasennys.lisays = -jasennys.lisays;
   if (virta.get(merkki)) return hylkaa(Rivivirhe::ylimaaraista_tekstia, merkin_kohta());

@@ -34,13 +34,14 @@ enum class Rivivirhe {
   ylimaaraista_tekstia,
 };
 
-// Everything one line said. Byte offsets count from the start of the line.
-// On a failure the fields hold what had been read up to it.
+// Everything one line said, the names as views into the line: the line must
+// outlive it. Byte offsets count from the start of the line. On a failure
+// the fields hold what had been read up to it.
 struct Saantorivi {
   Rivivirhe virhe = Rivivirhe::ei_virhetta;
   std::size_t virhekohta = 0;
-  std::string tulos;
-  std::string lahto;
+  std::string_view tulos;
+  std::string_view lahto;
   std::size_t lahtokohta = 0;
   // Where the factor starts; in the alias form, where the source starts.
   std::size_t kerroinkohta = 0;
@@ -48,32 +49,29 @@ struct Saantorivi {
   double lisays = 0;
 };
 
-// Parses one line, which must hold no line feed. White space at either end is
-// a failure like any other; the loader trims lines before they get here.
-Saantorivi jasentele_saantorivi(const std::string& rivi);
-
 // The reference reading, step by step from an input stream over the line's
 // bytes, as every line was always read: jasentele_saantorivi() without the
 // fast path.
 Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi);
 
-// What a line that the fast path accepts says, the names as views into
-// the line.
-struct Saantorivinakyma {
-  std::string_view tulos;
-  std::string_view lahto;
-  std::size_t lahtokohta = 0;
-  std::size_t kerroinkohta = 0;
-  double kerroin = 1;
-  double lisays = 0;
-};
-
 // The fast path: reads the line from its bytes, numbers as util/desimaali
-// reads them, copying nothing. True only for a line that the stream reading accepts,
-// jasennys then holding exactly what that reading gives; false for every
-// line it is not sure of (inf, nan, a leading +, a number out of range, any
-// error), which leaves jasennys unspecified.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivinakyma& jasennys);
+// reads them, copying nothing. True only for a line that the stream reading
+// accepts, jasennys then holding exactly what that reading gives (its error
+// fields left as they were); false for every line it is not sure of (inf,
+// nan, a leading +, a number out of range, any error), which leaves
+// jasennys unspecified.
+bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys);
+
+// Parses one line, which must hold no line feed. White space at either end is
+// a failure like any other; the loader trims lines before they get here.
+// Inline, with one named result built in the caller's place, so that a line
+// the scanner reads, nearly every line of a database, costs no call and no
+// copy more than the scanner's.
+inline Saantorivi jasentele_saantorivi(std::string_view rivi) {
+  Saantorivi jasennys;
+  if (!skannaa_saantorivi(rivi, jasennys)) jasennys = jasentele_saantorivi_virrasta(rivi);
+  return jasennys;
+}
 
 // A letter of a unit name: A-Z or a-z, which is what isalpha() accepts in
 // the default locale (the program never changes it), tested without a

@@ -102,7 +102,7 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       "m = 1000 * k\xc3\xa4",
   };
   for (const std::string& rivi : omat) {
-    Saantorivinakyma skannattu;
+    Saantorivi skannattu;
     ASSERT_TRUE(skannaa_saantorivi(rivi, skannattu)) << "'" << rivi << "'";
     const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
     ASSERT_EQ(viite.virhe, Rivivirhe::ei_virhetta) << "'" << rivi << "'";
@@ -130,14 +130,14 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       {"x = 2 * y z", Rivivirhe::odotettiin_etumerkkia},
   };
   for (const auto& t : jatetyt) {
-    Saantorivinakyma skannattu;
+    Saantorivi skannattu;
     EXPECT_FALSE(skannaa_saantorivi(t.rivi, skannattu)) << "'" << t.rivi << "'";
     EXPECT_EQ(jasentele_saantorivi(t.rivi).virhe, t.virhe) << "'" << t.rivi << "'";
   }
   // Subnormal numbers: libstdc++'s stream takes them, libc++'s refuses them,
   // so the scanner leaves them to the stream of the library at hand.
   for (const std::string rivi : {"q = 4.9e-324 * r", "q = 2 * r + 2.2250738585072011e-308"}) {
-    Saantorivinakyma skannattu;
+    Saantorivi skannattu;
     EXPECT_FALSE(skannaa_saantorivi(rivi, skannattu)) << "'" << rivi << "'";
     const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
     const Saantorivi yhdistetty = jasentele_saantorivi(rivi);

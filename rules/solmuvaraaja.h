@@ -18,7 +18,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <new>
 #include <utility>
 
@@ -173,7 +172,7 @@ class Solmuvaraaja {
   T* allocate(std::size_t maara) {
     static_assert(kNumeroitava,
                   "a node must be numbered apart from its neighbours and fit a node of its own");
-    if (maara != 1) return std::allocator<T>().allocate(maara);
+    if (maara != 1) return ota_taulukko(maara);
     if (!solmuvaraaja_sisainen::kOmaVarasto) {
       return static_cast<T*>(solmuvaraaja_sisainen::Numerot::ota_erillinen());
     }
@@ -182,7 +181,7 @@ class Solmuvaraaja {
 
   void deallocate(T* osoite, std::size_t maara) noexcept {
     if (maara != 1) {
-      std::allocator<T>().deallocate(osoite, maara);
+      ::operator delete(osoite, std::align_val_t(alignof(T)));
     } else if (!solmuvaraaja_sisainen::kOmaVarasto) {
       solmuvaraaja_sisainen::Numerot::palauta_erillinen(osoite);
     } else {
@@ -211,6 +210,13 @@ class Solmuvaraaja {
 
  private:
   using Varasto = solmuvaraaja_sisainen::Varasto<sizeof(T), alignof(T)>;
+  // An array, which the maps never ask for, from the global operator new as
+  // std::allocator takes it: written out so that this header, which every
+  // user of the rule base includes, does not need <memory>.
+  static T* ota_taulukko(std::size_t maara) {
+    if (maara > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(::operator new(maara * sizeof(T), std::align_val_t(alignof(T))));
+  }
   // Checked where nodes are made: libc++ also rebinds the allocator to its
   // small node base type, of which it never allocates one.
   static constexpr bool kNumeroitava = sizeof(T) > solmuvaraaja_sisainen::kRaesi &&

@@ -38,15 +38,7 @@ std::string pisteella(std::string_view rivi, std::size_t pilkku) {
   std::size_t alku = pilkku;
   while (alku > 0 && onko_numero(rivi[alku - 1])) --alku;
   if (alku > 0 && (rivi[alku - 1] == '-' || rivi[alku - 1] == '+')) --alku;
-  // A number holds no white space.
-  const std::size_t loppu = std::min(rivi.find_first_of(" \t\v\f\r", pilkku), rivi.size());
-  std::string luku(rivi.substr(alku, loppu - alku));
-  luku[pilkku - alku] = '.';
-  double arvo = 0;
-  std::size_t pituus = 0;
-  lue_luku(luku, arvo, pituus);
-  luku.resize(pituus);
-  return luku;
+  return pilkku_pisteeksi(rivi, alku, pilkku);
 }
 
 // How strtod() finds the number at kohta: 1 beyond the range of a double,
@@ -59,7 +51,7 @@ int alue(std::string_view rivi, std::size_t kohta) {
   return std::fabs(arvo) >= 1 ? 1 : -1;
 }
 
-std::string lukuvirhe(std::string_view rivi, std::size_t kohta) {
+std::string luvun_virheviesti(std::string_view rivi, std::size_t kohta) {
   switch (alue(rivi, kohta)) {
     case 1:
       return "luku on liian suuri";
@@ -71,7 +63,7 @@ std::string lukuvirhe(std::string_view rivi, std::size_t kohta) {
 
 std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
   const std::string piste = pisteella(rivi, jasennys.virhekohta);
-  if (!piste.empty()) return "desimaalierotin on piste: " + lainattu(piste);
+  if (!piste.empty()) return std::string(kDesimaalierotinOnPiste) + lainattu(piste);
   switch (jasennys.virhe) {
     case Rivivirhe::ei_virhetta:
       break;
@@ -82,7 +74,7 @@ std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
     case Rivivirhe::odotettiin_lukua:
       return "odotettiin lukua";
     case Rivivirhe::virheellinen_luku:
-      return lukuvirhe(rivi, jasennys.virhekohta);
+      return luvun_virheviesti(rivi, jasennys.virhekohta);
     case Rivivirhe::odotettiin_kertomerkkia:
       return "odotettiin '*'";
     case Rivivirhe::odotettiin_etumerkkia:
@@ -97,6 +89,8 @@ std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys,
                           std::string_view rivi) {
   switch (syy) {
     case Saantokanta::Hylkays::ei_hylatty:
+    case Saantokanta::Hylkays::tulos_ei_yksikko:
+    case Saantokanta::Hylkays::lahto_ei_yksikko:
       break;
     case Saantokanta::Hylkays::nollakerroin:
       // A factor written as a number too small for a double reads as zero.
@@ -133,7 +127,6 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
     hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys, siistitty));
     return false;
   }
-  if (!tarkista_nimet(rivinumero, rivi, siirto, jasennys)) return false;
   return tallenna(rivinumero, rivi, siirto, siistitty, jasennys);
 }
 
@@ -149,62 +142,71 @@ namespace {
 // reads as an alias whose source is "km + 2"; what was meant needs the
 // factor form, and the message says so. Other names are told by
 // selita_nimi().
-Nimivika nimen_vika(Nimenrooli rooli, const std::string& nimi, const Saantorivi& jasennys) {
+Nimivika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
   const std::size_t vali = nimi.find_first_of(" \t");
-  if (!alias || nimi.size() > 100 || vali == std::string::npos) return selita_nimi(rooli, nimi);
-  const std::string alku = nimi.substr(0, vali);
-  const std::string_view loput = karsi_valit(std::string_view(nimi).substr(vali));
+  if (!alias || nimi.size() > 100 || vali == std::string_view::npos) {
+    return selita_nimi(rooli, nimi);
+  }
+  const std::string alku(nimi.substr(0, vali));
+  const std::string_view loput = karsi_valit(nimi.substr(vali));
   const bool lisays = !loput.empty() && (loput[0] == '+' || loput[0] == '-');
   if (!Saantokanta::onko_yksikko(alku) || !lisays) {
     return selita_nimi(rooli, nimi);
   }
   return {nimi.size() - loput.size(),
           "lisäys vaatii kertoimen: kirjoita " +
-              lainattu(jasennys.tulos + " = 1 * " + alku + " " + std::string(loput))};
+              lainattu(std::string(jasennys.tulos) + " = 1 * " + alku + " " + std::string(loput))};
 }
 
 }  // namespace
 
-bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                                const Saantorivi& jasennys) {
-  struct Nimi {
-    Nimenrooli rooli;
-    const std::string& nimi;
-    std::size_t kohta;
-    const char* puuttuu;
-  };
-  for (const Nimi& n :
-       {Nimi{Nimenrooli::tulos, jasennys.tulos, 0, "tulosyksikkö puuttuu"},
-        Nimi{Nimenrooli::lahto, jasennys.lahto, jasennys.lahtokohta, "lähtöyksikkö puuttuu"}}) {
-    if (Saantokanta::onko_yksikko(n.nimi)) continue;
-    if (n.nimi.empty()) {
-      hylkaa(rivinumero, rivi, siirto + n.kohta, n.puuttuu);
-    } else {
-      Nimivika vika = nimen_vika(n.rooli, n.nimi, jasennys);
-      hylkaa(rivinumero, rivi, siirto + n.kohta + vika.kohta, std::move(vika.viesti));
-    }
-    return false;
+void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                             const Saantorivi& jasennys, Nimenrooli rooli) {
+  const bool tulos = rooli == Nimenrooli::tulos;
+  const std::string_view nimi = tulos ? jasennys.tulos : jasennys.lahto;
+  const std::size_t kohta = siirto + (tulos ? 0 : jasennys.lahtokohta);
+  if (nimi.empty()) {
+    hylkaa(rivinumero, rivi, kohta, tulos ? "tulosyksikkö puuttuu" : "lähtöyksikkö puuttuu");
+    return;
   }
-  return true;
+  Nimivika vika = nimen_vika(rooli, nimi, jasennys);
+  hylkaa(rivinumero, rivi, kohta + vika.kohta, std::move(vika.viesti));
+}
+
+void Kirjanpito::hylkaa_saanto(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                               const std::string& siistitty, const Saantorivi& jasennys,
+                               Saantokanta::Hylkays syy) {
+  switch (syy) {
+    case Saantokanta::Hylkays::tulos_ei_yksikko:
+      return hylkaa_nimi(rivinumero, rivi, siirto, jasennys, Nimenrooli::tulos);
+    case Saantokanta::Hylkays::lahto_ei_yksikko:
+      return hylkaa_nimi(rivinumero, rivi, siirto, jasennys, Nimenrooli::lahto);
+    case Saantokanta::Hylkays::sama_yksikko:
+      return hylkaa(rivinumero, rivi, siirto + jasennys.lahtokohta,
+                    hylkaysviesti(syy, jasennys, siistitty));
+    default:
+      return hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta,
+                    hylkaysviesti(syy, jasennys, siistitty));
+  }
 }
 
 bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                           const std::string& siistitty, const Saantorivi& jasennys) {
-  const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
+  // The books key units by name of their own.
+  const std::string lahto(jasennys.lahto);
+  const std::string tulos(jasennys.tulos);
+  const Ennen ennen = katso_ennen(lahto, tulos);
   const Saantokanta::Tallennus tehty =
-      kanta.tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
+      kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays);
   if (!tehty.tallennettu()) {
-    const std::size_t kohta = tehty.hylkays == Saantokanta::Hylkays::sama_yksikko
-                                  ? jasennys.lahtokohta
-                                  : jasennys.kerroinkohta;
-    hylkaa(rivinumero, rivi, siirto + kohta, hylkaysviesti(tehty.hylkays, jasennys, siistitty));
+    hylkaa_saanto(rivinumero, rivi, siirto, siistitty, jasennys, tehty.hylkays);
     return false;
   }
   ++hyvaksyttyja;
   Rivisaanto saanto{rivinumero,
-                    tunnus(ennen.lahto, jasennys.lahto),
-                    tunnus(ennen.tulos, jasennys.tulos),
+                    tunnus(ennen.lahto, lahto),
+                    tunnus(ennen.tulos, tulos),
                     jasennys.kerroin,
                     jasennys.lisays,
                     siirto + jasennys.kerroinkohta,
@@ -258,7 +260,7 @@ Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
 
 void Kirjanpito::kirjaa_pari(Rivisaanto saanto, bool kaanteinen) {
   const auto [paikka, uusi] = parit.try_emplace(parin_avain(saanto.lahto, saanto.tulos));
-  if (uusi && !yhdista(saanto.lahto, saanto.tulos) && !sykli) sykli = saanto.rivinumero;
+  if (uusi && !ryhmat.liita(saanto.lahto, saanto.tulos) && !sykli) sykli = saanto.rivinumero;
   Pari& pari = paikka->second;
   const int ylos = saanto.lahto < saanto.tulos ? 0 : 1;
   const Saanto oma(saanto.kerroin, saanto.lisays);
@@ -332,7 +334,7 @@ std::uint32_t Kirjanpito::tunnus(const std::optional<std::uint32_t>& vanha,
   const auto uusi = static_cast<std::uint32_t>(yksikot.size());
   // The map's nodes stay where they are when it grows.
   yksikot.push_back(&tunnukset.emplace(nimi, uusi).first->first);
-  ryhmat.push_back(uusi);
+  ryhmat.lisaa();
   return uusi;
 }
 
@@ -353,17 +355,4 @@ std::optional<Alkupera> Kirjanpito::hae_alkupera(const std::string& lahto,
   const auto t = etsi_tunnus(tulos);
   if (!s || !t) return std::nullopt;
   return alkupera(*s, *t);
-}
-
-bool Kirjanpito::yhdista(std::uint32_t a, std::uint32_t b) {
-  a = edustaja(a);
-  b = edustaja(b);
-  if (a == b) return false;
-  ryhmat[std::max(a, b)] = std::min(a, b);
-  return true;
-}
-
-std::uint32_t Kirjanpito::edustaja(std::uint32_t u) {
-  while (ryhmat[u] != u) u = ryhmat[u] = ryhmat[ryhmat[u]];
-  return u;
 }

@@ -2,9 +2,9 @@
 #define MUUNNOS_TARKISTUS_KIRJANPITO_H
 
 // The database checker's rule base and its books. Each rule line goes
-// through the same grammar, name test and store as in the main program, so
-// that every line is accepted or rejected exactly as there and the rule base
-// ends up the same. From what the store reports it did with each rule, the
+// through the same grammar and Saantokanta::tallenna_rivi() as in the main
+// program, so that every line is accepted or rejected exactly as there and
+// the rule base ends up the same. From what the store reports it did with each rule, the
 // books keep, for every joined pair of units, where the rule of each
 // direction came from and the line that joined them last; beside them are
 // the diagnostics of single lines (rejected lines, repeated directions and
@@ -24,6 +24,8 @@
 #include "rules/saantokanta.h"
 #include "rules/saantorivi.h"
 #include "tarkistus/havainto.h"
+#include "tarkistus/liitokset.h"
+#include "tarkistus/nimivika.h"
 
 // The line a stored rule came from: given there, or computed as the inverse
 // of the rule given there.
@@ -97,8 +99,13 @@ class Kirjanpito {
     Saanto vastasuunnan_saanto;
   };
 
-  bool tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                      const Saantorivi& jasennys);
+  // The line, whose rule the rule base refused for syy.
+  void hylkaa_saanto(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                     const std::string& siistitty, const Saantorivi& jasennys,
+                     Saantokanta::Hylkays syy);
+  // The line's name in the role rooli, which the rule base refused.
+  void hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+                   const Saantorivi& jasennys, Nimenrooli rooli);
   bool tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
                 const std::string& siistitty, const Saantorivi& jasennys);
   void hylkaa(std::size_t rivinumero, const std::string& rivi, std::size_t kohta,
@@ -115,9 +122,6 @@ class Kirjanpito {
   std::uint32_t tunnus(const std::optional<std::uint32_t>& vanha, const std::string& nimi);
   const Pari* etsi_pari(std::uint32_t a, std::uint32_t b) const;
   std::optional<Alkupera> alkupera(std::uint32_t lahto, std::uint32_t tulos) const;
-  // Joins the groups of a and b; false when they were one group already.
-  bool yhdista(std::uint32_t a, std::uint32_t b);
-  std::uint32_t edustaja(std::uint32_t u);
 
   Saantokanta kanta;
   // Unit names by number, each pointing to its key in tunnukset.
@@ -125,8 +129,8 @@ class Kirjanpito {
   std::unordered_map<std::string, std::uint32_t> tunnukset;
   // Keyed by the two unit numbers, the lower in the high half.
   std::unordered_map<std::uint64_t, Pari> parit;
-  // The groups of units joined so far, as disjoint sets with path halving.
-  std::vector<std::uint32_t> ryhmat;
+  // The groups of units joined so far.
+  Liitokset ryhmat;
   std::optional<std::size_t> sykli;
   std::size_t hyvaksyttyja = 0;
   std::vector<Havainto> havainnot;

@@ -152,7 +152,7 @@ TEST(Kirjanpito, TuomioJaKantaKuinPaaohjelmalla) {
       for (const auto& h : kirjanpito.ota_havainnot()) virheita += h.vakavuus == Vakavuus::virhe;
       if (odotettu) {
         const Saantorivi j = jasentele_saantorivi(rivi);
-        rivit[n] = {j.lahto, j.tulos, j.kerroin, j.lisays};
+        rivit[n] = {std::string(j.lahto), std::string(j.tulos), j.kerroin, j.lisays};
       }
       hyvaksyttyja += odotettu;
       hylattyja += !odotettu;

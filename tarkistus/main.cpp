@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     tila = aja(argc, argv);
     std::cout.flush();
   } catch (const std::bad_alloc&) {
-    std::cerr << ERR << "muisti ei riitä" << std::endl;
+    ilmoita_muistivirhe();
     return kVakavaVirhe;
   }
   // A report that could not be written must not pass for a clean database.

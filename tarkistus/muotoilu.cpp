@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "util/luku.h"
+
 namespace {
 
 std::string yleismuoto(double x, int tarkkuus) {
@@ -35,6 +37,11 @@ std::string muotoile_luettava(double x, double verrokki) {
     if (x == verrokki || teksti != yleismuoto(verrokki, tarkkuus)) return teksti;
   }
   return yleismuoto(x, 17);
+}
+
+std::string arvona(double arvo) {
+  char teksti[kLuvunPituus];
+  return std::string(teksti, kirjoita_luku(teksti, arvo));
 }
 
 std::string muotoile_pitka(long double x) {

@@ -23,6 +23,9 @@ std::string muotoile_luku(double x);
 std::string muotoile_luettava(double x, double verrokki);
 inline std::string muotoile_luettava(double x) { return muotoile_luettava(x, x); }
 
+// A value of a conversion as muunnos writes its answers.
+std::string arvona(double arvo);
+
 // A long double in "%g" form, for values beyond the range of a double.
 std::string muotoile_pitka(long double x);
 

@@ -1,17 +1,15 @@
 #include "tarkistus/nimivika.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "rules/saantokanta.h"
+#include "rules/saantorivi.h"
 #include "tarkistus/muotoilu.h"
 #include "util/ehdotus.h"
 #include "util/utf8.h"
 
 namespace {
-
-bool onko_kirjain(char merkki) {
-  return (merkki >= 'a' && merkki <= 'z') || (merkki >= 'A' && merkki <= 'Z');
-}
 
 bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
 
@@ -65,6 +63,11 @@ const char* nominatiivi(Nimenrooli rooli) {
 
 Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi) {
   const std::size_t kohta = vian_kohta(nimi);
+  // A unit name, or the empty one, has no character at fault to name.
+  if (kohta == nimi.size()) {
+    throw std::invalid_argument("selita_nimi: '" + std::string(nimi) +
+                                "' on yksikön nimi tai tyhjä");
+  }
   const char merkki = nimi[kohta];
   if (onko_kirjain(merkki) || onko_numero(merkki)) {
     return {kohta, nominatiivi(rooli) + lainattu_nimi(nimi) +

@@ -21,7 +21,8 @@ struct Nimivika {
   std::string viesti;
 };
 
-// nimi must be non-empty and fail Saantokanta::onko_yksikko().
+// REQUIRES: nimi is non-empty and fails Saantokanta::onko_yksikko(); a name
+// that breaks this throws std::invalid_argument.
 Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi);
 
 #endif

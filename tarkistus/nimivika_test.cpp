@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,6 +42,18 @@ TEST(SelitaNimi, KohtaJaSyy) {
     const Nimivika vika = selita_nimi(t.rooli, t.nimi);
     EXPECT_EQ(vika.kohta, t.kohta) << t.nimi;
     EXPECT_EQ(vika.viesti, t.viesti) << t.nimi;
+  }
+}
+
+// A unit name, or an empty one, has no fault to explain. Each is a view
+// into a longer line, whose next byte a read past the view would take for
+// the name's fault.
+TEST(SelitaNimi, YksikonNimiTaiTyhjaHylataan) {
+  const std::string rivi = "km2/h";
+  for (const std::string_view nimi :
+       {std::string_view(rivi).substr(0, 2), std::string_view(rivi).substr(0, 3),
+        std::string_view(rivi).substr(3, 0)}) {
+    EXPECT_THROW(selita_nimi(Nimenrooli::lahto, nimi), std::invalid_argument) << nimi;
   }
 }
 

@@ -29,9 +29,9 @@ class Odottavat {
   // temporary file cannot be read back.
   bool alusta_luku();
   // The next one: false when there is none left, or when the temporary file
-  // failed (lukuvirhe() then tells).
+  // failed (lukeminen_epaonnistui() then tells).
   bool seuraava(std::size_t& rivinumero, std::string& teksti);
-  bool lukuvirhe() const { return virhe; }
+  bool lukeminen_epaonnistui() const { return virhe; }
 
  private:
   void siirra_tiedostoon();

@@ -14,7 +14,7 @@ std::vector<std::pair<std::size_t, std::string>> luettu(Odottavat& odottavat) {
   std::size_t rivinumero = 0;
   std::string teksti;
   while (odottavat.seuraava(rivinumero, teksti)) tulos.emplace_back(rivinumero, teksti);
-  EXPECT_FALSE(odottavat.lukuvirhe());
+  EXPECT_FALSE(odottavat.lukeminen_epaonnistui());
   return tulos;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "tarkistus/muotoilu.h"
-#include "util/luku.h"
 
 namespace {
 
@@ -17,12 +16,6 @@ std::string kuvaa_lahde(const Kirjanpito& kirjanpito, const std::string& a, cons
   assert(alkupera);
   const std::string rivi = std::to_string(alkupera->rivinumero);
   return alkupera->kaanteinen ? "käänteinen rivistä " + rivi : "rivi " + rivi;
-}
-
-// A value as muunnos writes its answers.
-std::string arvona(double arvo) {
-  char teksti[kLuvunPituus];
-  return std::string(teksti, kirjoita_luku(teksti, arvo));
 }
 
 void kirjoita_otsikko(std::ostream& virta, const std::string& lahto, const Reitti& reitti) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "tarkistus/liitokset.h"
+
 namespace {
 
 constexpr std::uint32_t kEiYksikkoa = std::numeric_limits<std::uint32_t>::max();
@@ -35,35 +37,6 @@ struct Puu {
   std::vector<std::size_t> syvyydet;
   std::vector<char> puussa;
   std::size_t ryhmia = 0;
-};
-
-// The units joined so far by the rules taken into the forest, as disjoint
-// sets with path halving and union by size.
-class Liitokset {
- public:
-  explicit Liitokset(std::size_t yksikoita) : vanhemmat(yksikoita), koot(yksikoita, 1) {
-    for (std::uint32_t u = 0; u < yksikoita; ++u) vanhemmat[u] = u;
-  }
-
-  // Joins the sets of a and b; false when they were one set already.
-  bool liita(std::uint32_t a, std::uint32_t b) {
-    a = edustaja(a);
-    b = edustaja(b);
-    if (a == b) return false;
-    if (koot[a] < koot[b]) std::swap(a, b);
-    vanhemmat[b] = a;
-    koot[a] += koot[b];
-    return true;
-  }
-
- private:
-  std::uint32_t edustaja(std::uint32_t u) {
-    while (vanhemmat[u] != u) u = vanhemmat[u] = vanhemmat[vanhemmat[u]];
-    return u;
-  }
-
-  std::vector<std::uint32_t> vanhemmat;
-  std::vector<std::size_t> koot;
 };
 
 // The rules in the order given, each taken into the forest when it joins two

@@ -16,7 +16,6 @@
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
 #include "util/ehdotus.h"
-#include "util/luku.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -72,7 +71,7 @@ class Tulostusjono {
       virta << muotoile_havainto(polku, havainto, paatteelle);
     }
     for (; odottaa; odottaa = odottavat.seuraava(rivinumero, teksti)) virta << teksti;
-    if (odottavat.lukuvirhe()) virta.setstate(std::ios::badbit);
+    if (odottavat.lukeminen_epaonnistui()) virta.setstate(std::ios::badbit);
   }
 
  private:
@@ -238,12 +237,6 @@ std::optional<int> lataa_nimille(const char* polku, Kirjanpito& kirjanpito,
   if (!lue(polku, kirjanpito, nullptr, riveja)) return kEiLuettavissa;
   if (!ovat_kannassa(kirjanpito, nimet)) return kHuomautettavaa;
   return std::nullopt;
-}
-
-// A value as muunnos writes its answers.
-std::string arvona(double arvo) {
-  char teksti[kLuvunPituus];
-  return std::string(teksti, kirjoita_luku(teksti, arvo));
 }
 
 }  // namespace

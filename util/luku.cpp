@@ -1,5 +1,6 @@
 #include "util/luku.h"
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -57,4 +58,16 @@ std::size_t kirjoita_luku(char* puskuri, double arvo) {
       std::to_chars(puskuri, puskuri + kLuvunPituus, arvo, std::chars_format::general, 6);
   assert(tulos.ec == std::errc());
   return static_cast<std::size_t>(tulos.ptr - puskuri);
+}
+
+std::string pilkku_pisteeksi(std::string_view teksti, std::size_t alku, std::size_t pilkku) {
+  assert(alku <= pilkku && pilkku < teksti.size());
+  const std::size_t loppu = std::min(teksti.find_first_of(" \t\n\v\f\r", pilkku), teksti.size());
+  std::string luku(teksti.substr(alku, loppu - alku));
+  luku[pilkku - alku] = '.';
+  double arvo = 0;
+  std::size_t kaytetty = 0;
+  lue_luku(luku, arvo, kaytetty);
+  luku.resize(kaytetty);
+  return luku;
 }

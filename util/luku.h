@@ -15,6 +15,7 @@
 // defines every verdict; the fast path may only accept a subset.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // Longest text that kirjoita_luku() writes, such as "-2.22507e-308".
@@ -39,6 +40,17 @@ bool lue_luku_virrasta(std::string_view teksti, double& arvo, std::size_t& kayte
 // not sure of (a leading plus, "1e" without digits, a number out of range,
 // inf, nan, hexadecimal), which leaves arvo and pituus unspecified.
 bool lue_tavallinen_luku(std::string_view teksti, double& arvo, std::size_t& pituus);
+
+// What the message on a decimal comma begins with; the number to write
+// follows it.
+inline constexpr std::string_view kDesimaalierotinOnPiste = "desimaalierotin on piste: ";
+
+// The number written with a decimal comma that begins at alku in teksti, its
+// comma at pilkku made a point, as far as lue_luku() then reads it: the
+// number as it should be written, sign and exponent included. The text
+// looked at ends at the first white space after the comma.
+// REQUIRES: alku <= pilkku < teksti.size().
+std::string pilkku_pisteeksi(std::string_view teksti, std::size_t alku, std::size_t pilkku);
 
 // Writes the text of the value into puskuri, which has room for
 // kLuvunPituus bytes, and returns its length. No terminating NUL.

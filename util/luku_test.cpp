@@ -182,4 +182,23 @@ TEST(KirjoitaLuku, SamaKuinVirtaanLuku) {
   }
 }
 
+// The number a message shows for one written with a decimal comma: from
+// where the caller says it begins to where the reading of a double stops,
+// never past white space.
+TEST(PilkkuPisteeksi, LukuJotaLukeminenKayttaa) {
+  struct Tapaus {
+    std::string teksti;
+    std::size_t alku;
+    std::size_t pilkku;
+    std::string luku;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"1,5 km m", 0, 1, "1.5"}, {"-1,5e3 km m", 0, 2, "-1.5e3"}, {"m = +2,5 * km", 4, 6, "+2.5"},
+      {"1,5,7", 0, 1, "1.5"},    {"12,5\tkm", 1, 2, "2.5"},       {"1e3,5", 0, 3, "1e3"},
+  };
+  for (const auto& t : tapaukset) {
+    EXPECT_EQ(pilkku_pisteeksi(t.teksti, t.alku, t.pilkku), t.luku) << t.teksti;
+  }
+}
+
 }  // namespace

@@ -7,7 +7,8 @@ namespace {
 bool tuloste_paatteelle = false;
 bool virheet_paatteelle = false;
 
-bool onko_ohjausmerkki(unsigned char tavu) { return (tavu < 0x20 && tavu != '\t') || tavu == 0x7F; }
+// A control byte that the caret notation shows; a tab is shown as itself.
+bool naytetaan_hattuna(unsigned char tavu) { return (tavu < 0x20 && tavu != '\t') || tavu == 0x7F; }
 
 }  // namespace
 
@@ -16,7 +17,7 @@ std::string nakyvaksi(std::string_view teksti) {
   tulos.reserve(teksti.size());
   for (const char merkki : teksti) {
     const auto tavu = static_cast<unsigned char>(merkki);
-    if (!onko_ohjausmerkki(tavu)) {
+    if (!naytetaan_hattuna(tavu)) {
       tulos += merkki;
       continue;
     }
