@@ -197,7 +197,7 @@ TEST_F(Paatteella, JatkoPysahdyksenJalkeenPiirtaaRivinUudelleen) {
   ASSERT_TRUE(paate.odota_pysahdysta()) << paate.tuloste();
   EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
   ASSERT_TRUE(paate.laheta(SIGCONT));
-  EXPECT_TRUE(paate.odota(std::string(kKehote) + "1 m m", 10)) << paate.tuloste();
+  EXPECT_TRUE(paate.odota(std::string(kKehote) + "1 m m")) << paate.tuloste();
   ASSERT_TRUE(paate.odota_merkkitilaa());
   ASSERT_TRUE(paate.kirjoita(std::string(kVasen) + "c\r"));
   EXPECT_TRUE(paate.odota("\r\n100\r\n")) << paate.tuloste();

@@ -108,8 +108,7 @@ std::ostream& operator<<(std::ostream& virta, const Loppu& loppu) {
 Paate::Paate(const std::vector<std::string>& komento, const Paateasetukset& asetukset) {
   if (!jarjestelma::avaa_pty(isanta, laite, 24, 80)) return;
   alkutila = tila();
-  std::vector<std::string> sanat = komento;
-  std::vector<char*> argv;
+  sanat = komento;
   for (std::string& sana : sanat) argv.push_back(sana.data());
   argv.push_back(nullptr);
   int putki[2];

@@ -96,6 +96,11 @@ class Paate {
   // Reads the terminal until the program's side of it is closed.
   void lue_loppuun(int sekunteja);
 
+  // The command's words and the argument vector that points into them, kept
+  // here so that the session's leader, a copy of this process that ends
+  // without exec, holds no memory a leak check would count as lost.
+  std::vector<std::string> sanat;
+  std::vector<char*> argv;
   int isanta = -1;       // the master side, which the test reads and writes
   int laite = -1;        // the terminal the program has
   int ilmoitukset = -1;  // the session leader's reports: the program's pid, its wait statuses
