@@ -5,6 +5,7 @@
 #include <locale.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/select.h>
 #include <unistd.h>
 #include <wchar.h>
 
@@ -190,6 +191,31 @@ class Paikallisasetus {
   locale_t edellinen;
 };
 
+// Waits until standard input has a byte for read(). A continue or a new
+// window size that came while the line was being handled, outside the wait,
+// must not wait for the next key to be drawn: SIGCONT and SIGWINCH are held
+// back except in pselect() itself, which they then end at once. False when
+// one of them came (or had come) first; true otherwise, also on an error,
+// which read() then reports.
+bool odota_syotetta() {
+  sigset_t pidatetyt;
+  sigset_t ennen;
+  sigemptyset(&pidatetyt);
+  sigaddset(&pidatetyt, SIGCONT);
+  sigaddset(&pidatetyt, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &pidatetyt, &ennen);
+  bool luettavaa = false;
+  if (jatkettu == 0 && koko_muuttui == 0) {
+    fd_set luettavat;
+    FD_ZERO(&luettavat);
+    FD_SET(STDIN_FILENO, &luettavat);
+    const int valmiina = pselect(STDIN_FILENO + 1, &luettavat, nullptr, nullptr, nullptr, &ennen);
+    luettavaa = valmiina >= 0 || errno != EINTR;
+  }
+  sigprocmask(SIG_SETMASK, &ennen, nullptr);
+  return luettavaa;
+}
+
 }  // namespace
 
 std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys) {
@@ -364,6 +390,10 @@ int Riviedi::lue_syotteesta(wchar_t& merkki) {
       return 1;
     }
     if (syote_loppui) return 0;
+    if (!odota_syotetta()) {
+      piirra_signaalin_jalkeen();
+      continue;
+    }
     char tavu = 0;
     const ssize_t luettu = read(STDIN_FILENO, &tavu, 1);
     if (luettu == 1) {
