@@ -25,11 +25,6 @@ LIBCXX_FLAGS ?= -stdlib=libc++ -Werror
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE      ?= cmake
 CTEST      ?= ctest
-# A failing test is run once more before it counts as failed: the tests on a
-# pseudo-terminal wait for the program with timeouts, which a busy two-core
-# machine can outlast. A fault fails both runs, and the first failure stays
-# in the log.
-CTEST_UUDELLEEN ?= --repeat until-pass:2
 PREFIX     ?= /usr/local
 SECONDS    ?= 60
 FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma luku
@@ -56,13 +51,13 @@ test: test-release test-asan
 test-release: configure
 	$(CMAKE) --build $(BUILD) --target testien_edellytys
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
-	$(CTEST) --test-dir $(BUILD) --output-on-failure $(CTEST_UUDELLEEN) -j $(JOBS)
+	$(CTEST) --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan:
 	$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DMUUNNOS_SANITIZE=ON
 	$(CMAKE) --build $(ASAN_BUILD) --target testien_edellytys
 	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
-	$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure $(CTEST_UUDELLEEN) -j $(JOBS)
+	$(CTEST) --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 # The same program with another compiler and standard library: libc++ has no
 # static runtime to link in, and Debian's libgtest-dev is built for
@@ -76,7 +71,7 @@ test-libcxx:
 	  -DMUUNNOS_STATIC_RUNTIME=OFF -DMUUNNOS_SIIRRETTAVA=ON -DMUUNNOS_GTEST_LAHDE=$(GTEST_LAHDE)
 	$(CMAKE) --build $(LIBCXX_BUILD) --target testien_edellytys
 	$(CMAKE) --build $(LIBCXX_BUILD) -j $(JOBS)
-	$(CTEST) --test-dir $(LIBCXX_BUILD) --output-on-failure $(CTEST_UUDELLEEN) -j $(JOBS) -E '^asennus_paketti$$'
+	$(CTEST) --test-dir $(LIBCXX_BUILD) --output-on-failure -j $(JOBS) -E '^asennus_paketti$$'
 
 install: build
 	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
@@ -108,15 +103,19 @@ fuzz: fuzz-build
 	  grep -E '^#[0-9]+[[:space:]]+DONE|^stat::' $$loki; \
 	done
 
-# The unit tests under valgrind, together with the programs they start as
-# child processes (--trace-children=yes), run once more where the first run
-# fails (a terminal test's timeout under valgrind's slowness; a fault fails
-# both runs); then the end-to-end cases, with every program run wrapped in
-# valgrind.
+# Every test of the unit-test program under valgrind, each in a valgrind of
+# its own started by ctest (the tests labelled valgrind run through
+# tests/tuki/kaaressa.sh), together with the programs they start as child
+# processes (--trace-children=yes); then the end-to-end cases, with every
+# program run wrapped in valgrind. A test fails on its first memcheck error.
+# The test of a stop at the prompt is left out: valgrind does not carry out
+# the default action of a stop signal that the program raises again from its
+# handler, so the program never stops there.
 valgrind: build
-	$(VALGRIND) --trace-children=yes ./$(BUILD)/yksikkotestit || \
-	  $(VALGRIND) --trace-children=yes ./$(BUILD)/yksikkotestit
-	MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure $(CTEST_UUDELLEEN) -j $(JOBS)
+	MUUNNOS_AJURIKAARE="$(VALGRIND) --trace-children=yes" \
+	  $(CTEST) --test-dir $(BUILD) -L '^valgrind$$' -E '^Paatteella\.JatkoPysahdyksen' \
+	  --output-on-failure -j $(JOBS)
+	MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(LIBCXX_BUILD)

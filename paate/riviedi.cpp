@@ -2,6 +2,7 @@
 
 #include <locale.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 #include <wchar.h>
 
@@ -224,6 +225,10 @@ int Riviedi::lue_syotteesta(wchar_t& merkki) {
       return 1;
     }
     if (syote_loppui) return 0;
+    if (!odota_syotetta()) {
+      piirra_signaalin_jalkeen();
+      continue;
+    }
     char tavu = 0;
     const ssize_t luettu = read(STDIN_FILENO, &tavu, 1);
     if (luettu == 1) {

@@ -1,8 +1,10 @@
 #include "paate/signaalit.h"
 
 #include <signal.h>
+#include <sys/select.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <initializer_list>
@@ -77,4 +79,23 @@ void liitetila_pois() {
   const ssize_t kirjoitettu = write(STDOUT_FILENO, kLiitePois, sizeof kLiitePois - 1);
   static_cast<void>(kirjoitettu);
   liitetila_paalla = 0;
+}
+
+bool odota_syotetta() {
+  sigset_t pidatetyt;
+  sigset_t ennen;
+  sigemptyset(&pidatetyt);
+  sigaddset(&pidatetyt, SIGCONT);
+  sigaddset(&pidatetyt, SIGWINCH);
+  sigprocmask(SIG_BLOCK, &pidatetyt, &ennen);
+  bool luettavaa = false;
+  if (jatkettu == 0 && koko_muuttui == 0) {
+    fd_set luettavat;
+    FD_ZERO(&luettavat);
+    FD_SET(STDIN_FILENO, &luettavat);
+    const int valmiina = pselect(STDIN_FILENO + 1, &luettavat, nullptr, nullptr, nullptr, &ennen);
+    luettavaa = valmiina >= 0 || errno != EINTR;
+  }
+  sigprocmask(SIG_SETMASK, &ennen, nullptr);
+  return luettavaa;
 }

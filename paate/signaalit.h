@@ -22,6 +22,14 @@ bool ota_jatkettu();
 // cleared.
 bool ota_koko_muuttunut();
 
+// Waits until standard input has a byte for read(). A continue or a new
+// window size that came while the line was being handled, outside the wait,
+// must not wait for the next key to be drawn: SIGCONT and SIGWINCH are held
+// back except in pselect() itself, which they then end at once. False when
+// one of them came (or had come) first; true otherwise, also on an error,
+// which read() then reports.
+bool odota_syotetta();
+
 // The paste mode on: its sequence written to standard output, which is
 // flushed.
 void liitetila_paalle();

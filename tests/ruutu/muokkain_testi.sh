@@ -35,12 +35,16 @@ nappaile C-u '5 km c' Tab Enter
 odota '500000'
 nappaile '1 mile m' Enter
 odota '1609.34'
+# Each line's error line is written after the editor has given the terminal
+# back its line mode, so the next keys wait for the editor's next prompt.
 for rivi in '1 kilometri m' '5 km kmh' '1,5 km m' '3 kyynärä m' '20 °C F' '100 km/h m/s' \
   '1e999 km m' '5 km'; do
   nappaile "$rivi" Enter
-  odota "muunnos> $rivi"
+  case $rivi in
+    1\ kilometri* | *kmh) odota "Virhe: tuntematon muunnos '$rivi'" ;;
+    *) odota "Virhe: virheellinen muunnospyyntö '$rivi'" ;;
+  esac
 done
-odota "Virhe: virheellinen muunnospyyntö '5 km'"
 # The search finds "1 mile m"; Right accepts it and moves, Enter answers.
 nappaile C-r mil Right Enter
 odota '1609.34' 2
@@ -95,7 +99,7 @@ istunto 80 24 "$tyo/pitka"
 odota 'muunnos>'
 nappaile "2 $pitka m"
 odota "${pitka:69} m"
-tmux_ resize-window -t ruutu -x 40 -y 24
+tmux_ resize-window -t "ruutu$istuntoja" -x 40 -y 24
 odota "${pitka:29:40}"
 vertaa "muunnos> 2 ${pitka:0:29}
 ${pitka:29:40}
@@ -103,7 +107,7 @@ ${pitka:69} m"
 # Narrowed, tmux keeps the cursor's row and pushes the prompt's row into
 # its history; widened, it brings that copy back above the line, so from
 # here on the rows from the prompt down are compared.
-tmux_ resize-window -t ruutu -x 60 -y 24
+tmux_ resize-window -t "ruutu$istuntoja" -x 60 -y 24
 odota "${pitka:49} m" 2
 vertaa_lopusta 2 "muunnos> 2 ${pitka:0:49}
 ${pitka:49} m"
@@ -144,10 +148,6 @@ muunnos> 1 p"
 nappaile Tab Tab
 odota "$kysymys"
 nappaile q
-for ((i = 0; i < 300; i++)); do
-  if ! ruutu | grep -qxF -- "$kysymys"; then break; fi
-  sleep 0.1
-done
-vertaa "$(valilta 0 22)
+odota_ruutua "$(valilta 0 22)
 muunnos> 1 p"
 echo "completion, hints, the search, a resize and the list as the screen shows them"

@@ -511,8 +511,7 @@ TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
   const std::string heading = ":2: virhe: l\xc3\xa4ht\xc3\xb6yksik\xc3\xb6n 'x";
   Paate paate({TARKISTA_OHJELMA, polku});
   ASSERT_TRUE(paate.kaynnissa());
-  int signaali = 0;
-  EXPECT_EQ(paate.lopetus(signaali), 1) << paate.tuloste();
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
   EXPECT_NE(paate.tuloste().find(heading + "^[[1my' merkki '^[' ei ole kirjain a–z tai A–Z\r\n"
                                            "  m = 2 * x^[[1my\r\n           ^\r\n"),
             std::string::npos)
@@ -531,8 +530,7 @@ TEST_F(PaastaPaahan, PolkuPaatteelleSirkumfleksilla) {
   const std::string kansiosta = polku.substr(0, polku.size() - std::string("k\x1b[1m.txt").size());
   Paate paate({TARKISTA_OHJELMA, polku});
   ASSERT_TRUE(paate.kaynnissa());
-  int signaali = 0;
-  EXPECT_EQ(paate.lopetus(signaali), 1) << paate.tuloste();
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
   const std::string naytetty = kansiosta + "k^[[1m.txt";
   EXPECT_NE(paate.tuloste().find(naytetty + ":2: varoitus: "), std::string::npos)
       << paate.tuloste();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
@@ -37,6 +38,7 @@ std::vector<char*> argumenttivektori(std::vector<std::string>& sanat) {
 // calls that are safe between fork and exec.
 [[noreturn]] void kaynnista(const Virtapolut& polut, bool suljettu, bool yhdessa,
                             char* const* argv) {
+  signaalit_oletuksiin();
   const int tila = O_WRONLY | O_CREAT | O_TRUNC;
   const int sisaan = open(polut.sisaan.c_str(), O_RDONLY);
   const int ulos = open(polut.ulos.c_str(), tila, 0600);
@@ -70,6 +72,19 @@ bool odota(pid_t lapsi, Ajo& ajo) {
 }
 
 }  // namespace
+
+void signaalit_oletuksiin() {
+  struct sigaction oletus {};
+  oletus.sa_handler = SIG_DFL;
+  sigemptyset(&oletus.sa_mask);
+  for (const int signaali :
+       {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGTERM, SIGHUP, SIGCHLD, SIGPIPE}) {
+    sigaction(signaali, &oletus, nullptr);
+  }
+  sigset_t ei_yhtaan;
+  sigemptyset(&ei_yhtaan);
+  sigprocmask(SIG_SETMASK, &ei_yhtaan, nullptr);
+}
 
 std::vector<std::string> kaaren_sanat() {
   std::vector<std::string> sanat;

@@ -40,6 +40,12 @@ Ajo aja_ohjelma(const TilapainenKansio& kansio, const std::vector<std::string>& 
 Ajo aja_ohjelma(const TilapainenKansio& kansio, const std::vector<std::string>& komento,
                 const std::string& syote = "");
 
+// In a child between fork and exec: every signal a shell's job may find
+// ignored or blocked (by a test runner started in the background, or one
+// that ignores SIGPIPE) gets its default action, and none is blocked, so
+// that the program starts as it would from an interactive shell.
+void signaalit_oletuksiin();
+
 // The blank-separated words of MUUNNOS_TESTIKAARE; none when it is not set.
 std::vector<std::string> kaaren_sanat();
 

@@ -6,7 +6,6 @@
 // line feed.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -75,9 +74,7 @@ class Paatteella : public ::testing::Test {
   static void lopeta(Paate& paate) {
     odota_kehotetta(paate);
     ASSERT_TRUE(paate.kirjoita("\x04"));
-    int signaali = 0;
-    EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
-    EXPECT_EQ(signaali, 0);
+    EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
     EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
   }
 
@@ -175,8 +172,7 @@ TEST_F(Paatteella, TulosteTiedostoonIlmanEditoria) {
   Paate paate(komento(), asetukset);
   ASSERT_TRUE(paate.kaynnissa());
   ASSERT_TRUE(paate.kirjoita("100 C F\n1 k\tm m\n5 \x1b m m\n\x04"));
-  int signaali = 0;
-  EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
   EXPECT_EQ(kansio.lue("tuloste"), "muunnos> 212\nmuunnos> muunnos> muunnos> \n");
   EXPECT_NE(paate.tuloste().find("virheellinen muunnospyyntö '1 k\tm m'\r\n"), std::string::npos)
       << paate.tuloste();
@@ -196,13 +192,12 @@ TEST_F(Paatteella, JatkoPysahdyksenJalkeenPiirtaaRivinUudelleen) {
   odota_kehotetta(paate);
   ASSERT_TRUE(paate.kirjoita("1 m m"));
   ASSERT_TRUE(paate.odota("1 m m"));
-  ASSERT_TRUE(paate.laheta(SIGTSTP));
-  // The editor gives the terminal back its mode just before it stops.
-  for (int i = 0; i < 500 && !sama_tila(paate.tila(), paate.alkutila); ++i) usleep(10000);
-  ASSERT_TRUE(sama_tila(paate.tila(), paate.alkutila));
-  usleep(100000);
+  ASSERT_TRUE(paate.kirjoita("\x1a"));
+  // The editor gives the terminal back its mode before it stops.
+  ASSERT_TRUE(paate.odota_pysahdysta()) << paate.tuloste();
+  EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
   ASSERT_TRUE(paate.laheta(SIGCONT));
-  EXPECT_TRUE(paate.odota(std::string(kKehote) + "1 m m", 10)) << paate.tuloste();
+  EXPECT_TRUE(paate.odota(std::string(kKehote) + "1 m m")) << paate.tuloste();
   ASSERT_TRUE(paate.odota_merkkitilaa());
   ASSERT_TRUE(paate.kirjoita(std::string(kVasen) + "c\r"));
   EXPECT_TRUE(paate.odota("\r\n100\r\n")) << paate.tuloste();
@@ -262,9 +257,7 @@ TEST_F(Paatteella, IlmanLibeditiaRivinlukijaPalvelee) {
   ASSERT_TRUE(paate.odota("virheellinen muunnospyyntö '^[[A'")) << paate.tuloste();
   ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
   ASSERT_TRUE(paate.kirjoita("\x04"));
-  int signaali = 0;
-  EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
-  EXPECT_EQ(signaali, 0);
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
   EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila));
 }
 #endif
@@ -292,9 +285,7 @@ TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
     if (t.signaali != 0) {
       ASSERT_TRUE(paate.laheta(t.signaali));
     }
-    int signaali = 0;
-    EXPECT_EQ(paate.lopetus(signaali), -1) << paate.tuloste();
-    EXPECT_EQ(signaali, t.odotettu);
+    EXPECT_EQ(paate.lopetus(), Loppu::signaalilla(t.odotettu)) << paate.tuloste();
     EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila)) << t.nappaimet;
   }
 }
