@@ -33,7 +33,7 @@ namespace {
 void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi) {
   if (!onko_paatteelle(std::cerr)) return;
   const std::string teksti = vihje(kanta, rivi);
-  if (!teksti.empty()) std::cerr << "  " << lainaus(teksti) << '\n';
+  if (!teksti.empty()) kirjoita_virheisiin("  " + lainattuna(std::cerr, teksti) + '\n');
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
   std::string tulos;
   double arvo = 0;
   if (!jasentele_muunnos(rivi, arvo, lahto, tulos)) {
-    std::cerr << ERR << "virheellinen muunnospyyntö '" << lainaus(rivi) << "'\n";
+    ilmoita_virhe("virheellinen muunnospyyntö '" + lainattuna(std::cerr, rivi) + "'");
     kirjoita_vihje(kanta, rivi);
     return;
   }
@@ -58,7 +58,7 @@ void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {
     teksti[pituus] = '\n';
     std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
   } catch (const Saantokanta::EEiReittia&) {
-    std::cerr << ERR << "tuntematon muunnos '" << lainaus(rivi) << "'\n";
+    ilmoita_virhe("tuntematon muunnos '" + lainattuna(std::cerr, rivi) + "'");
     kirjoita_vihje(kanta, rivi);
   }
 }

@@ -197,7 +197,7 @@ void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenvet
         << muotoile_maara(y.varoituksia, "varoitus", "varoitusta") << '\n';
 }
 
-void ilmoita(const std::string& viesti) { std::cerr << ERR << lainaus(viesti) << std::endl; }
+void ilmoita(const std::string& viesti) { ilmoita_virhe(lainattuna(std::cerr, viesti)); }
 
 // Reports every name that is not a unit name; true when both are.
 bool ovat_nimia(const std::vector<const std::string*>& nimet) {
