@@ -25,6 +25,15 @@ using Rivinkasittelija = std::function<void(std::size_t rivinumero, const std::s
 // a database alike: lue_kanta() reads and cuts the file as this does.
 bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja);
 
+// The most bytes that the buffer holding a database file may take: half of
+// the physical memory, as the system tells it at the first load (no limit
+// where it does not tell). A larger file, or endless input such as
+// /dev/zero, ends the load with "muisti ei riitä" before the system's
+// memory runs out. aseta_puskurin_raja() sets another limit, for the tests;
+// 0 brings back the system's.
+std::size_t puskurin_raja();
+void aseta_puskurin_raja(std::size_t tavuja);
+
 // Loads the file at polku into kanta. Returns false, after reporting it on
 // standard error, only when the file cannot be opened or a read from it
 // fails, and kanta is then untouched, since the file is read whole before
