@@ -27,7 +27,9 @@ bool lopeta() {
 // Reads one request with lue (false at the end of input) and answers it.
 // Memory running out while the request is read or answered drops it, with
 // its error line and the memory its line held; the dialogue goes on, since
-// a later request may fit.
+// a later request may fit. False too once standard output has failed: no
+// answer can reach it any more, and endless input would otherwise be read
+// to no end.
 template <class Lukija>
 bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue) {
   try {
@@ -37,7 +39,7 @@ bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue)
     std::string().swap(rivi);
     ilmoita_muistivirhe();
   }
-  return true;
+  return !std::cout.fail();
 }
 
 bool lue_rivinlukijalla(const Saantokanta& kanta) {
