@@ -167,6 +167,41 @@ TEST_F(Paatteella, TietokannanRiviSirkumfleksilla) {
   lopeta(paate);
 }
 
+// U+009B and a lone byte 0x9B are CSI to a terminal that honours C1
+// controls, like ESC [: in a database line and in a request they are shown,
+// and never reach the terminal as they are. The requests are read by the
+// plain reader (standard output to a file), which takes every byte typed.
+TEST_F(Paatteella, C1OhjausmerkitNakyviin) {
+  Paateasetukset asetukset;
+  asetukset.tulostepolku = kansio.tiedosto("tuloste").string();
+  Paate paate(komento("m = 1000 * km\nx\xc2\x9b"
+                      "2J = 2 * y\nz\x9b"
+                      "2J = 2 * y\n"),
+              asetukset);
+  ASSERT_TRUE(paate.kaynnissa());
+  ASSERT_TRUE(
+      paate.kirjoita("5 \xc2\x9b"
+                     "2J m\n5 \x9b"
+                     "2J m\n\x04"));
+  int signaali = 0;
+  EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
+  const std::string naytetty = paate.tuloste();
+  for (const char* rivi : {"Virhe: tietokannassa virheellinen rivi 'x<U+009B>2J = 2 * y'\r\n",
+                           "Virhe: tietokannassa virheellinen rivi 'z<9B>2J = 2 * y'\r\n",
+                           "Virhe: virheellinen muunnospyyntö '5 <U+009B>2J m'\r\n",
+                           "Virhe: virheellinen muunnospyyntö '5 <9B>2J m'\r\n"}) {
+    EXPECT_NE(naytetty.find(rivi), std::string::npos) << rivi << "\n" << naytetty;
+  }
+  EXPECT_EQ(naytetty.find("\x9b"
+                          "2J m'"),
+            std::string::npos)
+      << naytetty;
+  EXPECT_EQ(naytetty.find("\x9b"
+                          "2J = 2"),
+            std::string::npos)
+      << naytetty;
+}
+
 // Standard output to a file: the plain reader, byte for byte as in a pipe;
 // only the error line, written to the terminal, is in caret notation.
 TEST_F(Paatteella, TulosteTiedostoonIlmanEditoria) {
