@@ -168,19 +168,10 @@ std::size_t puskurin_raja() {
 
 void aseta_puskurin_raja(std::size_t tavuja) { raja = tavuja; }
 
-// The lines are copied into strings kept for the whole file, so a line
-// longer than the short-string buffer does not cost an allocation.
+// The lines are handed over where they stand in the file's buffer: a copy
+// of a line of many megabytes would add its size to the peak.
 bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
-  std::string rivi;
-  std::string siistitty;
-  return kay_saantorivit(
-      polku,
-      [&](std::size_t numero, std::string_view luettu, std::string_view rajattu) {
-        rivi.assign(luettu);
-        siistitty.assign(rajattu);
-        kasittele(numero, rivi, siistitty);
-      },
-      riveja);
+  return kay_saantorivit(polku, kasittele, riveja);
 }
 
 // Nothing is copied: the rule base reads the trimmed line where it stands

@@ -9,13 +9,15 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "rules/saantokanta.h"
 
 // Receives one rule line: its number in the file counting from 1, the line
-// exactly as read, and the same line trimmed.
-using Rivinkasittelija = std::function<void(std::size_t rivinumero, const std::string& rivi,
-                                            const std::string& siistitty)>;
+// exactly as read, and the same line trimmed, as views into the file's
+// buffer that last for the call.
+using Rivinkasittelija =
+    std::function<void(std::size_t rivinumero, std::string_view rivi, std::string_view siistitty)>;
 
 // Hands every rule line of the file at polku, in file order, to kasittele,
 // and counts in riveja every line read, skipped ones included. Returns false,

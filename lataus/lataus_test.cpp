@@ -169,8 +169,8 @@ TEST_F(Lataus, SaantorivitNumeroineenJaSellaisinaan) {
   const std::string polku = kirjoita("// alku\n\n  m = 1000 * km\r\n\t//\nei kelpaa\nl = dm3");
   ASSERT_TRUE(lue_saantorivit(
       polku.c_str(),
-      [&saadut](std::size_t numero, const std::string& luettu, const std::string& siistitty) {
-        saadut.push_back({numero, luettu, siistitty});
+      [&saadut](std::size_t numero, std::string_view luettu, std::string_view siistitty) {
+        saadut.push_back({numero, std::string(luettu), std::string(siistitty)});
       },
       riveja));
   EXPECT_EQ(riveja, 6u);

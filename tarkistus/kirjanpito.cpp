@@ -93,7 +93,7 @@ std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
   return "";
 }
 
-std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys,
+std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivinakyma& jasennys,
                           std::string_view rivi) {
   switch (syy) {
     case Saantokanta::Hylkays::ei_hylatty:
@@ -123,16 +123,40 @@ std::string kuvaa_alkupera(const Alkupera& alkupera) {
 
 }  // namespace
 
-bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
-                             const std::string& siistitty) {
+std::string Rivisaanto::rivi() const {
+  std::string koko(kehys, 0, tulospaikka);
+  koko += tulosnimi;
+  koko.append(kehys, tulospaikka, lahtopaikka - tulospaikka);
+  koko += lahtonimi;
+  koko.append(kehys, lahtopaikka, std::string::npos);
+  return koko;
+}
+
+// The line is read as jasentele_saantorivi() reads it, but where the fast
+// path is sure of it the names stay views into the line: a long name is
+// copied only into the rule base.
+bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, std::string_view rivi,
+                             std::string_view siistitty) {
   // The parser's offsets count in the trimmed line; the caret goes under the
   // line as read.
   const std::size_t siirto = std::min(rivi.find(siistitty), rivi.size());
-  const Saantorivi jasennys = jasentele_saantorivi(siistitty);
+  Saantorivinakyma nakyma;
+  if (skannaa_saantorivi(siistitty, nakyma)) {
+    return kirjaa_jasennetty(rivinumero, rivi, siirto, siistitty, nakyma);
+  }
+  const Saantorivi jasennys = jasentele_saantorivi_virrasta(siistitty);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) {
     hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys, siistitty));
     return false;
   }
+  nakyma = {jasennys.tulos,        jasennys.lahto,   jasennys.lahtokohta,
+            jasennys.kerroinkohta, jasennys.kerroin, jasennys.lisays};
+  return kirjaa_jasennetty(rivinumero, rivi, siirto, siistitty, nakyma);
+}
+
+bool Kirjanpito::kirjaa_jasennetty(std::size_t rivinumero, std::string_view rivi,
+                                   std::size_t siirto, std::string_view siistitty,
+                                   const Saantorivinakyma& jasennys) {
   if (!tarkista_nimet(rivinumero, rivi, siirto, jasennys)) return false;
   return tallenna(rivinumero, rivi, siirto, siistitty, jasennys);
 }
@@ -149,28 +173,28 @@ namespace {
 // reads as an alias whose source is "km + 2"; what was meant needs the
 // factor form, and the message says so. Other names are told by
 // selita_nimi().
-Nimivika nimen_vika(Nimenrooli rooli, const std::string& nimi, const Saantorivi& jasennys) {
+Nimivika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivinakyma& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
   const std::size_t vali = nimi.find_first_of(" \t");
   if (!alias || nimi.size() > 100 || vali == std::string::npos) return selita_nimi(rooli, nimi);
-  const std::string alku = nimi.substr(0, vali);
-  const std::string_view loput = karsi_valit(std::string_view(nimi).substr(vali));
+  const std::string alku(nimi.substr(0, vali));
+  const std::string_view loput = karsi_valit(nimi.substr(vali));
   const bool lisays = !loput.empty() && (loput[0] == '+' || loput[0] == '-');
   if (!Saantokanta::onko_yksikko(alku) || !lisays) {
     return selita_nimi(rooli, nimi);
   }
   return {nimi.size() - loput.size(),
           "lisäys vaatii kertoimen: kirjoita " +
-              lainattu(jasennys.tulos + " = 1 * " + alku + " " + std::string(loput))};
+              lainattu(std::string(jasennys.tulos) + " = 1 * " + alku + " " + std::string(loput))};
 }
 
 }  // namespace
 
-bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                                const Saantorivi& jasennys) {
+bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                                const Saantorivinakyma& jasennys) {
   struct Nimi {
     Nimenrooli rooli;
-    const std::string& nimi;
+    std::string_view nimi;
     std::size_t kohta;
     const char* puuttuu;
   };
@@ -189,8 +213,8 @@ bool Kirjanpito::tarkista_nimet(std::size_t rivinumero, const std::string& rivi,
   return true;
 }
 
-bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                          const std::string& siistitty, const Saantorivi& jasennys) {
+bool Kirjanpito::tallenna(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                          std::string_view siistitty, const Saantorivinakyma& jasennys) {
   const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
   const Saantokanta::Tallennus tehty =
       kanta.tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays);
@@ -202,32 +226,56 @@ bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::
     return false;
   }
   ++hyvaksyttyja;
-  Rivisaanto saanto{rivinumero,
-                    tunnus(ennen.lahto, jasennys.lahto),
-                    tunnus(ennen.tulos, jasennys.tulos),
-                    jasennys.kerroin,
-                    jasennys.lisays,
-                    siirto + jasennys.kerroinkohta,
-                    rivi};
+  Rivisaanto saanto = rivisaanto(rivinumero, rivi, siirto, jasennys, ennen);
   tarkista_toisto(saanto, ennen);
   kirjaa_pari(std::move(saanto), tehty.kaanteinen);
   return true;
 }
 
-void Kirjanpito::hylkaa(std::size_t rivinumero, const std::string& rivi, std::size_t kohta,
+// The rule as booked, its units numbered by the rule base's copies of their
+// names, and the line kept without those names where they stand in it as
+// the parser read them (else whole).
+Rivisaanto Kirjanpito::rivisaanto(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                                  const Saantorivinakyma& jasennys, const Ennen& ennen) {
+  const auto [lahto, tulos] = kanta.tallennetut_nimet(jasennys.lahto, jasennys.tulos);
+  Rivisaanto saanto;
+  saanto.rivinumero = rivinumero;
+  saanto.lahto = tunnus(ennen.lahto, lahto);
+  saanto.tulos = tunnus(ennen.tulos, tulos);
+  saanto.kerroin = jasennys.kerroin;
+  saanto.lisays = jasennys.lisays;
+  saanto.kohta = siirto + jasennys.kerroinkohta;
+  const std::size_t lahtoon = siirto + jasennys.lahtokohta;
+  if (rivi.compare(siirto, tulos.size(), tulos) != 0 || lahtoon < siirto + tulos.size() ||
+      rivi.compare(lahtoon, lahto.size(), lahto) != 0) {
+    saanto.kehys = rivi;
+    return saanto;
+  }
+  saanto.tulospaikka = siirto;
+  saanto.tulosnimi = tulos;
+  saanto.lahtopaikka = lahtoon - tulos.size();
+  saanto.lahtonimi = lahto;
+  saanto.kehys.reserve(rivi.size() - tulos.size() - lahto.size());
+  saanto.kehys.append(rivi.substr(0, siirto));
+  saanto.kehys.append(rivi.substr(siirto + tulos.size(), lahtoon - siirto - tulos.size()));
+  saanto.kehys.append(rivi.substr(lahtoon + lahto.size()));
+  return saanto;
+}
+
+void Kirjanpito::hylkaa(std::size_t rivinumero, std::string_view rivi, std::size_t kohta,
                         std::string viesti) {
-  havainnot.push_back({rivinumero, Vakavuus::virhe, std::move(viesti), rivi, kohta});
+  havainnot.push_back({rivinumero, Vakavuus::virhe, std::move(viesti), std::string(rivi), kohta});
 }
 
 void Kirjanpito::varoita(const Rivisaanto& saanto, std::string viesti) {
   havainnot.push_back(
-      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), saanto.rivi, saanto.kohta});
+      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), saanto.rivi(), saanto.kohta});
 }
 
 std::vector<std::string> Kirjanpito::hae_nimet() const {
   std::vector<std::string> nimet;
   nimet.reserve(yksikot.size());
-  for (const std::string* nimi : yksikot) nimet.push_back(*nimi);
+  for (const std::string_view nimi : yksikot) nimet.emplace_back(nimi);
   return nimet;
 }
 
@@ -240,8 +288,7 @@ std::vector<const Rivisaanto*> Kirjanpito::voimassa_olevat() const {
   return saannot;
 }
 
-Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
-                                          const std::string& tulos) const {
+Kirjanpito::Ennen Kirjanpito::katso_ennen(std::string_view lahto, std::string_view tulos) const {
   Ennen ennen;
   ennen.lahto = etsi_tunnus(lahto);
   ennen.tulos = etsi_tunnus(tulos);
@@ -287,8 +334,8 @@ void Kirjanpito::varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen)
     varoita(saanto, "toistaa rivin " + rivilla + " säännön");
     return;
   }
-  const std::string& s = hae_yksikko(saanto.lahto);
-  const std::string& t = hae_yksikko(saanto.tulos);
+  const std::string s = hae_yksikko(saanto.lahto);
+  const std::string t = hae_yksikko(saanto.tulos);
   varoita(saanto,
           "korvaa rivin " + rivilla + " säännön " +
               muotoile_luettava_saanto(s, t, vanha.hae_kerroin(), vanha.hae_lisays(),
@@ -307,8 +354,8 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
   const bool kerroin_sama = lahella(k, saanto.kerroin);
   const bool lisays_sama = lahella(a, saanto.lisays);
   if (kerroin_sama && lisays_sama) return;
-  const std::string& s = hae_yksikko(saanto.lahto);
-  const std::string& t = hae_yksikko(saanto.tulos);
+  const std::string s = hae_yksikko(saanto.lahto);
+  const std::string t = hae_yksikko(saanto.tulos);
   // A number within rounding of the line's is set against itself: digits
   // beyond six would show only the rounding.
   varoita(saanto, "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
@@ -320,18 +367,17 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
                       ", vaan korvaa sen");
 }
 
-std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(const std::string& nimi) const {
+std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(std::string_view nimi) const {
   const auto paikka = tunnukset.find(nimi);
   if (paikka == tunnukset.end()) return std::nullopt;
   return paikka->second;
 }
 
-std::uint32_t Kirjanpito::tunnus(const std::optional<std::uint32_t>& vanha,
-                                 const std::string& nimi) {
+std::uint32_t Kirjanpito::tunnus(const std::optional<std::uint32_t>& vanha, std::string_view nimi) {
   if (vanha) return *vanha;
   const auto uusi = static_cast<std::uint32_t>(yksikot.size());
-  // The map's nodes stay where they are when it grows.
-  yksikot.push_back(&tunnukset.emplace(nimi, uusi).first->first);
+  tunnukset.emplace(nimi, uusi);
+  yksikot.push_back(nimi);
   ryhmat.push_back(uusi);
   return uusi;
 }

@@ -90,8 +90,8 @@ class Tulostusjono {
 bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja) {
   return lue_saantorivit(
       polku,
-      [&kirjanpito, jono](std::size_t rivinumero, const std::string& rivi,
-                          const std::string& siistitty) {
+      [&kirjanpito, jono](std::size_t rivinumero, std::string_view rivi,
+                          std::string_view siistitty) {
         kirjanpito.kirjaa_rivi(rivinumero, rivi, siistitty);
         const std::vector<Havainto> havainnot = kirjanpito.ota_havainnot();
         if (jono == nullptr) return;
@@ -174,7 +174,7 @@ Havainto ristiriitahavainto(const Kirjanpito& kirjanpito,
   return {s.rivinumero, Vakavuus::varoitus,
           "ei sovi ryhmäänsä: " + reitin_tulos(reitti, kirjanpito.hae_yksikko(s.lahto),
                                                kirjanpito.hae_yksikko(s.tulos), s, ristiriita),
-          s.rivi, s.kohta};
+          s.rivi(), s.kohta};
 }
 
 std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_t& ryhmia) {
