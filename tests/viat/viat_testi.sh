@@ -97,6 +97,8 @@ tarkista "tarkista ilman rajaa: tila" 1 "$ilman_tila"
 # calls on descriptor 2, must be as many.
 if command -v strace > /dev/null 2>&1 &&
   strace -o /dev/null true > /dev/null 2>&1; then
+  # LeakSanitizer cannot run under ptrace; in other builds this is unused.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   printf '1 km kg\nx\n\n 5 km  \n' > "$kansio/pyynnot"
   printf 'a = 2 *\n' >> "$kansio/km.db"
   strace -f -qq -e trace=write,writev -e signal=none -o "$kansio/kutsut" \
