@@ -98,4 +98,19 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
     EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << "'" << t.rivi << "'";
 }
 
+// A name of the database as long as a hostile file makes it is shortened in
+// the list of nearest names, as names in messages are, to 40 bytes and "…".
+TEST(VihjeLuettelo, PitkaNimiLyhennetaan) {
+  const std::string pitka = "x" + std::string(100000, 'a');
+  Saantokanta kanta;
+  for (const std::string& rivi : {"km = 2 * " + pitka, std::string("kg = 1000 * g")}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
+  EXPECT_EQ(vihje(kanta, "5 km kg"),
+            "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi " +
+                pitka.substr(0, 40) + "… ja kg yksiköiksi g");
+  EXPECT_EQ(vihje(kanta, "5 xa m"), "yksikköä 'xa' ei ole tietokannassa; lähimmät: g, kg, km, " +
+                                        pitka.substr(0, 40) + "…");
+}
+
 }  // namespace

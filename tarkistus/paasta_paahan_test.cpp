@@ -524,6 +524,16 @@ TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
       << putki.tuloste;
 }
 
+// A long name among the nearest names is shortened as other names are.
+TEST_F(PaastaPaahan, LahimmistaPitkaNimiLyhennetaan) {
+  const std::string pitka = "x" + std::string(100000, 'a');
+  const std::string polku = kirjoita("km = 2 * " + pitka + "\n");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku, "q"});
+  EXPECT_EQ(ajo.tila, 1);
+  EXPECT_EQ(ajo.virheet, "Virhe: yksikköä 'q' ei ole tietokannassa; lähimmät: 'km', '" +
+                             pitka.substr(0, 40) + "…'\n");
+}
+
 // A C1 control, here CSI as U+009B, is shown by its code point on a
 // terminal, and the caret still stands under the character it points at.
 TEST_F(PaastaPaahan, C1PaatteelleNakyviin) {

@@ -221,7 +221,7 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
     std::string viesti = "yksikköä " + lainattu_nimi(*nimi) + " ei ole tietokannassa";
     const std::vector<std::string> lahimmat = lahimmat_nimet(*nimi, kirjanpito.hae_nimet());
     for (std::size_t i = 0; i < lahimmat.size(); ++i) {
-      viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu(lahimmat[i]);
+      viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu_nimi(lahimmat[i]);
     }
     ilmoita(viesti);
     kaikki = false;
