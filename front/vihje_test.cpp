@@ -113,4 +113,14 @@ TEST(VihjeLuettelo, PitkaNimiLyhennetaan) {
                                         pitka.substr(0, 40) + "…");
 }
 
+// A slash between two units means "per": m/s is mps, not ms, the
+// millisecond, though the base holds both.
+TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
+  Saantokanta kanta;
+  for (const char* rivi : {"m = 1000 * km", "s = 0.001 * ms", "kmh = 3.6 * mps"}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
+  EXPECT_EQ(vihje(kanta, "5 m/s kmh"), "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
+}
+
 }  // namespace

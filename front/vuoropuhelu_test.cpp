@@ -416,6 +416,36 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
   EXPECT_EQ(ajo.virheet, putkeen);
 }
 
+// The hint goes with the error line to standard error, so it is written
+// when standard error is a terminal, whatever standard output is.
+TEST_F(Paatteella, VihjeKunVirheetPaatteelle) {
+  Paateasetukset asetukset;
+  asetukset.tulostepolku = kansio.tiedosto("tuloste").string();
+  Paate paate(komento(kNopeudet), asetukset);
+  ASSERT_TRUE(paate.kaynnissa());
+  ASSERT_TRUE(paate.kirjoita("1 kilometri m\n\x04"));
+  int signaali = 0;
+  EXPECT_EQ(paate.lopetus(signaali), 0) << paate.tuloste();
+  EXPECT_NE(paate.tuloste().find("Virhe: tuntematon muunnos '1 kilometri m'\r\n"
+                                 "  yksikköä 'kilometri' ei ole tietokannassa; lähimmät: km, cm, "
+                                 "m\r\n"),
+            std::string::npos)
+      << paate.tuloste();
+}
+
+// A Tab after the line changed is a first Tab again, which completes: here
+// "mi" to "mil", where a second Tab would list mil and mile. Ctrl-D on a
+// line that is not empty deletes the character under the cursor, even at
+// the start of the line, and does not end the input.
+TEST_F(Paatteella, SarkainMuutoksenJalkeenJaCtrlDRivinAlussa) {
+  VAATII_EDITORIN();
+  Paate paate(komento());
+  ASSERT_TRUE(paate.kaynnissa());
+  kysy(paate, "1 m\ti\te m\r", "\r\n1609.34");
+  kysy(paate, "51 km m\x01\x04\r", "\r\n1000");
+  lopeta(paate);
+}
+
 // Ctrl-R finds an earlier line; an arrow key or End accepts it and moves
 // the cursor, so that the next keys edit the line found.
 TEST_F(Paatteella, HakuHyvaksytaanNuolinappaimella) {
