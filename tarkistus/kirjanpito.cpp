@@ -69,6 +69,35 @@ std::string lukuvirhe(std::string_view rivi, std::size_t kohta) {
   return "virheellinen luku";
 }
 
+// The word at kohta, up to white space or "*".
+std::string_view sana_kohdassa(std::string_view teksti, std::size_t kohta) {
+  const std::size_t loppu = std::min(teksti.find_first_of(" \t\v\f\r*", kohta), teksti.size());
+  return teksti.substr(kohta, loppu - kohta);
+}
+
+// A word that strtod() reads whole as a number, where the grammar reads
+// none or only its start: inf, infinity, nan, a hexadecimal number.
+bool onko_lukusana(std::string_view sana) {
+  if (sana.empty() || sana.size() > 100) return false;
+  const std::string teksti(sana);
+  char* loppu = nullptr;
+  std::strtod(teksti.c_str(), &loppu);
+  return loppu == teksti.c_str() + teksti.size();
+}
+
+std::string lukusanaviesti(std::string_view sana) {
+  return "luku " + lainattu(sana) + " ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+}
+
+// The factor written as such a word, which the grammar stopped inside, as
+// in "x = 0x10 * b"; empty for any other failure.
+std::string_view lukusana_kertoimena(const Saantorivi& jasennys, std::string_view rivi) {
+  if (jasennys.virhe != Rivivirhe::odotettiin_kertomerkkia) return {};
+  const std::string_view sana = sana_kohdassa(rivi, jasennys.kerroinkohta);
+  const bool sisalla = jasennys.virhekohta < jasennys.kerroinkohta + sana.size();
+  return sisalla && onko_lukusana(sana) ? sana : std::string_view();
+}
+
 std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
   const std::string piste = pisteella(rivi, jasennys.virhekohta);
   if (!piste.empty()) return "desimaalierotin on piste: " + lainattu(piste);
@@ -145,6 +174,10 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, std::string_view rivi,
     return kirjaa_jasennetty(rivinumero, rivi, siirto, siistitty, nakyma);
   }
   const Saantorivi jasennys = jasentele_saantorivi_virrasta(siistitty);
+  if (const std::string_view sana = lukusana_kertoimena(jasennys, siistitty); !sana.empty()) {
+    hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, lukusanaviesti(sana));
+    return false;
+  }
   if (jasennys.virhe != Rivivirhe::ei_virhetta) {
     hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys, siistitty));
     return false;
@@ -169,12 +202,22 @@ std::vector<Havainto> Kirjanpito::ota_havainnot() {
 
 namespace {
 
+// An alias line whose source is a number word and a factor, as
+// "x = inf * b", reads as an alias whose source is "inf * b": the word is a
+// number that the grammar does not accept, and the message says so.
+bool onko_lukusanakerroin(std::string_view nimi) {
+  const std::string_view sana = sana_kohdassa(nimi, 0);
+  const std::string_view loput = karsi_valit(nimi.substr(sana.size()));
+  return !loput.empty() && loput[0] == '*' && onko_lukusana(sana);
+}
+
 // An alias line whose source is followed by an addend, as "m = km + 2",
 // reads as an alias whose source is "km + 2"; what was meant needs the
 // factor form, and the message says so. Other names are told by
 // selita_nimi().
 Nimivika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivinakyma& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
+  if (alias && onko_lukusanakerroin(nimi)) return {0, lukusanaviesti(sana_kohdassa(nimi, 0))};
   const std::size_t vali = nimi.find_first_of(" \t");
   if (!alias || nimi.size() > 100 || vali == std::string::npos) return selita_nimi(rooli, nimi);
   const std::string alku(nimi.substr(0, vali));

@@ -311,4 +311,35 @@ TEST(Kirjanpito, PidettyRiviPalaaSellaisenaan) {
   for (const Rivisaanto* s : pidetyt) EXPECT_EQ(s->rivi(), rivit[s->rivinumero - 1]);
 }
 
+// A number word where the factor stands is told as a number the grammar
+// does not accept, with the caret under it, not as a source name with a
+// blank or as a missing "*"; other failures there keep their messages.
+TEST(Kirjanpito, LukusanaKertoimena) {
+  const std::string ei_kelpaa = "' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+  struct Tapaus {
+    std::string rivi;
+    std::string viesti;
+    std::size_t kohta;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"x = inf * b", "luku 'inf" + ei_kelpaa, 4},
+      {"x = nan*b", "luku 'nan" + ei_kelpaa, 4},
+      {"x = INFINITY  * b", "luku 'INFINITY" + ei_kelpaa, 4},
+      {"x = 0x10 * b", "luku '0x10" + ei_kelpaa, 4},
+      {"x = 2 3 * b", "odotettiin '*'", 6},
+      {"x = 1.5e3x * b", "odotettiin '*'", 9},
+      {"x = inf b", "lähtöyksikön 'inf b' merkki ' ' ei ole kirjain a–z tai A–Z", 7},
+  };
+  for (const Tapaus& t : tapaukset) {
+    Kirjanpito kirjanpito;
+    EXPECT_FALSE(kirjanpito.kirjaa_rivi(1, t.rivi, t.rivi)) << t.rivi;
+    const std::vector<Havainto> havainnot = kirjanpito.ota_havainnot();
+    ASSERT_EQ(havainnot.size(), 1u) << t.rivi;
+    EXPECT_EQ(havainnot[0].viesti, t.viesti) << t.rivi;
+    EXPECT_EQ(havainnot[0].kohta, t.kohta) << t.rivi;
+  }
+  Kirjanpito kirjanpito;
+  EXPECT_TRUE(kirjanpito.kirjaa_rivi(1, "x = inf", "x = inf"));
+}
+
 }  // namespace
