@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <new>
@@ -17,11 +18,13 @@
 
 namespace {
 
+std::size_t raja = 0;
+
 bool onko_kommentti(std::string_view rivi) {
   return rivi.size() >= 2 && rivi.compare(0, 2, "//") == 0;
 }
 
-void ilmoita_avausvirhe() { std::cerr << ERR << "tietokannan avaaminen epäonnistui" << std::endl; }
+void ilmoita_avausvirhe() { ilmoita_virhe("tietokannan avaaminen epäonnistui"); }
 
 // Memory for the file's bytes, mapped from the system rather than taken
 // from malloc: freeing a block this large would raise malloc's threshold for
@@ -36,8 +39,10 @@ class Puskuri {
     if (alku != nullptr) jarjestelma::pura_kartta(alku, koko);
   }
 
-  // Grows the buffer to at least uusi bytes, keeping what it holds.
+  // Grows the buffer to uusi bytes, keeping what it holds; false when uusi
+  // is beyond the limit or the system gives no more.
   bool kasvata(std::size_t uusi) {
+    if (uusi > puskurin_raja()) return false;
     void* paikka = alku == nullptr ? jarjestelma::kartoita(uusi)
                                    : jarjestelma::kasvata_kartta(alku, koko, uusi);
     if (paikka == nullptr) return false;
@@ -72,7 +77,9 @@ class Puskuri {
 bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
   pituus = 0;
   for (;;) {
-    if (pituus == puskuri.tila() && !puskuri.kasvata(puskuri.tila() * 2 + 65536)) {
+    if (pituus == puskuri.tila() &&
+        !puskuri.kasvata(
+            std::min(puskuri.tila() * 2 + 65536, std::max(puskurin_raja(), puskuri.tila() + 1)))) {
       throw std::bad_alloc();
     }
     const ssize_t saatu = ::read(kuvaaja, puskuri.data() + pituus, puskuri.tila() - pituus);
@@ -151,19 +158,20 @@ bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& ri
 }
 }  // namespace
 
-// The lines are copied into strings kept for the whole file, so a line
-// longer than the short-string buffer does not cost an allocation.
+std::size_t puskurin_raja() {
+  if (raja == 0) {
+    const std::size_t muisti = jarjestelma::fyysinen_muisti();
+    raja = muisti == 0 ? static_cast<std::size_t>(-1) : muisti / 2;
+  }
+  return raja;
+}
+
+void aseta_puskurin_raja(std::size_t tavuja) { raja = tavuja; }
+
+// The lines are handed over where they stand in the file's buffer: a copy
+// of a line of many megabytes would add its size to the peak.
 bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
-  std::string rivi;
-  std::string siistitty;
-  return kay_saantorivit(
-      polku,
-      [&](std::size_t numero, std::string_view luettu, std::string_view rajattu) {
-        rivi.assign(luettu);
-        siistitty.assign(rajattu);
-        kasittele(numero, rivi, siistitty);
-      },
-      riveja);
+  return kay_saantorivit(polku, kasittele, riveja);
 }
 
 // Nothing is copied: the rule base reads the trimmed line where it stands
@@ -174,8 +182,7 @@ bool lue_kanta(Saantokanta& kanta, const char* polku) {
       polku,
       [&](std::size_t, std::string_view luettu, std::string_view rajattu) {
         if (!kanta.jasentele_saanto(rajattu)) {
-          std::cerr << ERR << "tietokannassa virheellinen rivi '" << lainaus(luettu) << "'"
-                    << std::endl;
+          ilmoita_virhe("tietokannassa virheellinen rivi '" + lainattuna(std::cerr, luettu) + "'");
         }
       },
       riveja);

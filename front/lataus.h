@@ -9,13 +9,15 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "rules/saantokanta.h"
 
 // Receives one rule line: its number in the file counting from 1, the line
-// exactly as read, and the same line trimmed.
-using Rivinkasittelija = std::function<void(std::size_t rivinumero, const std::string& rivi,
-                                            const std::string& siistitty)>;
+// exactly as read, and the same line trimmed, as views into the file's
+// buffer that last for the call.
+using Rivinkasittelija =
+    std::function<void(std::size_t rivinumero, std::string_view rivi, std::string_view siistitty)>;
 
 // Hands every rule line of the file at polku, in file order, to kasittele,
 // and counts in riveja every line read, skipped ones included. Returns false,
@@ -24,6 +26,15 @@ using Rivinkasittelija = std::function<void(std::size_t rivinumero, const std::s
 // also when kasittele runs out). The program and the database checker read
 // a database alike: lue_kanta() reads and cuts the file as this does.
 bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja);
+
+// The most bytes that the buffer holding a database file may take: half of
+// the physical memory, as the system tells it at the first load (no limit
+// where it does not tell). A larger file, or endless input such as
+// /dev/zero, ends the load with "muisti ei riitä" before the system's
+// memory runs out. aseta_puskurin_raja() sets another limit, for the tests;
+// 0 brings back the system's.
+std::size_t puskurin_raja();
+void aseta_puskurin_raja(std::size_t tavuja);
 
 // Loads the file at polku into kanta. Returns false, after reporting it on
 // standard error, only when the file cannot be opened or a read from it

@@ -128,6 +128,28 @@ TEST_F(Lataus, SuuriKantaLuetaanLoppuunTiedostostaJaPutkesta) {
   }
 }
 
+// The buffer stops at its limit: endless input (/dev/zero) and a file
+// larger than the limit end with the memory error, and a file within it
+// loads. The limit is set small here; the programs take half the machine's
+// memory.
+TEST_F(Lataus, PuskuriEiKasvaRajanYli) {
+  struct Raja {
+    ~Raja() { aseta_puskurin_raja(0); }
+  } palautus;
+  ASSERT_GE(puskurin_raja(), std::size_t{32} << 20);
+  aseta_puskurin_raja(std::size_t{4} << 20);
+  const std::string iso = kirjoita("x = 2 * y\n" + std::string(std::size_t{5} << 20, ' '));
+  const std::string sopiva =
+      kansio.kirjoita("sopiva.txt", "x = 2 * y\n" + std::string(3 << 20, ' '));
+  for (const std::string& polku : {std::string("/dev/zero"), iso}) {
+    EXPECT_FALSE(lataa(polku)) << polku;
+    EXPECT_EQ(stderr_teksti, "Virhe: muisti ei riitä\n") << polku;
+  }
+  EXPECT_TRUE(lataa(sopiva));
+  EXPECT_EQ(stderr_teksti, "");
+  EXPECT_EQ(kanta.muunna("y", "x", 1), 2);
+}
+
 TEST_F(Lataus, MyohempiRiviKorvaaSamanSuunnan) {
   EXPECT_TRUE(lataa(kirjoita("a = 2 * b\na = 4 * b\n")));
   EXPECT_EQ(kanta.muunna("b", "a", 1), 4);
@@ -147,8 +169,8 @@ TEST_F(Lataus, SaantorivitNumeroineenJaSellaisinaan) {
   const std::string polku = kirjoita("// alku\n\n  m = 1000 * km\r\n\t//\nei kelpaa\nl = dm3");
   ASSERT_TRUE(lue_saantorivit(
       polku.c_str(),
-      [&saadut](std::size_t numero, const std::string& luettu, const std::string& siistitty) {
-        saadut.push_back({numero, luettu, siistitty});
+      [&saadut](std::size_t numero, std::string_view luettu, std::string_view siistitty) {
+        saadut.push_back({numero, std::string(luettu), std::string(siistitty)});
       },
       riveja));
   EXPECT_EQ(riveja, 6u);

@@ -11,6 +11,7 @@
 #include "front/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
+#include "util/konsoli.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -36,13 +37,13 @@ int aja(int argc, char** argv) {
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";
 
   if (argc != 2) {
-    std::cerr << ERR << parametrivirhe << std::endl;
+    ilmoita_virhe(parametrivirhe);
     return 1;
   }
   if (!lue_kanta(kanta, argv[1])) return 1;
   // Answers that could not be written must not pass for a successful run.
   if (!pida_vuoropuhelu(kanta)) {
-    std::cerr << ERR << tulostevirhe << std::endl;
+    ilmoita_virhe(tulostevirhe);
     return 1;
   }
   return 0;
@@ -51,12 +52,17 @@ int aja(int argc, char** argv) {
 }  // namespace
 
 // Loading and every request handle memory running out themselves; this is
-// for what lies between them, such as setting up the dialogue.
+// for what lies between them, such as setting up the dialogue. No other
+// exception is thrown on purpose, but one that is must still end the run
+// with an error line, not with the runtime's abort.
 int main(int argc, char** argv) {
+  avaa_suljetut_vakiokuvaajat();
   try {
     return aja(argc, argv);
   } catch (const std::bad_alloc&) {
     ilmoita_muistivirhe();
-    return 1;
+  } catch (...) {
+    ilmoita_virhe("odottamaton virhe");
   }
+  return 1;
 }

@@ -46,7 +46,7 @@ namespace {
     std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
     return true;
   } catch (const Saantokanta::EEiReittia&) {
-    std::cerr << ERR << "tuntematon muunnos '" << lainaus(rivi) << "'\n";
+    ilmoita_virhe("tuntematon muunnos '" + lainattuna(std::cerr, rivi) + "'");
     return false;
   }
 }
@@ -57,7 +57,7 @@ Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& ri
   Muunnospyynto pyynto;
   pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
   if (!pyynto.jasennelty) {
-    std::cerr << ERR << "virheellinen muunnospyyntö '" << lainaus(rivi) << "'\n";
+    ilmoita_virhe("virheellinen muunnospyyntö '" + lainattuna(std::cerr, rivi) + "'");
   } else {
     pyynto.vastattu = kirjoita_vastaus(kanta, rivi, pyynto);
   }

@@ -16,9 +16,12 @@ constexpr std::size_t kLahimpia = 5;
 constexpr std::size_t kEsimerkkeja = 3;
 const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
 
+// Names of the database, shortened as the names of messages are.
 std::string luetteloksi(const std::vector<std::string>& nimet) {
   std::string teksti;
-  for (const std::string& nimi : nimet) teksti += (teksti.empty() ? "" : ", ") + nimi;
+  for (const std::string& nimi : nimet) {
+    teksti += (teksti.empty() ? "" : ", ") + lyhennetty_nimi(nimi);
+  }
   return teksti;
 }
 

@@ -106,4 +106,31 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
     EXPECT_EQ(vihje(kanta, t.rivi, jasennetty(t.rivi)), t.vihje) << "'" << t.rivi << "'";
 }
 
+// A name of the database as long as a hostile file makes it is shortened in
+// the list of nearest names, as names in messages are, to 40 bytes and "…".
+TEST(VihjeLuettelo, PitkaNimiLyhennetaan) {
+  const std::string pitka = "x" + std::string(100000, 'a');
+  Saantokanta kanta;
+  for (const std::string& rivi : {"km = 2 * " + pitka, std::string("kg = 1000 * g")}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
+  EXPECT_EQ(vihje(kanta, "5 km kg", jasennetty("5 km kg")),
+            "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi " +
+                pitka.substr(0, 40) + "… ja kg yksiköiksi g");
+  EXPECT_EQ(
+      vihje(kanta, "5 xa m", jasennetty("5 xa m")),
+      "yksikköä 'xa' ei ole tietokannassa; lähimmät: g, kg, km, " + pitka.substr(0, 40) + "…");
+}
+
+// A slash between two units means "per": m/s is mps, not ms, the
+// millisecond, though the base holds both.
+TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
+  Saantokanta kanta;
+  for (const char* rivi : {"m = 1000 * km", "s = 0.001 * ms", "kmh = 3.6 * mps"}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
+  EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasennetty("5 m/s kmh")),
+            "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
+}
+
 }  // namespace

@@ -33,13 +33,14 @@ void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
                     const Muunnospyynto& pyynto) {
   if (!onko_paatteelle(std::cerr)) return;
   const std::string teksti = vihje(kanta, rivi, pyynto);
-  if (!teksti.empty()) std::cerr << "  " << lainaus(teksti) << '\n';
+  if (!teksti.empty()) kirjoita_virheisiin("  " + lainattuna(std::cerr, teksti) + '\n');
 }
 
 // Reads one request with lue (false at the end of input) and answers it,
 // with a hint under a refusal. Memory running out while the request is read or answered drops it,
 // with its error line and the memory its line held; the dialogue goes on, since a later request may
-// fit.
+// fit. False too once standard output has failed: no answer can reach it any more, and endless
+// input would otherwise be read to no end.
 template <class Lukija>
 bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue) {
   try {
@@ -50,7 +51,7 @@ bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue)
     std::string().swap(rivi);
     ilmoita_muistivirhe();
   }
-  return true;
+  return !std::cout.fail();
 }
 
 bool lue_rivinlukijalla(const Saantokanta& kanta) {

@@ -3,7 +3,8 @@
 
 // The console dialogue: the prompt, one request line read from standard
 // input, its answer, and again, until a read fails (the end of input or a
-// read error). No request line ends the dialogue. At the end the line of the
+// read error), or until standard output has failed. No request line ends the
+// dialogue. At the end the line of the
 // last prompt is ended with a line feed and standard output is flushed.
 // When standard input and standard output are both terminals, and the
 // program is built with the line editor (MUUNNOS_RIVIEDITORI) and can open

@@ -250,3 +250,12 @@ std::optional<Saanto> Saantokanta::hae_saanto(std::string_view lahto,
   if (saanto == kartta->second.end()) return std::nullopt;
   return saanto->second;
 }
+
+std::pair<std::string_view, std::string_view> Saantokanta::tallennetut_nimet(
+    std::string_view lahto, std::string_view tulos) const {
+  const auto kartta = saannot.find(Nimijarjestys::Avain(lahto));
+  assert(kartta != saannot.end());
+  const auto saanto = kartta->second.find(Nimijarjestys::Avain(tulos));
+  assert(saanto != kartta->second.end());
+  return {kartta->first, saanto->first};
+}

@@ -175,6 +175,12 @@ class Saantokanta {
   // The rule from lahto to tulos, if one is stored.
   std::optional<Saanto> hae_saanto(std::string_view lahto, std::string_view tulos) const;
 
+  // The rule base's own copies of the names lahto and tulos, which a rule
+  // from lahto to tulos must join: views that stay valid as long as the
+  // rule base, since its nodes never move and are never removed.
+  std::pair<std::string_view, std::string_view> tallennetut_nimet(std::string_view lahto,
+                                                                  std::string_view tulos) const;
+
  private:
   friend class Reittihaku;
 

@@ -61,6 +61,35 @@ std::string luvun_virheviesti(std::string_view rivi, std::size_t kohta) {
   return "virheellinen luku";
 }
 
+// The word at kohta, up to white space or "*".
+std::string_view sana_kohdassa(std::string_view teksti, std::size_t kohta) {
+  const std::size_t loppu = std::min(teksti.find_first_of(" \t\v\f\r*", kohta), teksti.size());
+  return teksti.substr(kohta, loppu - kohta);
+}
+
+// A word that strtod() reads whole as a number, where the grammar reads
+// none or only its start: inf, infinity, nan, a hexadecimal number.
+bool onko_lukusana(std::string_view sana) {
+  if (sana.empty() || sana.size() > 100) return false;
+  const std::string teksti(sana);
+  char* loppu = nullptr;
+  std::strtod(teksti.c_str(), &loppu);
+  return loppu == teksti.c_str() + teksti.size();
+}
+
+std::string lukusanaviesti(std::string_view sana) {
+  return "luku " + lainattu(sana) + " ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+}
+
+// The factor written as such a word, which the grammar stopped inside, as
+// in "x = 0x10 * b"; empty for any other failure.
+std::string_view lukusana_kertoimena(const Saantorivi& jasennys, std::string_view rivi) {
+  if (jasennys.virhe != Rivivirhe::odotettiin_kertomerkkia) return {};
+  const std::string_view sana = sana_kohdassa(rivi, jasennys.kerroinkohta);
+  const bool sisalla = jasennys.virhekohta < jasennys.kerroinkohta + sana.size();
+  return sisalla && onko_lukusana(sana) ? sana : std::string_view();
+}
+
 std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
   const std::string piste = pisteella(rivi, jasennys.virhekohta);
   if (!piste.empty()) return std::string(kDesimaalierotinOnPiste) + lainattu(piste);
@@ -117,12 +146,28 @@ std::string kuvaa_alkupera(const Alkupera& alkupera) {
 
 }  // namespace
 
-bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
-                             const std::string& siistitty) {
+std::string Rivisaanto::rivi() const {
+  std::string koko(kehys, 0, tulospaikka);
+  koko += tulosnimi;
+  koko.append(kehys, tulospaikka, lahtopaikka - tulospaikka);
+  koko += lahtonimi;
+  koko.append(kehys, lahtopaikka, std::string::npos);
+  return koko;
+}
+
+// The line is read as jasentele_saantorivi() reads it, but where the fast
+// path is sure of it the names stay views into the line: a long name is
+// copied only into the rule base.
+bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, std::string_view rivi,
+                             std::string_view siistitty) {
   // The parser's offsets count in the trimmed line; the caret goes under the
   // line as read.
   const std::size_t siirto = std::min(rivi.find(siistitty), rivi.size());
   const Saantorivi jasennys = jasentele_saantorivi(siistitty);
+  if (const std::string_view sana = lukusana_kertoimena(jasennys, siistitty); !sana.empty()) {
+    hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, lukusanaviesti(sana));
+    return false;
+  }
   if (jasennys.virhe != Rivivirhe::ei_virhetta) {
     hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys, siistitty));
     return false;
@@ -138,12 +183,22 @@ std::vector<Havainto> Kirjanpito::ota_havainnot() {
 
 namespace {
 
+// An alias line whose source is a number word and a factor, as
+// "x = inf * b", reads as an alias whose source is "inf * b": the word is a
+// number that the grammar does not accept, and the message says so.
+bool onko_lukusanakerroin(std::string_view nimi) {
+  const std::string_view sana = sana_kohdassa(nimi, 0);
+  const std::string_view loput = karsi_valit(nimi.substr(sana.size()));
+  return !loput.empty() && loput[0] == '*' && onko_lukusana(sana);
+}
+
 // An alias line whose source is followed by an addend, as "m = km + 2",
 // reads as an alias whose source is "km + 2"; what was meant needs the
 // factor form, and the message says so. Other names are told by
 // selita_nimi().
 Nimivika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
+  if (alias && onko_lukusanakerroin(nimi)) return {0, lukusanaviesti(sana_kohdassa(nimi, 0))};
   const std::size_t vali = nimi.find_first_of(" \t");
   if (!alias || nimi.size() > 100 || vali == std::string_view::npos) {
     return selita_nimi(rooli, nimi);
@@ -161,7 +216,7 @@ Nimivika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& j
 
 }  // namespace
 
-void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
                              const Saantorivi& jasennys, Nimenrooli rooli) {
   const bool tulos = rooli == Nimenrooli::tulos;
   const std::string_view nimi = tulos ? jasennys.tulos : jasennys.lahto;
@@ -174,8 +229,8 @@ void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, st
   hylkaa(rivinumero, rivi, kohta + vika.kohta, std::move(vika.viesti));
 }
 
-void Kirjanpito::hylkaa_saanto(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                               const std::string& siistitty, const Saantorivi& jasennys,
+void Kirjanpito::hylkaa_saanto(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                               std::string_view siistitty, const Saantorivi& jasennys,
                                Saantokanta::Hylkays syy) {
   switch (syy) {
     case Saantokanta::Hylkays::tulos_ei_yksikko:
@@ -191,12 +246,9 @@ void Kirjanpito::hylkaa_saanto(std::size_t rivinumero, const std::string& rivi, 
   }
 }
 
-bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                          const std::string& siistitty, const Saantorivi& jasennys) {
-  // The books key units by name of their own.
-  const std::string lahto(jasennys.lahto);
-  const std::string tulos(jasennys.tulos);
-  const Ennen ennen = katso_ennen(lahto, tulos);
+bool Kirjanpito::tallenna(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                          std::string_view siistitty, const Saantorivi& jasennys) {
+  const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
   const Saantokanta::Tallennus tehty =
       kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays);
   if (!tehty.tallennettu()) {
@@ -204,32 +256,56 @@ bool Kirjanpito::tallenna(std::size_t rivinumero, const std::string& rivi, std::
     return false;
   }
   ++hyvaksyttyja;
-  Rivisaanto saanto{rivinumero,
-                    tunnus(ennen.lahto, lahto),
-                    tunnus(ennen.tulos, tulos),
-                    jasennys.kerroin,
-                    jasennys.lisays,
-                    siirto + jasennys.kerroinkohta,
-                    rivi};
+  Rivisaanto saanto = rivisaanto(rivinumero, rivi, siirto, jasennys, ennen);
   tarkista_toisto(saanto, ennen);
   kirjaa_pari(std::move(saanto), tehty.kaanteinen);
   return true;
 }
 
-void Kirjanpito::hylkaa(std::size_t rivinumero, const std::string& rivi, std::size_t kohta,
+// The rule as booked, its units numbered by the rule base's copies of their
+// names, and the line kept without those names where they stand in it as
+// the parser read them (else whole).
+Rivisaanto Kirjanpito::rivisaanto(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                                  const Saantorivi& jasennys, const Ennen& ennen) {
+  const auto [lahto, tulos] = kanta.tallennetut_nimet(jasennys.lahto, jasennys.tulos);
+  Rivisaanto saanto;
+  saanto.rivinumero = rivinumero;
+  saanto.lahto = tunnus(ennen.lahto, lahto);
+  saanto.tulos = tunnus(ennen.tulos, tulos);
+  saanto.kerroin = jasennys.kerroin;
+  saanto.lisays = jasennys.lisays;
+  saanto.kohta = siirto + jasennys.kerroinkohta;
+  const std::size_t lahtoon = siirto + jasennys.lahtokohta;
+  if (rivi.compare(siirto, tulos.size(), tulos) != 0 || lahtoon < siirto + tulos.size() ||
+      rivi.compare(lahtoon, lahto.size(), lahto) != 0) {
+    saanto.kehys = rivi;
+    return saanto;
+  }
+  saanto.tulospaikka = siirto;
+  saanto.tulosnimi = tulos;
+  saanto.lahtopaikka = lahtoon - tulos.size();
+  saanto.lahtonimi = lahto;
+  saanto.kehys.reserve(rivi.size() - tulos.size() - lahto.size());
+  saanto.kehys.append(rivi.substr(0, siirto));
+  saanto.kehys.append(rivi.substr(siirto + tulos.size(), lahtoon - siirto - tulos.size()));
+  saanto.kehys.append(rivi.substr(lahtoon + lahto.size()));
+  return saanto;
+}
+
+void Kirjanpito::hylkaa(std::size_t rivinumero, std::string_view rivi, std::size_t kohta,
                         std::string viesti) {
-  havainnot.push_back({rivinumero, Vakavuus::virhe, std::move(viesti), rivi, kohta});
+  havainnot.push_back({rivinumero, Vakavuus::virhe, std::move(viesti), std::string(rivi), kohta});
 }
 
 void Kirjanpito::varoita(const Rivisaanto& saanto, std::string viesti) {
   havainnot.push_back(
-      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), saanto.rivi, saanto.kohta});
+      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), saanto.rivi(), saanto.kohta});
 }
 
 std::vector<std::string> Kirjanpito::hae_nimet() const {
   std::vector<std::string> nimet;
   nimet.reserve(yksikot.size());
-  for (const std::string* nimi : yksikot) nimet.push_back(*nimi);
+  for (const std::string_view nimi : yksikot) nimet.emplace_back(nimi);
   return nimet;
 }
 
@@ -242,8 +318,7 @@ std::vector<const Rivisaanto*> Kirjanpito::voimassa_olevat() const {
   return saannot;
 }
 
-Kirjanpito::Ennen Kirjanpito::katso_ennen(const std::string& lahto,
-                                          const std::string& tulos) const {
+Kirjanpito::Ennen Kirjanpito::katso_ennen(std::string_view lahto, std::string_view tulos) const {
   Ennen ennen;
   ennen.lahto = etsi_tunnus(lahto);
   ennen.tulos = etsi_tunnus(tulos);
@@ -289,8 +364,8 @@ void Kirjanpito::varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen)
     varoita(saanto, "toistaa rivin " + rivilla + " säännön");
     return;
   }
-  const std::string& s = hae_yksikko(saanto.lahto);
-  const std::string& t = hae_yksikko(saanto.tulos);
+  const std::string s = hae_yksikko(saanto.lahto);
+  const std::string t = hae_yksikko(saanto.tulos);
   varoita(saanto,
           "korvaa rivin " + rivilla + " säännön " +
               muotoile_luettava_saanto(s, t, vanha.hae_kerroin(), vanha.hae_lisays(),
@@ -309,8 +384,8 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
   const bool kerroin_sama = lahella(k, saanto.kerroin);
   const bool lisays_sama = lahella(a, saanto.lisays);
   if (kerroin_sama && lisays_sama) return;
-  const std::string& s = hae_yksikko(saanto.lahto);
-  const std::string& t = hae_yksikko(saanto.tulos);
+  const std::string s = hae_yksikko(saanto.lahto);
+  const std::string t = hae_yksikko(saanto.tulos);
   // A number within rounding of the line's is set against itself: digits
   // beyond six would show only the rounding.
   varoita(saanto, "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
@@ -322,18 +397,17 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
                       ", vaan korvaa sen");
 }
 
-std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(const std::string& nimi) const {
+std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(std::string_view nimi) const {
   const auto paikka = tunnukset.find(nimi);
   if (paikka == tunnukset.end()) return std::nullopt;
   return paikka->second;
 }
 
-std::uint32_t Kirjanpito::tunnus(const std::optional<std::uint32_t>& vanha,
-                                 const std::string& nimi) {
+std::uint32_t Kirjanpito::tunnus(const std::optional<std::uint32_t>& vanha, std::string_view nimi) {
   if (vanha) return *vanha;
   const auto uusi = static_cast<std::uint32_t>(yksikot.size());
-  // The map's nodes stay where they are when it grows.
-  yksikot.push_back(&tunnukset.emplace(nimi, uusi).first->first);
+  tunnukset.emplace(nimi, uusi);
+  yksikot.push_back(nimi);
   ryhmat.lisaa();
   return uusi;
 }

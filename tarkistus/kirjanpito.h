@@ -12,12 +12,16 @@
 //
 // What is kept grows with the rule base, not with the file: a line that
 // joins a pair already joined replaces what the pair kept, so a file that
-// repeats a rule a million times costs what one line costs.
+// repeats a rule a million times costs what one line costs. A unit's name is
+// held once, in the rule base's keys, which the books point into; a kept
+// line holds its text without its two names, so that a line that is mostly
+// a long name costs the rule base's copies of it and no more.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +40,9 @@ struct Alkupera {
 
 // The rule of one accepted line between units numbered in order of first
 // appearance, the caret offset of its right-hand side and the line as read.
+// The line is kept as kehys, the line without the names of its units, which
+// stand at their offsets in it and are views of the names the rule base
+// keeps; rivi() puts them back.
 struct Rivisaanto {
   std::size_t rivinumero = 0;
   std::uint32_t lahto = 0;
@@ -43,7 +50,13 @@ struct Rivisaanto {
   double kerroin = 1;
   double lisays = 0;
   std::size_t kohta = 0;
-  std::string rivi;
+  std::string kehys;
+  std::size_t tulospaikka = 0;
+  std::string_view tulosnimi;
+  std::size_t lahtopaikka = 0;
+  std::string_view lahtonimi;
+
+  std::string rivi() const;
 };
 
 // An explicit rule for the opposite direction differs from the inverse of
@@ -52,10 +65,17 @@ constexpr double kVastasuuntatoleranssi = 1e-12;
 
 class Kirjanpito {
  public:
+  // The books point into the rule base's keys, which a move takes along
+  // and a copy would not.
+  Kirjanpito() = default;
+  Kirjanpito(Kirjanpito&&) = default;
+  Kirjanpito(const Kirjanpito&) = delete;
+  Kirjanpito& operator=(const Kirjanpito&) = delete;
+
   // Takes one rule line as the loader hands it over: its number, the line as
   // read and trimmed. Returns what Saantokanta::jasentele_saanto() returns
   // for the trimmed line, and stores the rule the same way.
-  bool kirjaa_rivi(std::size_t rivinumero, const std::string& rivi, const std::string& siistitty);
+  bool kirjaa_rivi(std::size_t rivinumero, std::string_view rivi, std::string_view siistitty);
 
   // The diagnostics of the lines booked since the last call, in file order.
   std::vector<Havainto> ota_havainnot();
@@ -63,8 +83,8 @@ class Kirjanpito {
   const Saantokanta& hae_kanta() const { return kanta; }
   // The number of units, numbered from 0 in order of first appearance.
   std::size_t yksikoita() const { return yksikot.size(); }
-  const std::string& hae_yksikko(std::uint32_t numero) const { return *yksikot[numero]; }
-  bool onko_kannassa(const std::string& nimi) const { return tunnukset.count(nimi) != 0; }
+  std::string hae_yksikko(std::uint32_t numero) const { return std::string(yksikot[numero]); }
+  bool onko_kannassa(std::string_view nimi) const { return tunnukset.count(nimi) != 0; }
   // Every unit name, in order of first appearance.
   std::vector<std::string> hae_nimet() const;
   // The number of accepted rule lines.
@@ -100,33 +120,37 @@ class Kirjanpito {
   };
 
   // The line, whose rule the rule base refused for syy.
-  void hylkaa_saanto(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                     const std::string& siistitty, const Saantorivi& jasennys,
+  void hylkaa_saanto(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                     std::string_view siistitty, const Saantorivi& jasennys,
                      Saantokanta::Hylkays syy);
   // The line's name in the role rooli, which the rule base refused.
-  void hylkaa_nimi(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
+  void hylkaa_nimi(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
                    const Saantorivi& jasennys, Nimenrooli rooli);
-  bool tallenna(std::size_t rivinumero, const std::string& rivi, std::size_t siirto,
-                const std::string& siistitty, const Saantorivi& jasennys);
-  void hylkaa(std::size_t rivinumero, const std::string& rivi, std::size_t kohta,
-              std::string viesti);
+  bool tallenna(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                std::string_view siistitty, const Saantorivi& jasennys);
+  void hylkaa(std::size_t rivinumero, std::string_view rivi, std::size_t kohta, std::string viesti);
+  Rivisaanto rivisaanto(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                        const Saantorivi& jasennys, const Ennen& ennen);
   void varoita(const Rivisaanto& saanto, std::string viesti);
-  Ennen katso_ennen(const std::string& lahto, const std::string& tulos) const;
+  Ennen katso_ennen(std::string_view lahto, std::string_view tulos) const;
   // Books the line's own direction and, where the rule base stored it, the
   // inverse for the opposite one; the pair's last line becomes this one.
   void kirjaa_pari(Rivisaanto saanto, bool kaanteinen);
   void tarkista_toisto(const Rivisaanto& saanto, const Ennen& ennen);
   void varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen);
   void varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& ennen);
-  std::optional<std::uint32_t> etsi_tunnus(const std::string& nimi) const;
-  std::uint32_t tunnus(const std::optional<std::uint32_t>& vanha, const std::string& nimi);
+  std::optional<std::uint32_t> etsi_tunnus(std::string_view nimi) const;
+  // The unit's number, given a new one if vanha is none; nimi is the rule
+  // base's stored copy of the name.
+  std::uint32_t tunnus(const std::optional<std::uint32_t>& vanha, std::string_view nimi);
   const Pari* etsi_pari(std::uint32_t a, std::uint32_t b) const;
   std::optional<Alkupera> alkupera(std::uint32_t lahto, std::uint32_t tulos) const;
 
   Saantokanta kanta;
-  // Unit names by number, each pointing to its key in tunnukset.
-  std::vector<const std::string*> yksikot;
-  std::unordered_map<std::string, std::uint32_t> tunnukset;
+  // Unit names by number, and numbers by name, all of them views of the
+  // names the rule base keeps, whose nodes never move.
+  std::vector<std::string_view> yksikot;
+  std::unordered_map<std::string_view, std::uint32_t> tunnukset;
   // Keyed by the two unit numbers, the lower in the high half.
   std::unordered_map<std::uint64_t, Pari> parit;
   // The groups of units joined so far.

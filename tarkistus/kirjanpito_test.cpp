@@ -9,6 +9,7 @@
 
 #include "rules/saantokanta.h"
 #include "tests/tuki/saannot_tekstina.h"
+#include "util/teksti.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ TEST(Kirjanpito, VoimassaOlevatJaEnsimmainenSykli) {
   std::vector<std::size_t> numerot;
   for (const Rivisaanto* s : kirjanpito.voimassa_olevat()) {
     numerot.push_back(s->rivinumero);
-    EXPECT_EQ(s->rivi, rivit[s->rivinumero - 1]);
+    EXPECT_EQ(s->rivi(), rivit[s->rivinumero - 1]);
   }
   EXPECT_EQ(numerot, (std::vector<std::size_t>{4, 5, 6, 7}));
   EXPECT_EQ(kirjanpito.saantoja(), 7u);
@@ -293,6 +294,52 @@ TEST(Kirjanpito, VoimassaOlevatJaEnsimmainenSykli) {
   ASSERT_EQ(toistot.voimassa_olevat().size(), 1u);
   EXPECT_EQ(toistot.voimassa_olevat()[0]->rivinumero, 1000u);
   EXPECT_EQ(toistot.ota_havainnot().size(), 999u);
+}
+
+// A kept line is held without its unit names and put back whole: as read,
+// with the white space around it, in both forms, and where the stream
+// reading (not the fast path) read it.
+TEST(Kirjanpito, PidettyRiviPalaaSellaisenaan) {
+  const std::vector<std::string> rivit = {" \t m = 1000 * km\r", "l = dm3",   "F=1.8*C+32  ",
+                                          "b = +2 * a",          "x =  2*y ", "kk = 1e-3 * k"};
+  Kirjanpito kirjanpito;
+  for (std::size_t i = 0; i < rivit.size(); ++i) {
+    EXPECT_TRUE(kirjanpito.kirjaa_rivi(i + 1, rivit[i], karsi_valit(rivit[i]))) << rivit[i];
+  }
+  const std::vector<const Rivisaanto*> pidetyt = kirjanpito.voimassa_olevat();
+  ASSERT_EQ(pidetyt.size(), rivit.size());
+  for (const Rivisaanto* s : pidetyt) EXPECT_EQ(s->rivi(), rivit[s->rivinumero - 1]);
+}
+
+// A number word where the factor stands is told as a number the grammar
+// does not accept, with the caret under it, not as a source name with a
+// blank or as a missing "*"; other failures there keep their messages.
+TEST(Kirjanpito, LukusanaKertoimena) {
+  const std::string ei_kelpaa = "' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+  struct Tapaus {
+    std::string rivi;
+    std::string viesti;
+    std::size_t kohta;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"x = inf * b", "luku 'inf" + ei_kelpaa, 4},
+      {"x = nan*b", "luku 'nan" + ei_kelpaa, 4},
+      {"x = INFINITY  * b", "luku 'INFINITY" + ei_kelpaa, 4},
+      {"x = 0x10 * b", "luku '0x10" + ei_kelpaa, 4},
+      {"x = 2 3 * b", "odotettiin '*'", 6},
+      {"x = 1.5e3x * b", "odotettiin '*'", 9},
+      {"x = inf b", "lähtöyksikön 'inf b' merkki ' ' ei ole kirjain a–z tai A–Z", 7},
+  };
+  for (const Tapaus& t : tapaukset) {
+    Kirjanpito kirjanpito;
+    EXPECT_FALSE(kirjanpito.kirjaa_rivi(1, t.rivi, t.rivi)) << t.rivi;
+    const std::vector<Havainto> havainnot = kirjanpito.ota_havainnot();
+    ASSERT_EQ(havainnot.size(), 1u) << t.rivi;
+    EXPECT_EQ(havainnot[0].viesti, t.viesti) << t.rivi;
+    EXPECT_EQ(havainnot[0].kohta, t.kohta) << t.rivi;
+  }
+  Kirjanpito kirjanpito;
+  EXPECT_TRUE(kirjanpito.kirjaa_rivi(1, "x = inf", "x = inf"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // by group, lists what one unit converts to, or shows the route muunnos
 // takes between two units.
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -11,6 +12,7 @@
 
 #include "front/virhe.h"
 #include "tarkistus/tarkistus.h"
+#include "util/konsoli.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -43,8 +45,8 @@ void kirjoita_versio() {
 }
 
 int kayttovirhe(const std::string& viesti) {
-  std::cerr << ERR << lainaus(viesti) << '\n'
-            << kKaytto << "\nLisätietoja: muunnos-tarkista --help" << std::endl;
+  kirjoita_virheisiin(ERR + lainattuna(std::cerr, viesti) + '\n' + kKaytto +
+                      "\nLisätietoja: muunnos-tarkista --help\n");
   return kVakavaVirhe;
 }
 
@@ -86,6 +88,11 @@ int aja(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  avaa_suljetut_vakiokuvaajat();
+  // A write past the file-size limit then fails with EFBIG instead of
+  // killing the process: the held findings stay in memory, and a report
+  // that cannot be written is reported.
+  ::signal(SIGXFSZ, SIG_IGN);
   // Only the C++ streams are written, so they may keep buffers of their own.
   std::ios::sync_with_stdio(false);
   aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
@@ -96,10 +103,13 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     ilmoita_muistivirhe();
     return kVakavaVirhe;
+  } catch (...) {
+    ilmoita_virhe("odottamaton virhe");
+    return kVakavaVirhe;
   }
   // A report that could not be written must not pass for a clean database.
   if (!std::cout) {
-    std::cerr << ERR << "tulosteen kirjoittaminen epäonnistui" << std::endl;
+    ilmoita_virhe("tulosteen kirjoittaminen epäonnistui");
     return kVakavaVirhe;
   }
   return tila;

@@ -75,12 +75,7 @@ std::string lainattu(std::string_view teksti) {
   return tulos;
 }
 
-std::string lainattu_nimi(std::string_view nimi) {
-  if (nimi.size() <= kPisinNaytettavaNimi) return lainattu(nimi);
-  std::size_t pituus = kPisinNaytettavaNimi;
-  while (pituus > 0 && (static_cast<unsigned char>(nimi[pituus]) & 0xC0) == 0x80) --pituus;
-  return lainattu(std::string(nimi.substr(0, pituus)) + "…");
-}
+std::string lainattu_nimi(std::string_view nimi) { return lainattu(lyhennetty_nimi(nimi)); }
 
 std::string muotoile_maara(std::size_t maara, const char* yksi, const char* monta) {
   return std::to_string(maara) + " " + (maara == 1 ? yksi : monta);

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/teksti.h"
+
 // The shortest decimal text that reads back to exactly x; "-0" keeps its sign.
 std::string muotoile_luku(double x);
 
@@ -44,11 +46,9 @@ std::string muotoile_luettava_saanto(const std::string& lahto, const std::string
 // teksti between apostrophes, the one quoting style of the messages.
 std::string lainattu(std::string_view teksti);
 
-// A unit name as lainattu() quotes it, but a name longer than
-// kPisinNaytettavaNimi bytes shortened to its start and "…" (cut between
-// UTF-8 characters): the line the name stands in is shown in full below the
-// message, which so stays one line of readable length whatever the input.
-inline constexpr std::size_t kPisinNaytettavaNimi = 40;
+// A unit name as lainattu() quotes it, but shortened by lyhennetty_nimi():
+// the line the name stands in is shown in full below the message, which so
+// stays one line of readable length whatever the input.
 std::string lainattu_nimi(std::string_view nimi);
 
 // "1 rivi", "0 riviä", "2 riviä": the count, then yksi for exactly one and

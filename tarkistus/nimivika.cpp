@@ -21,15 +21,37 @@ std::size_t vian_kohta(std::string_view nimi) {
   return nimi[i] == '2' || nimi[i] == '3' ? i + 1 : i;
 }
 
+// Characters that show nothing, or nothing a reader can tell from a blank:
+// the C1 controls, the no-break and other spaces, the soft hyphen, the
+// zero-width and direction marks, the word joiner and its kin, the
+// variation selectors and the byte-order mark.
+bool onko_nakymaton(char32_t merkki) {
+  const char32_t rajat[][2] = {
+      {0x80, 0xA0},     {0xAD, 0xAD},     {0x34F, 0x34F},   {0x61C, 0x61C},
+      {0x115F, 0x1160}, {0x180B, 0x180E}, {0x2000, 0x200F}, {0x2028, 0x202F},
+      {0x205F, 0x206F}, {0x3000, 0x3000}, {0x3164, 0x3164}, {0xFE00, 0xFE0F},
+      {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0xE0000, 0xE0FFF}};
+  for (const auto& raja : rajat) {
+    if (merkki >= raja[0] && merkki <= raja[1]) return true;
+  }
+  return false;
+}
+
 // The character at kohta as the message names it: itself between
-// apostrophes, or the byte in hexadecimal where it is no UTF-8 character.
+// apostrophes; by its code point where it would show as nothing or as a
+// blank ("merkki U+FEFF"); or the byte in hexadecimal where it is no UTF-8
+// character.
 std::string merkin_nimi(std::string_view nimi, std::size_t kohta) {
   const auto tavu = static_cast<unsigned char>(nimi[kohta]);
   wchar_t merkki = 0;
   const std::size_t pituus = pura_merkki(nimi.substr(kohta), true, merkki);
+  char teksti[24];
   if (tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu)) {
-    char teksti[16];
     std::snprintf(teksti, sizeof teksti, "tavu 0x%02X", tavu);
+    return teksti;
+  }
+  if (onko_nakymaton(static_cast<char32_t>(merkki))) {
+    std::snprintf(teksti, sizeof teksti, "merkki U+%04X", static_cast<unsigned>(merkki));
     return teksti;
   }
   return "merkki " + lainattu(nimi.substr(kohta, pituus));

@@ -32,6 +32,14 @@ TEST(SelitaNimi, KohtaJaSyy) {
        "tulosyksikön '\xc2\xb5m' merkki '\xc2\xb5' ei ole kirjain a–z tai A–Z"},
       {Nimenrooli::tulos, "k\xc3\xa4_m", 1,
        "tulosyksikön 'k\xc3\xa4_m' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z"},
+      // A character that shows as nothing or a blank is named by its code
+      // point: a byte-order mark, a no-break space, a zero-width space.
+      {Nimenrooli::tulos, "\xef\xbb\xbfkm", 0,
+       "tulosyksikön '\xef\xbb\xbfkm' merkki U+FEFF ei ole kirjain a–z tai A–Z"},
+      {Nimenrooli::lahto, "k\xc2\xa0m", 1,
+       "lähtöyksikön 'k\xc2\xa0m' merkki U+00A0 ei ole kirjain a–z tai A–Z"},
+      {Nimenrooli::komentorivi, "k\xe2\x80\x8bm", 1,
+       "yksikön 'k\xe2\x80\x8bm' merkki U+200B ei ole kirjain a–z tai A–Z"},
       // A byte that begins no UTF-8 character, such as ä in Latin-1.
       {Nimenrooli::lahto, "k\xe4m", 1,
        "lähtöyksikön 'k\xe4m' tavu 0xE4 ei ole kirjain a–z tai A–Z"},

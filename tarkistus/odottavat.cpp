@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -41,9 +42,14 @@ bool kirjoita_tietue(std::FILE* tiedosto, std::size_t rivinumero, const std::str
   return kirjoita_kaikki(fileno(tiedosto), tietue.data(), tietue.size());
 }
 
-bool lue_tietue(std::FILE* tiedosto, std::size_t& rivinumero, std::string& teksti) {
+// A length beyond suurin, the longest text written, is no record of ours:
+// the file has been written by someone else or read out of step, and that
+// is a read error, not a string to make.
+bool lue_tietue(std::FILE* tiedosto, std::size_t suurin, std::size_t& rivinumero,
+                std::string& teksti) {
   std::size_t otsake[2];
   if (!lue_kaikki(fileno(tiedosto), reinterpret_cast<char*>(otsake), sizeof otsake)) return false;
+  if (otsake[1] > suurin) return false;
   rivinumero = otsake[0];
   teksti.resize(otsake[1]);
   return teksti.empty() || lue_kaikki(fileno(tiedosto), &teksti[0], teksti.size());
@@ -82,6 +88,7 @@ void Odottavat::siirra_tiedostoon() {
 bool Odottavat::kirjoita(std::size_t rivinumero, const std::string& teksti) {
   if (kirjoita_tietue(tiedosto, rivinumero, teksti)) {
     ++tiedostossa;
+    pisin = std::max(pisin, teksti.size());
     return true;
   }
   tiedosto_kaytossa = false;
@@ -98,7 +105,7 @@ bool Odottavat::alusta_luku() {
 bool Odottavat::seuraava(std::size_t& rivinumero, std::string& teksti) {
   if (virhe) return false;
   if (luettu_tiedostosta < tiedostossa) {
-    virhe = !lue_tietue(tiedosto, rivinumero, teksti);
+    virhe = !lue_tietue(tiedosto, pisin, rivinumero, teksti);
     ++luettu_tiedostosta;
     return !virhe;
   }

@@ -41,8 +41,10 @@ class Odottavat {
   std::size_t tavuja = 0;
   std::FILE* tiedosto = nullptr;
   bool tiedosto_kaytossa = false;
-  // Records written to the file.
+  // Records written to the file, and the length of the longest text among
+  // them.
   std::size_t tiedostossa = 0;
+  std::size_t pisin = 0;
   // Those kept in memory: before the file was taken into use, or after it
   // failed.
   std::vector<std::pair<std::size_t, std::string>> muistissa;

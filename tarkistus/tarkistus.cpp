@@ -89,8 +89,8 @@ class Tulostusjono {
 bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja) {
   return lue_saantorivit(
       polku,
-      [&kirjanpito, jono](std::size_t rivinumero, const std::string& rivi,
-                          const std::string& siistitty) {
+      [&kirjanpito, jono](std::size_t rivinumero, std::string_view rivi,
+                          std::string_view siistitty) {
         kirjanpito.kirjaa_rivi(rivinumero, rivi, siistitty);
         const std::vector<Havainto> havainnot = kirjanpito.ota_havainnot();
         if (jono == nullptr) return;
@@ -173,7 +173,7 @@ Havainto ristiriitahavainto(const Kirjanpito& kirjanpito,
   return {s.rivinumero, Vakavuus::varoitus,
           "ei sovi ryhmäänsä: " + reitin_tulos(reitti, kirjanpito.hae_yksikko(s.lahto),
                                                kirjanpito.hae_yksikko(s.tulos), s, ristiriita),
-          s.rivi, s.kohta};
+          s.rivi(), s.kohta};
 }
 
 std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_t& ryhmia) {
@@ -196,7 +196,7 @@ void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenvet
         << muotoile_maara(y.varoituksia, "varoitus", "varoitusta") << '\n';
 }
 
-void ilmoita(const std::string& viesti) { std::cerr << ERR << lainaus(viesti) << std::endl; }
+void ilmoita(const std::string& viesti) { ilmoita_virhe(lainattuna(std::cerr, viesti)); }
 
 // Reports every name that is not a unit name; true when both are.
 bool ovat_nimia(const std::vector<const std::string*>& nimet) {
@@ -220,7 +220,7 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
     std::string viesti = "yksikköä " + lainattu_nimi(*nimi) + " ei ole tietokannassa";
     const std::vector<std::string> lahimmat = lahimmat_nimet(*nimi, kirjanpito.hae_nimet());
     for (std::size_t i = 0; i < lahimmat.size(); ++i) {
-      viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu(lahimmat[i]);
+      viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu_nimi(lahimmat[i]);
     }
     ilmoita(viesti);
     kaikki = false;

@@ -1,6 +1,7 @@
 #include "util/jarjestelma.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -43,6 +44,17 @@ void luovu_sivuista([[maybe_unused]] void* alku, [[maybe_unused]] std::size_t pi
 void suosi_isoja_sivuja([[maybe_unused]] void* alku, [[maybe_unused]] std::size_t pituus) {
 #if defined(MUUNNOS_LINUX) && defined(MADV_HUGEPAGE)
   ::madvise(alku, pituus, MADV_HUGEPAGE);
+#endif
+}
+
+std::size_t fyysinen_muisti() {
+#ifdef _SC_PHYS_PAGES
+  const long sivuja = ::sysconf(_SC_PHYS_PAGES);
+  const long sivu = ::sysconf(_SC_PAGESIZE);
+  if (sivuja <= 0 || sivu <= 0) return 0;
+  return static_cast<std::size_t>(sivuja) * static_cast<std::size_t>(sivu);
+#else
+  return 0;
 #endif
 }
 

@@ -47,6 +47,10 @@ void luovu_sivuista(void* alku, std::size_t pituus);
 // REQUIRES: alku is on a page boundary of a mapping made here.
 void suosi_isoja_sivuja(void* alku, std::size_t pituus);
 
+// The bytes of physical memory the system has, or 0 where it does not tell
+// (sysconf(_SC_PHYS_PAGES), which Linux, the BSDs and macOS have).
+std::size_t fyysinen_muisti();
+
 // The file names under which libedit is tried, in order, ending in nullptr:
 // Debian's soname on Linux, the names of the BSDs and macOS on the portable
 // path. A build may replace the list with -DMUUNNOS_LIBEDIT_NIMET='"a", "b"'

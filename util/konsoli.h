@@ -19,4 +19,13 @@ std::istream& kysy(const std::string& kehote, std::string& vastaus);
 // of input.
 std::string kysy(const std::string& kehote);
 
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, as
+// the programs do first of all: a file they open later would otherwise take
+// the number, and what is meant for standard output would land in it. It is
+// opened in the opposite direction (write-only for 0, read-only for 1 and
+// 2), so that a read of a closed standard input and a write to a closed
+// standard output still fail, and are reported, as they would on a closed
+// descriptor.
+void avaa_suljetut_vakiokuvaajat();
+
 #endif

@@ -2,29 +2,60 @@
 
 #include <iostream>
 
+#include "util/utf8.h"
+
 namespace {
 
 bool tuloste_paatteelle = false;
 bool virheet_paatteelle = false;
 
+// The value that pura_merkki() gives for a byte that starts no valid UTF-8
+// character.
+constexpr wchar_t kIrrallinenTavu = 0xDC00;
+
 // A control byte that the caret notation shows; a tab is shown as itself.
 bool naytetaan_hattuna(unsigned char tavu) { return (tavu < 0x20 && tavu != '\t') || tavu == 0x7F; }
+
+bool onko_c1(wchar_t merkki) { return merkki >= 0x80 && merkki <= 0x9F; }
+
+void lisaa_heksana(std::string& tulos, unsigned arvo) {
+  static const char numerot[] = "0123456789ABCDEF";
+  tulos += numerot[(arvo >> 4) & 0xF];
+  tulos += numerot[arvo & 0xF];
+}
+
+// The character of pituus bytes at the start of teksti, made visible.
+void lisaa_nakyvana(std::string& tulos, std::string_view teksti, wchar_t merkki,
+                    std::size_t pituus) {
+  const auto tavu = static_cast<unsigned char>(teksti[0]);
+  if (pituus == 1 && naytetaan_hattuna(tavu)) {
+    // The letter above the control byte in the ASCII table: 0x1B is ^[, and
+    // 0x7F, which has none, is ^? by the same flip of bit 6.
+    tulos += '^';
+    tulos += static_cast<char>(tavu ^ 0x40);
+  } else if (onko_c1(merkki)) {
+    tulos += "<U+00";
+    lisaa_heksana(tulos, static_cast<unsigned>(merkki));
+    tulos += '>';
+  } else if (onko_c1(merkki - kIrrallinenTavu)) {
+    tulos += '<';
+    lisaa_heksana(tulos, tavu);
+    tulos += '>';
+  } else {
+    tulos.append(teksti.data(), pituus);
+  }
+}
 
 }  // namespace
 
 std::string nakyvaksi(std::string_view teksti) {
   std::string tulos;
   tulos.reserve(teksti.size());
-  for (const char merkki : teksti) {
-    const auto tavu = static_cast<unsigned char>(merkki);
-    if (!naytetaan_hattuna(tavu)) {
-      tulos += merkki;
-      continue;
-    }
-    // The letter above the control byte in the ASCII table: 0x1B is ^[, and
-    // 0x7F, which has none, is ^? by the same flip of bit 6.
-    tulos += '^';
-    tulos += static_cast<char>(tavu ^ 0x40);
+  while (!teksti.empty()) {
+    wchar_t merkki = 0;
+    const std::size_t pituus = pura_merkki(teksti, true, merkki);
+    lisaa_nakyvana(tulos, teksti, merkki, pituus);
+    teksti.remove_prefix(pituus);
   }
   return tulos;
 }
@@ -40,7 +71,10 @@ bool onko_paatteelle(const std::ostream& virta) {
   return false;
 }
 
+std::string lainattuna(const std::ostream& virta, std::string_view teksti) {
+  return onko_paatteelle(virta) ? nakyvaksi(teksti) : std::string(teksti);
+}
+
 std::ostream& operator<<(std::ostream& virta, Lainaus lainattu) {
-  if (onko_paatteelle(virta)) return virta << nakyvaksi(lainattu.teksti);
-  return virta << lainattu.teksti;
+  return virta << lainattuna(virta, lainattu.teksti);
 }

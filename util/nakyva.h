@@ -4,15 +4,20 @@
 // Lines of input quoted in error lines and diagnostics. Written to a
 // terminal, control bytes (below 0x20 except tab, and 0x7F) are shown in
 // caret notation, "^[" for ESC and "^?" for DEL, so that a line from a
-// database or a request cannot move the cursor or reprogram the terminal;
-// written anywhere else, the quoted text stays exactly the bytes read.
+// database or a request cannot move the cursor or reprogram the terminal.
+// The C1 controls, which a terminal may honour as well (U+009B is CSI, like
+// "ESC ["), are shown as less shows them: the character U+0080..U+009F in
+// UTF-8 as "<U+009B>", and a byte 0x80..0x9F that belongs to no valid UTF-8
+// character as "<9B>". Written anywhere else, the quoted text stays exactly
+// the bytes read.
 
 #include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-// teksti with every control byte in caret notation; other bytes unchanged.
+// teksti with every control character in its visible form; other bytes
+// unchanged.
 std::string nakyvaksi(std::string_view teksti);
 
 // Records whether standard output and standard error are terminals. The
@@ -23,6 +28,10 @@ void aseta_paatteet(bool tuloste, bool virheet);
 // True when virta is std::cout, std::cerr or std::clog and its file
 // descriptor was recorded as a terminal.
 bool onko_paatteelle(const std::ostream& virta);
+
+// teksti as it is to be written to virta: nakyvaksi() when virta is a
+// terminal, the bytes unchanged otherwise.
+std::string lainattuna(const std::ostream& virta, std::string_view teksti);
 
 // A quoted line as an output item: "virta << lainaus(rivi)" writes rivi in
 // caret notation when virta is a terminal and byte for byte otherwise.

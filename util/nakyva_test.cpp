@@ -25,7 +25,15 @@ TEST(Nakyvaksi, OhjausmerkitSirkumfleksilla) {
       {"x\ry\n", "x^My^J"},
       // Tab, blanks, bytes from 0x80 up (UTF-8 letters) and 0x20..0x7E stay.
       {"\t k\xc3\xa4 ~", "\t k\xc3\xa4 ~"},
-      {"\x80\x9b\xff", "\x80\x9b\xff"},
+      // C1 controls, as characters and as bytes outside UTF-8; U+00A0 and
+      // a lone byte from 0xA0 up are no controls.
+      {"\xc2\x9b"
+       "6n\xc2\x80\xc2\x9f",
+       "<U+009B>6n<U+0080><U+009F>"},
+      {"\x80\x9b\xff\xa0", "<80><9B>\xff\xa0"},
+      {"\xc2\xa0\xc3\x9b", "\xc2\xa0\xc3\x9b"},
+      {"\xe2\x80\x9b", "\xe2\x80\x9b"},
+      {"\xc2", "\xc2"},
   };
   for (const Tapaus& t : tapaukset) EXPECT_EQ(nakyvaksi(t.rivi), t.nakyva) << t.nakyva;
 }

@@ -51,3 +51,10 @@ bool kaksi_sanaa(std::string_view teksti, std::string_view& eka, std::string_vie
   toka = teksti.substr(toka_alku, toka_loppu - toka_alku);
   return true;
 }
+
+std::string lyhennetty_nimi(std::string_view nimi) {
+  if (nimi.size() <= kPisinNaytettavaNimi) return std::string(nimi);
+  std::size_t pituus = kPisinNaytettavaNimi;
+  while (pituus > 0 && (static_cast<unsigned char>(nimi[pituus]) & 0xC0) == 0x80) --pituus;
+  return std::string(nimi.substr(0, pituus)) + "…";
+}

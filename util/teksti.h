@@ -24,6 +24,12 @@ inline std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit)
   return kohta;
 }
 
+// A name as a message shows it: whole up to kPisinNaytettavaNimi bytes, or
+// its start, cut between UTF-8 characters, and "…", so that a hostile name
+// cannot make a message as long as itself.
+inline constexpr std::size_t kPisinNaytettavaNimi = 40;
+std::string lyhennetty_nimi(std::string_view nimi);
+
 // The part of the text without white space at either end, as a view into it.
 std::string_view karsi_valit(std::string_view teksti);
 

@@ -121,6 +121,42 @@ ${pitka:49} m
 muunnos>
 tila 0"
 
+# A line that fits one row with the prompt at 80 columns and at 60 would
+# fit one row without it, below an answer: narrowed, tmux keeps the
+# cursor's row, so the prompt's row moves up into the answer's, and only a
+# redraw that counts the prompt's width goes up to it; one that does not
+# leaves the old prompt row standing above the line drawn again.
+lyhyt=${pitka:0:50}
+printf 'm = 1000 * %s\n' "$lyhyt" >"$tyo/lyhyt"
+istunto 80 24 "$tyo/lyhyt"
+odota 'muunnos>'
+nappaile "1 $lyhyt m" Enter
+odota 1000
+nappaile "2 $lyhyt m"
+odota "muunnos> 2 $lyhyt m"
+tmux_ resize-window -t ruutu -x 60 -y 24
+# The rewrap alone shows the same rows as a right redraw; a key typed after
+# the resize is read once the resize has been handled, so its echo shows
+# that the redraw is done.
+odota "${lyhyt:49} m"
+nappaile x
+odota "${lyhyt:49} mx"
+vertaa_lopusta 3 "1000
+muunnos> 2 ${lyhyt:0:49}
+${lyhyt:49} mx"
+nappaile BSpace
+odota "${lyhyt:49} m"
+nappaile Enter
+odota 2000
+nappaile C-d
+odota 'tila 0'
+vertaa_lopusta 6 "1000
+muunnos> 2 ${lyhyt:0:49}
+${lyhyt:49} m
+2000
+muunnos>
+tila 0"
+
 # Thirty names, one a row: a screen of 23 and the question, Enter one more
 # row, a space the rest; then again, and q stops after the first screen.
 nimet=()

@@ -523,6 +523,35 @@ TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
       << putki.tuloste;
 }
 
+// A long name among the nearest names is shortened as other names are.
+TEST_F(PaastaPaahan, LahimmistaPitkaNimiLyhennetaan) {
+  const std::string pitka = "x" + std::string(100000, 'a');
+  const std::string polku = kirjoita("km = 2 * " + pitka + "\n");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku, "q"});
+  EXPECT_EQ(ajo.tila, 1);
+  EXPECT_EQ(ajo.virheet, "Virhe: yksikköä 'q' ei ole tietokannassa; lähimmät: 'km', '" +
+                             pitka.substr(0, 40) + "…'\n");
+}
+
+// A C1 control, here CSI as U+009B, is shown by its code point on a
+// terminal, and the caret still stands under the character it points at.
+TEST_F(PaastaPaahan, C1PaatteelleNakyviin) {
+  const std::string polku = kirjoita(
+      "m = 1000 * km\nm = 2 * x\xc2\x9b"
+      "1my\n");
+  Paate paate({TARKISTA_OHJELMA, polku});
+  ASSERT_TRUE(paate.kaynnissa());
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
+  EXPECT_NE(paate.tuloste().find("  m = 2 * x<U+009B>1my\r\n           ^\r\n"), std::string::npos)
+      << paate.tuloste();
+  EXPECT_EQ(paate.tuloste().find("\xc2\x9b"), std::string::npos) << paate.tuloste();
+  const Ajo putki = aja(TARKISTA_OHJELMA, {polku});
+  EXPECT_NE(putki.tuloste.find("  m = 2 * x\xc2\x9b"
+                               "1my\n           ^\n"),
+            std::string::npos)
+      << putki.tuloste;
+}
+
 // The database's path heads every diagnostic and the summary; on a terminal
 // its control bytes are shown as those of a line are.
 TEST_F(PaastaPaahan, PolkuPaatteelleSirkumfleksilla) {

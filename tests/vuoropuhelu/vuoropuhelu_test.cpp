@@ -164,6 +164,40 @@ TEST_F(Paatteella, TietokannanRiviSirkumfleksilla) {
   lopeta(paate);
 }
 
+// U+009B and a lone byte 0x9B are CSI to a terminal that honours C1
+// controls, like ESC [: in a database line and in a request they are shown,
+// and never reach the terminal as they are. The requests are read by the
+// plain reader (standard output to a file), which takes every byte typed.
+TEST_F(Paatteella, C1OhjausmerkitNakyviin) {
+  Paateasetukset asetukset;
+  asetukset.tulostepolku = kansio.tiedosto("tuloste").string();
+  Paate paate(komento("m = 1000 * km\nx\xc2\x9b"
+                      "2J = 2 * y\nz\x9b"
+                      "2J = 2 * y\n"),
+              asetukset);
+  ASSERT_TRUE(paate.kaynnissa());
+  ASSERT_TRUE(
+      paate.kirjoita("5 \xc2\x9b"
+                     "2J m\n5 \x9b"
+                     "2J m\n\x04"));
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
+  const std::string naytetty = paate.tuloste();
+  for (const char* rivi : {"Virhe: tietokannassa virheellinen rivi 'x<U+009B>2J = 2 * y'\r\n",
+                           "Virhe: tietokannassa virheellinen rivi 'z<9B>2J = 2 * y'\r\n",
+                           "Virhe: virheellinen muunnospyyntö '5 <U+009B>2J m'\r\n",
+                           "Virhe: virheellinen muunnospyyntö '5 <9B>2J m'\r\n"}) {
+    EXPECT_NE(naytetty.find(rivi), std::string::npos) << rivi << "\n" << naytetty;
+  }
+  EXPECT_EQ(naytetty.find("\x9b"
+                          "2J m'"),
+            std::string::npos)
+      << naytetty;
+  EXPECT_EQ(naytetty.find("\x9b"
+                          "2J = 2"),
+            std::string::npos)
+      << naytetty;
+}
+
 // Standard output to a file: the plain reader, byte for byte as in a pipe;
 // only the error line, written to the terminal, is in caret notation.
 TEST_F(Paatteella, TulosteTiedostoonIlmanEditoria) {
@@ -370,6 +404,35 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
   const Ajo ajo = aja_ohjelma(kansio, komento(kNopeudet), syote);
   EXPECT_EQ(ajo.tila, 0);
   EXPECT_EQ(ajo.virheet, putkeen);
+}
+
+// The hint goes with the error line to standard error, so it is written
+// when standard error is a terminal, whatever standard output is.
+TEST_F(Paatteella, VihjeKunVirheetPaatteelle) {
+  Paateasetukset asetukset;
+  asetukset.tulostepolku = kansio.tiedosto("tuloste").string();
+  Paate paate(komento(kNopeudet), asetukset);
+  ASSERT_TRUE(paate.kaynnissa());
+  ASSERT_TRUE(paate.kirjoita("1 kilometri m\n\x04"));
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
+  EXPECT_NE(paate.tuloste().find("Virhe: tuntematon muunnos '1 kilometri m'\r\n"
+                                 "  yksikköä 'kilometri' ei ole tietokannassa; lähimmät: km, cm, "
+                                 "m\r\n"),
+            std::string::npos)
+      << paate.tuloste();
+}
+
+// A Tab after the line changed is a first Tab again, which completes: here
+// "mi" to "mil", where a second Tab would list mil and mile. Ctrl-D on a
+// line that is not empty deletes the character under the cursor, even at
+// the start of the line, and does not end the input.
+TEST_F(Paatteella, SarkainMuutoksenJalkeenJaCtrlDRivinAlussa) {
+  VAATII_EDITORIN();
+  Paate paate(komento());
+  ASSERT_TRUE(paate.kaynnissa());
+  kysy(paate, "1 m\ti\te m\r", "\r\n1609.34");
+  kysy(paate, "51 km m\x01\x04\r", "\r\n1000");
+  lopeta(paate);
 }
 
 // Ctrl-R finds an earlier line; an arrow key or End accepts it and moves
