@@ -33,7 +33,7 @@ namespace {
 void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi) {
   if (!onko_paatteelle(std::cerr)) return;
   const std::string teksti = vihje(kanta, rivi);
-  if (!teksti.empty()) std::cerr << "  " << lainaus(teksti) << '\n';
+  if (!teksti.empty()) std::cerr << vihjeen_tekstina(teksti);
 }
 
 }  // namespace

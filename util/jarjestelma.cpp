@@ -1,5 +1,6 @@
 #include "util/jarjestelma.h"
 
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 
 #include <cstring>
@@ -52,6 +53,14 @@ void suosi_isoja_sivuja([[maybe_unused]] void* alku, [[maybe_unused]] std::size_
 #if defined(MUUNNOS_LINUX) && defined(MADV_HUGEPAGE)
   ::madvise(alku, pituus, MADV_HUGEPAGE);
 #endif
+}
+
+unsigned paatteen_leveys([[maybe_unused]] int kuvaaja) {
+#ifdef TIOCGWINSZ
+  struct winsize koko {};
+  if (::ioctl(kuvaaja, TIOCGWINSZ, &koko) == 0) return koko.ws_col;
+#endif
+  return 0;
 }
 
 const char* const* libeditin_nimet() {

@@ -48,6 +48,10 @@ void suosi_isoja_sivuja(void* alku, std::size_t pituus);
 // on this source (a test of the program without libedit does).
 const char* const* libeditin_nimet();
 
+// The columns of the terminal at kuvaaja, 0 where it is no terminal or does
+// not tell (TIOCGWINSZ, which every Unix has though POSIX names another).
+unsigned paatteen_leveys(int kuvaaja);
+
 // For the tests. A pseudo-terminal pair of rivit by sarakkeet, both ends
 // closed on exec: isanta the master side, laite the terminal. False when no
 // pair could be opened.
