@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "front/aloitus.h"
 #include "front/vuoropuhelu.h"
 #include "lataus/lataus.h"
 #include "rules/saantokanta.h"
@@ -35,11 +36,19 @@ int aja(int argc, char** argv) {
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";
 
+  // At a terminal the design's error lines are followed by how the program
+  // is called: for a wrong number of arguments, and for an option such as
+  // --help that names no database.
+  const bool ohjeeksi = onko_paatteelle(std::cerr);
   if (argc != 2) {
     std::cerr << ERR << parametrivirhe << std::endl;
+    if (ohjeeksi) std::cerr << kayttoohje() << std::flush;
     return 1;
   }
-  if (!lue_kanta(kanta, argv[1])) return 1;
+  if (!lue_kanta(kanta, argv[1])) {
+    if (ohjeeksi && argv[1][0] == '-') std::cerr << kayttoohje() << std::flush;
+    return 1;
+  }
   // Answers that could not be written must not pass for a successful run.
   if (!pida_vuoropuhelu(kanta)) {
     std::cerr << ERR << tulostevirhe << std::endl;
