@@ -74,10 +74,13 @@ std::string avausvirheen_syy(std::string_view polku, int virhenumero) {
 
 std::string hylatyn_rivin_vihje(std::string_view polku, std::size_t rivinumero,
                                 std::string_view rivi) {
-  std::string vihje = "rivi " + std::to_string(rivinumero) + "; ";
+  std::string vihje;
   if (rivinumero == 1 && alkaa_bomilla(rivi)) {
-    vihje += "alussa tavujärjestysmerkki (BOM, U+FEFF), tallenna ilman sitä; ";
+    vihje += kSisennys;
+    vihje += "rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF); tallenna tiedosto ilman sitä\n";
   }
-  vihje += "syy: muunnos-tarkista " + komennon_sanaksi(polku);
-  return kSisennys + nakyvaksi(vihje) + "\n";
+  return vihje + kSisennys +
+         nakyvaksi("rivi " + std::to_string(rivinumero) + "; syy: muunnos-tarkista " +
+                   komennon_sanaksi(polku)) +
+         "\n";
 }

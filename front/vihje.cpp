@@ -414,10 +414,16 @@ bool sanan_syy(const Saantokanta& kanta, const std::string& sana, std::string& s
     ehdokkaat.push_back(kirjaimin);
     return true;
   }
-  ehdokkaat = lahimmat_yhteydessa(kanta, kirjaimin, toinen);
-  // An inflected form ("kilometriä", "sylä") is one or two letters from
-  // its name: that name alone.
-  if (!ehdokkaat.empty() && muokkausetaisyys(kirjaimin, ehdokkaat[0]) <= 2) ehdokkaat.resize(1);
+  // An inflected form ("kilometriä", "sylä") is a letter or two from its
+  // name; the checker suggests by the same rule.
+  std::vector<std::string> yhteydessa = kanta.saavutettavat(toinen);
+  if (yhteydessa.empty()) {
+    yhteydessa = kanta.hae_nimet_alkaen("");
+  } else {
+    yhteydessa.push_back(toinen);
+  }
+  const std::string tarkoitettu = tarkoitettu_nimi(sana, yhteydessa);
+  if (!tarkoitettu.empty()) ehdokkaat.push_back(tarkoitettu);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whose name it is: a rule line's target or source, or a name given on the
 // command line.
@@ -21,7 +22,11 @@ struct Nimivika {
   std::string viesti;
 };
 
-// nimi must be non-empty and fail Saantokanta::onko_yksikko().
-Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi);
+// nimi must be non-empty and fail Saantokanta::onko_yksikko(). For a name
+// with ä, ö or å the message asks whether tarkoitettu_nimi() among
+// tunnetut, the units of the database, was meant; without tunnetut (a name
+// a rule line defines), whether the name with a and o for them was.
+Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
+                     const std::vector<std::string>* tunnetut = nullptr);
 
 #endif

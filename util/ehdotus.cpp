@@ -70,6 +70,18 @@ std::vector<std::string> lahimmat_nimet(std::string_view nimi,
   return tulos;
 }
 
+std::string tarkoitettu_nimi(std::string_view nimi, const std::vector<std::string>& nimet) {
+  const std::string kirjaimin = translitteroi(nimi);
+  if (kirjaimin == nimi) return "";
+  const std::vector<std::string> lahin = lahimmat_nimet(nimi, nimet, 1);
+  // Letter case costs nothing here: KYYNÄRÄ is kyynara.
+  if (lahin.empty() ||
+      muokkausetaisyys(pienin(kirjaimin), pienin(lahin[0])) > kirjaimin.size() / 3) {
+    return "";
+  }
+  return lahin[0];
+}
+
 std::string translitteroi(std::string_view nimi) {
   // In UTF-8: ä C3 A4, ö C3 B6, å C3 A5, Ä C3 84, Ö C3 96, Å C3 85.
   std::string tulos;

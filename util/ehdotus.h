@@ -27,6 +27,14 @@ std::vector<std::string> lahimmat_nimet(std::string_view nimi,
                                         const std::vector<std::string>& nimet,
                                         std::size_t enintaan = 5);
 
+// The one name of nimet that nimi, with ä, ö or å in it, most likely means:
+// the nearest by lahimmat_nimet() when it is at most a third of the name's
+// length in edits away from nimi with those letters written as a and o,
+// letter case aside
+// (kilometriä: kilometri, sylä: syli; kä: none); empty for none, and for a
+// nimi without those letters.
+std::string tarkoitettu_nimi(std::string_view nimi, const std::vector<std::string>& nimet);
+
 // True when a and b differ at most in the case of ASCII letters.
 bool sama_kirjainkoosta_viis(std::string_view a, std::string_view b);
 
