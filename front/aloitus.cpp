@@ -64,8 +64,8 @@ bool alkaa_bomilla(std::string_view rivi) { return rivi.substr(0, 3) == "\xEF\xB
 }  // namespace
 
 std::string kayttoohje() {
-  return kSisennys + nakyvaksi("käyttö: muunnos TIETOKANTA, esim. muunnos " + kannan_polku()) +
-         "; ohje: man muunnos\n";
+  return kSisennys + std::string("käyttö: muunnos TIETOKANTA; ohje: man muunnos\n") + kSisennys +
+         nakyvaksi("esim. muunnos " + kannan_polku()) + "\n";
 }
 
 std::string avausvirheen_syy(std::string_view polku, int virhenumero) {
@@ -77,7 +77,7 @@ std::string hylatyn_rivin_vihje(std::string_view polku, std::size_t rivinumero,
   std::string vihje;
   if (rivinumero == 1 && alkaa_bomilla(rivi)) {
     vihje += kSisennys;
-    vihje += "rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF); tallenna tiedosto ilman sitä\n";
+    vihje += "rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se\n";
   }
   return vihje + kSisennys +
          nakyvaksi("rivi " + std::to_string(rivinumero) + "; syy: muunnos-tarkista " +

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-// "käyttö: muunnos TIETOKANTA", an example with the installed path of the
-// bundled database, and the manual page.
+// "käyttö: muunnos TIETOKANTA" with the manual page, and on a line of its
+// own an example with the installed path of the bundled database.
 std::string kayttoohje();
 
 // Why the database at polku could not be opened, from errno's value

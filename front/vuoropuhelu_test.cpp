@@ -395,7 +395,7 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
 // line, its number and the checker's command. Through a pipe, the error
 // lines alone.
 TEST_F(Paatteella, AloituksenOhjeVainPaatteella) {
-  const std::string kaytto = "  käyttö: muunnos TIETOKANTA, esim. muunnos ";
+  const std::string kaytto = "  käyttö: muunnos TIETOKANTA; ohje: man muunnos\r\n  esim. muunnos ";
   const std::string puuttuva = kansio.tiedosto("puuttuu").string();
   const std::string bom = kansio.kirjoita("bom kanta", "\xef\xbb\xbfm = 1000 * km\nx y\n");
   struct Tapaus {
@@ -426,18 +426,17 @@ TEST_F(Paatteella, AloituksenOhjeVainPaatteella) {
     EXPECT_EQ(ajo.tila, 1);
     EXPECT_EQ(ajo.virheet, t.virhe);
   }
-  // The usage line ends with the manual page.
+  // The example names the bundled database where it is installed.
   Paate paate({MUUNNOS_OHJELMA});
   ASSERT_TRUE(paate.kaynnissa());
-  EXPECT_TRUE(paate.odota("/yksikot.txt; ohje: man muunnos\r\n")) << paate.tuloste();
+  EXPECT_TRUE(paate.odota("/share/muunnos/yksikot.txt\r\n")) << paate.tuloste();
   // A byte-order mark at the start of the file is named; the path goes
   // into the command between apostrophes, for its blank.
   Paate bomilla({MUUNNOS_OHJELMA, bom});
   ASSERT_TRUE(bomilla.kaynnissa());
   EXPECT_TRUE(
       bomilla.odota("Virhe: tietokannassa virheellinen rivi '\xef\xbb\xbfm = 1000 * km'\r\n"
-                    "  rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF); tallenna "
-                    "tiedosto ilman sitä\r\n"
+                    "  rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se\r\n"
                     "  rivi 1; syy: muunnos-tarkista '" +
                     bom + "'\r\n"))
       << bomilla.tuloste();
