@@ -132,7 +132,7 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, const std::string& rivi,
   // line shown, so it is named instead of the character it hides behind.
   if (rivinumero == 1 && siistitty.compare(0, 3, "\xEF\xBB\xBF") == 0) {
     hylkaa(rivinumero, rivi, siirto,
-           "tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF); tallenna tiedosto ilman sitä");
+           "tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se");
     return false;
   }
   const Saantorivi jasennys = jasentele_saantorivi(siistitty);

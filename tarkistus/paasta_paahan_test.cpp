@@ -308,8 +308,7 @@ TEST_F(PaastaPaahan, Viestit) {
       // An editor's byte-order mark before the first line is named, not
       // shown as the invisible character it is.
       {"\xef\xbb\xbfm = 1000 * km",
-       "1: virhe: tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF); tallenna tiedosto ilman "
-       "sitä"},
+       "1: virhe: tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se"},
       {"m = 0 * km", "1: virhe: kerroin on nolla"},
       {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen"},
       {"m = 2 * m", "1: virhe: sama yksikkö 'm' molemmin puolin"},
