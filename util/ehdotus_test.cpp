@@ -41,7 +41,7 @@ TEST(LahimmatNimet, LahinEnsinTasatTavujarjestyksessa) {
 
 // Letter case first, then the distance with ä, ö and å as a and o.
 TEST(LahimmatNimet, KirjainkokoJaSkandinaavisetKirjaimet) {
-  const std::vector<std::string> nimet = {"Gm", "Mm", "au", "cm", "dm",       "km",   "kB",
+  const std::vector<std::string> nimet = {"Gm", "Mm", "au",   "cm",  "dm",        "km",        "kB",
                                           "B",  "EB", "syli", "syy", "kilometri", "mikrometri"};
   struct Tapaus {
     std::string nimi;
