@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "front/aloitus.h"
 #include "front/virhe.h"
 #include "util/jarjestelma.h"
 #include "util/nakyva.h"
@@ -24,7 +25,11 @@ bool onko_kommentti(std::string_view rivi) {
   return rivi.size() >= 2 && rivi.compare(0, 2, "//") == 0;
 }
 
-void ilmoita_avausvirhe() { ilmoita_virhe("tietokannan avaaminen epäonnistui"); }
+// At a terminal the error line is followed by the path and the reason.
+void ilmoita_avausvirhe(const char* polku, int virhenumero) {
+  ilmoita_virhe("tietokannan avaaminen epäonnistui");
+  if (onko_paatteelle(std::cerr)) kirjoita_virheisiin(avausvirheen_syy(polku, virhenumero));
+}
 
 // Memory for the file's bytes, mapped from the system rather than taken
 // from malloc: freeing a block this large would raise malloc's threshold for
@@ -123,7 +128,8 @@ bool kay_tiedoston_rivit(const char* polku, Kasittelija& kasittele, std::size_t&
   // A file that opens but cannot be read, such as a directory, must not pass
   // for an empty database.
   if (!lue_tiedosto(polku, puskuri, pituus)) {
-    ilmoita_avausvirhe();
+    // The descriptor's close() on the way out leaves errno as it was.
+    ilmoita_avausvirhe(polku, errno);
     return false;
   }
   const std::string_view sisalto(puskuri.data(), pituus);
@@ -180,9 +186,12 @@ bool lue_kanta(Saantokanta& kanta, const char* polku) {
   std::size_t riveja = 0;
   return kay_saantorivit(
       polku,
-      [&](std::size_t, std::string_view luettu, std::string_view rajattu) {
-        if (!kanta.jasentele_saanto(rajattu)) {
-          ilmoita_virhe("tietokannassa virheellinen rivi '" + lainattuna(std::cerr, luettu) + "'");
+      [&](std::size_t rivinumero, std::string_view luettu, std::string_view rajattu) {
+        if (kanta.jasentele_saanto(rajattu)) return;
+        ilmoita_virhe("tietokannassa virheellinen rivi '" + lainattuna(std::cerr, luettu) + "'");
+        // At a terminal: where the line is and how to see what is wrong.
+        if (onko_paatteelle(std::cerr)) {
+          kirjoita_virheisiin(hylatyn_rivin_vihje(polku, rivinumero, luettu));
         }
       },
       riveja);

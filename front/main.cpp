@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "front/aloitus.h"
 #include "front/lataus.h"
 #include "front/virhe.h"
 #include "front/vuoropuhelu.h"
@@ -36,11 +37,19 @@ int aja(int argc, char** argv) {
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";
 
+  // At a terminal the design's error lines are followed by how the program
+  // is called: for a wrong number of arguments, and for an option such as
+  // --help that names no database.
+  const bool ohjeeksi = onko_paatteelle(std::cerr);
   if (argc != 2) {
     ilmoita_virhe(parametrivirhe);
+    if (ohjeeksi) kirjoita_virheisiin(kayttoohje());
     return 1;
   }
-  if (!lue_kanta(kanta, argv[1])) return 1;
+  if (!lue_kanta(kanta, argv[1])) {
+    if (ohjeeksi && argv[1][0] == '-') kirjoita_virheisiin(kayttoohje());
+    return 1;
+  }
   // Answers that could not be written must not pass for a successful run.
   if (!pida_vuoropuhelu(kanta)) {
     ilmoita_virhe(tulostevirhe);

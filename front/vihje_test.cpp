@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,14 @@ Muunnospyynto jasennetty(const std::string& rivi) {
   Muunnospyynto pyynto;
   pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
   return pyynto;
+}
+
+// The hint of a line as the dialogue asks for it, after the handler's parse.
+std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
+  return ::vihje(kanta, rivi, jasennetty(rivi));
+}
+Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
+  return ::neuvo(kanta, rivi, jasennetty(rivi));
 }
 
 const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
@@ -44,8 +56,10 @@ TEST_F(Vihje, LahimmatNimetMuunnoksenToisenYksikonSuureesta) {
       // The other unit unknown, or none: every name, nearest first.
       {"kmx", "zz", {"km", "kmh", "cm", "kg", "m"}},
       {"kmx", "", {"km", "kmh", "cm", "kg", "m"}},
+      // Letter case first.
+      {"KM", "m", {"km", "cm", "m", "mm", "um"}},
       // Fewer than five in the quantity: all of them.
-      {"kelvin", "C", {"C", "F", "K"}},
+      {"kelvin", "C", {"K", "C", "F"}},
       {"grama", "kilo", {"g", "kg", "kilo"}},
   };
   for (const Tapaus& t : tapaukset) {
@@ -61,12 +75,14 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
   };
   const std::string merkki = "' ei kuulu yksikön nimeen";
   const std::string luku = "' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+  const std::string muoto = "pyyntö on LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'";
   const std::vector<Tapaus> tapaukset = {
       // A unit the rule base lacks, in either position; the source first.
       {"5 kmx m", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, cm, m, mi, mm"},
       {"5 m kmx", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, cm, m, mi, mm"},
-      {"5 kmx zz", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, kmh, cm, kg, m"},
-      {"5 q q", "yksikköä 'q' ei ole tietokannassa; lähimmät: C, F, K, g, h"},
+      // Both unknown: only a request of the nearest names that answers.
+      {"5 KM M", "yksiköitä 'KM' ja 'M' ei ole tietokannassa; kirjoita '5 km m'"},
+      {"5 kmx zz", "yksiköitä 'kmx' ja 'zz' ei ole tietokannassa"},
       // Both known, in two quantities.
       {" 5 km kg ",
        "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi m, cm, mm "
@@ -75,13 +91,16 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"1,5 km m", "desimaalierotin on piste: 1.5"},
       {"-1,25e3km m", "desimaalierotin on piste: -1.25e3"},
       {"3 kyynärä m", kVainKirjaimia + "; kirjoita 'kyynara'"},
-      {"3 m KYYNÄRÄ", kVainKirjaimia},
+      {"3 m KYYNÄRÄ", kVainKirjaimia + "; kirjoita 'kyynara'"},
       {"3 k\xe4 m", kVainKirjaimia},
       {"20 °C F", "merkki '°" + merkki + "; kirjoita 'C'"},
+      {"20 °c F", "merkki '°" + merkki + "; kirjoita 'C'"},
       {"20 C °", "merkki '°" + merkki},
       {"5 µm m", "merkki 'µ" + merkki + "; kirjoita 'um'"},
       {"5 μm m", "merkki 'μ" + merkki + "; kirjoita 'um'"},
-      {"100 km/h m/s", "merkki '/" + merkki + "; kirjoita 'kmh'"},
+      {"100 km/h mps", "merkki '/" + merkki + "; kirjoita 'kmh'"},
+      {"100 km/t mps", "merkki '/" + merkki + "; kirjoita 'kmh'"},
+      {"100 km/h m/s", "merkki '/" + merkki + "; kirjoita '100 kmh mps'"},
       {"1 m/s kmh", "merkki '/" + merkki + "; kirjoita 'mps'"},
       {"1 mi/h kmh", "merkki '/" + merkki + "; kirjoita 'mph'"},
       {"1 kg/m m", "merkki '/" + merkki},
@@ -90,14 +109,20 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5e km m", "luku '5e" + luku},
       {"1/2 km m", "luku '1/2" + luku},
       {"- km m", "luku '-" + luku},
-      // Nothing to name: no hint.
-      {"", ""},
-      {"5 km", ""},
-      {"5 km m s", ""},
-      {"km 5 m", ""},
-      {"5 x\x1by m m", ""},
-      {"5 m4 m", ""},
-      {"5,km m", ""},
+      // The shape of the line: the form, or the line mended.
+      {"", muoto},
+      {"5", "yksiköt puuttuvat; " + muoto},
+      {"5 km", "tulosyksikkö puuttuu; esim. '5 km m'"},
+      {"km m", "luku puuttuu: kirjoita '1 km m'"},
+      {"km 5 m", "luku ensin: kirjoita '5 km m'"},
+      {"5 km m s", "ylimääräisiä sanoja: kirjoita '5 km m'"},
+      {"5 km to m", "ylimääräisiä sanoja: kirjoita '5 km m'"},
+      {"1 000 m km", "luvussa ei ole välilyöntejä: kirjoita '1000 m km'"},
+      {"5 x\x1by m m", "liikaa sanoja; " + muoto},
+      {"5 m4 m", "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3, esim. '5 km m'"},
+      {"5,km m", "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3, esim. '5 km m'"},
+      {"help", "pyyntö: LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'; lopetus Ctrl-D; man muunnos"},
+      {"QUIT", "lopetus Ctrl-D; pyyntö: LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'; man muunnos"},
       // Lines that convert have nothing wrong.
       {"5 km m", ""},
       {"5 m m", ""},
@@ -117,9 +142,8 @@ TEST(VihjeLuettelo, PitkaNimiLyhennetaan) {
   EXPECT_EQ(vihje(kanta, "5 km kg", jasennetty("5 km kg")),
             "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi " +
                 pitka.substr(0, 40) + "… ja kg yksiköiksi g");
-  EXPECT_EQ(
-      vihje(kanta, "5 xa m", jasennetty("5 xa m")),
-      "yksikköä 'xa' ei ole tietokannassa; lähimmät: g, kg, km, " + pitka.substr(0, 40) + "…");
+  EXPECT_EQ(vihje(kanta, "5 xa km", jasennetty("5 xa km")),
+            "yksikköä 'xa' ei ole tietokannassa; lähimmät: km, " + pitka.substr(0, 40) + "…");
 }
 
 // A slash between two units means "per": m/s is mps, not ms, the
@@ -131,6 +155,36 @@ TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
   }
   EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasennetty("5 m/s kmh")),
             "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
+}
+
+// A rule base without rules has no example to show, and none is made up.
+TEST(VihjeTyhjassaKannassa, MuotoIlmanEsimerkkia) {
+  const Saantokanta tyhja;
+  EXPECT_EQ(vihje(tyhja, "5"), "yksiköt puuttuvat; pyyntö on LUKU YKSIKKÖ TULOSYKSIKKÖ");
+  EXPECT_TRUE(neuvo(tyhja, "help").pyynnot.empty());
+}
+
+TEST(VihjeenRivit, SanojenValistaKahdelleRiville) {
+  using Rivit = std::vector<std::string>;
+  struct Tapaus {
+    std::string teksti;
+    std::size_t sarakkeet;
+    Rivit odotetut;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"lyhyt vihje", 80, {"  lyhyt vihje"}},
+      // Columns, not bytes: ä and – are one column each.
+      {"ää ää ää", 10, {"  ää ää ää"}},
+      {"yksi kaksi kolme", 12, {}},  // narrower than 20 is taken as 20
+      {"aaaa bbbb cccc dddd eeee ffff", 20, {"  aaaa bbbb cccc", "  dddd eeee ffff"}},
+      {"aaaa bbbb cccc dddd eeee ffff gggg hhhh", 20, {"  aaaa bbbb cccc", "  dddd eeee ffff…"}},
+      // A word longer than the line is cut at a character.
+      {std::string(30, 'x'), 20, {"  " + std::string(18, 'x'), "  " + std::string(12, 'x')}},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const Rivit odotetut = t.odotetut.empty() ? Rivit{"  " + t.teksti} : t.odotetut;
+    EXPECT_EQ(vihjeen_rivit(t.teksti, t.sarakkeet), odotetut) << t.teksti;
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
                     const Muunnospyynto& pyynto) {
   if (!onko_paatteelle(std::cerr)) return;
   const std::string teksti = vihje(kanta, rivi, pyynto);
-  if (!teksti.empty()) kirjoita_virheisiin("  " + lainattuna(std::cerr, teksti) + '\n');
+  if (!teksti.empty()) kirjoita_virheisiin(vihjeen_tekstina(teksti));
 }
 
 // Reads one request with lue (false at the end of input) and answers it,

@@ -41,6 +41,12 @@ void aseta_kasittelija(int signaali, void (*kasittelija)(int)) {
 // handler returns.
 void pois_ja_oletustoiminto(int signaali) {
   liitetila_pois();
+  // Ctrl-C leaves the cursor on a line of its own, as a shell's editor
+  // does, so that the shell's prompt does not follow the typed line.
+  if (signaali == SIGINT) {
+    const ssize_t kirjoitettu = write(STDOUT_FILENO, "\r\n", 2);
+    static_cast<void>(kirjoitettu);
+  }
   aseta_kasittelija(signaali, SIG_DFL);
   raise(signaali);
 }

@@ -163,6 +163,13 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, std::string_view rivi,
   // The parser's offsets count in the trimmed line; the caret goes under the
   // line as read.
   const std::size_t siirto = std::min(rivi.find(siistitty), rivi.size());
+  // An editor's byte-order mark before the first line is invisible in the
+  // line shown, so it is named instead of the character it hides behind.
+  if (rivinumero == 1 && siistitty.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    hylkaa(rivinumero, rivi, siirto,
+           "tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se");
+    return false;
+  }
   const Saantorivi jasennys = jasentele_saantorivi(siistitty);
   if (const std::string_view sana = lukusana_kertoimena(jasennys, siistitty); !sana.empty()) {
     hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, lukusanaviesti(sana));

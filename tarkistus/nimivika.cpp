@@ -81,9 +81,20 @@ const char* nominatiivi(Nimenrooli rooli) {
   return "";
 }
 
+// The name that nimi, with a letter outside a–z and A–Z, most likely means;
+// empty for none.
+std::string tarkoitettu(std::string_view nimi, const std::vector<std::string>* tunnetut) {
+  const std::string kirjaimin = translitteroi(nimi);
+  if (tunnetut == nullptr) {
+    return kirjaimin != nimi && Saantokanta::onko_yksikko(kirjaimin) ? kirjaimin : "";
+  }
+  return tarkoitettu_nimi(nimi, *tunnetut);
+}
+
 }  // namespace
 
-Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi) {
+Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
+                     const std::vector<std::string>* tunnetut) {
   const std::size_t kohta = vian_kohta(nimi);
   // A unit name, or the empty one, has no character at fault to name.
   if (kohta == nimi.size()) {
@@ -100,9 +111,7 @@ Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi) {
   // A name too long to show in full gets no suggestion, which would be as
   // long.
   if (nimi.size() > kPisinNaytettavaNimi) return {kohta, viesti};
-  const std::string ehdotus = translitteroi(nimi);
-  if (ehdotus != nimi && Saantokanta::onko_yksikko(ehdotus)) {
-    viesti += "; tarkoititko " + lainattu(ehdotus) + "?";
-  }
+  const std::string ehdotus = tarkoitettu(nimi, tunnetut);
+  if (!ehdotus.empty()) viesti += "; tarkoititko " + lainattu(ehdotus) + "?";
   return {kohta, viesti};
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Whose name it is: a rule line's target or source, or a name given on the
 // command line.
@@ -21,8 +22,12 @@ struct Nimivika {
   std::string viesti;
 };
 
+// For a name with ä, ö or å the message asks whether tarkoitettu_nimi()
+// among tunnetut, the units of the database, was meant; without tunnetut (a
+// name a rule line defines), whether the name with a and o for them was.
 // REQUIRES: nimi is non-empty and fails Saantokanta::onko_yksikko(); a name
 // that breaks this throws std::invalid_argument.
-Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi);
+Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
+                     const std::vector<std::string>* tunnetut = nullptr);
 
 #endif

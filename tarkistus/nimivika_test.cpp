@@ -65,4 +65,26 @@ TEST(SelitaNimi, YksikonNimiTaiTyhjaHylataan) {
   }
 }
 
+// On the command line the suggestion is a unit of the database: the nearest
+// to the name with a and o for ä, ö and å, a third of its length away at
+// most, letter case aside.
+TEST(SelitaNimi, EhdotusTietokannanYksikoista) {
+  const std::vector<std::string> tunnetut = {"syli", "kyynara", "a", "m"};
+  const std::string vika = " ei ole kirjain a–z tai A–Z";
+  struct Tapaus {
+    std::string nimi, viesti;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"syl\xc3\xa4", "yksikön 'syl\xc3\xa4' merkki '\xc3\xa4'" + vika + "; tarkoititko 'syli'?"},
+      {"KYYN\xc3\x84R\xc3\x84",
+       "yksikön 'KYYN\xc3\x84R\xc3\x84' merkki '\xc3\x84'" + vika + "; tarkoititko 'kyynara'?"},
+      // 'ka' is not in the database, and 'a' is too far from a name this short.
+      {"k\xc3\xa4", "yksikön 'k\xc3\xa4' merkki '\xc3\xa4'" + vika},
+      {"m/s", "yksikön 'm/s' merkki '/'" + vika},
+  };
+  for (const auto& t : tapaukset) {
+    EXPECT_EQ(selita_nimi(Nimenrooli::komentorivi, t.nimi, &tunnetut).viesti, t.viesti) << t.nimi;
+  }
+}
+
 }  // namespace

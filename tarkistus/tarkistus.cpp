@@ -1,5 +1,8 @@
 #include "tarkistus/tarkistus.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -198,17 +201,33 @@ void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenvet
 
 void ilmoita(const std::string& viesti) { ilmoita_virhe(lainattuna(std::cerr, viesti)); }
 
-// Reports every name that is not a unit name; true when both are.
-bool ovat_nimia(const std::vector<const std::string*>& nimet) {
-  bool kaikki = true;
+// The unit names of the database at polku, read without a word on standard
+// error, for the suggestions of a name that is none; none where the path is
+// no regular file that can be read, which the load then reports.
+std::vector<std::string> nimet_hiljaa(const char* polku) {
+  struct stat tiedot {};
+  if (::stat(polku, &tiedot) != 0 || !S_ISREG(tiedot.st_mode) || ::access(polku, R_OK) != 0) {
+    return {};
+  }
+  Kirjanpito kirjanpito;
+  std::size_t riveja = 0;
+  if (!lue(polku, kirjanpito, nullptr, riveja)) return {};
+  return kirjanpito.hae_nimet();
+}
+
+// Reports every name that is not a unit name, suggesting the units of the
+// database at polku; true when all are unit names.
+bool ovat_nimia(const char* polku, const std::vector<const std::string*>& nimet) {
+  const auto kelpaa = [](const std::string* nimi) { return Saantokanta::onko_yksikko(*nimi); };
+  if (std::all_of(nimet.begin(), nimet.end(), kelpaa)) return true;
+  const std::vector<std::string> tunnetut = nimet_hiljaa(polku);
   for (const std::string* nimi : nimet) {
-    if (Saantokanta::onko_yksikko(*nimi)) continue;
+    if (kelpaa(nimi)) continue;
     // selita_nimi() needs a character to point at.
     ilmoita(nimi->empty() ? "yksikön nimi on tyhjä"
-                          : selita_nimi(Nimenrooli::komentorivi, *nimi).viesti);
-    kaikki = false;
+                          : selita_nimi(Nimenrooli::komentorivi, *nimi, &tunnetut).viesti);
   }
-  return kaikki;
+  return false;
 }
 
 // Reports every unit that the database does not hold, with the names
@@ -232,7 +251,7 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
 // run cannot go on.
 std::optional<int> lataa_nimille(const char* polku, Kirjanpito& kirjanpito,
                                  const std::vector<const std::string*>& nimet) {
-  if (!ovat_nimia(nimet)) return kEiLuettavissa;
+  if (!ovat_nimia(polku, nimet)) return kEiLuettavissa;
   std::size_t riveja = 0;
   if (!lue(polku, kirjanpito, nullptr, riveja)) return kEiLuettavissa;
   if (!ovat_kannassa(kirjanpito, nimet)) return kHuomautettavaa;

@@ -1,6 +1,7 @@
 #include "util/ehdotus.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 std::size_t muokkausetaisyys(std::string_view a, std::string_view b) {
@@ -21,23 +22,64 @@ std::size_t muokkausetaisyys(std::string_view a, std::string_view b) {
   return rivi[b.size()];
 }
 
+namespace {
+
+char pieneksi(char merkki) { return merkki >= 'A' && merkki <= 'Z' ? merkki - 'A' + 'a' : merkki; }
+
+std::string pienin(std::string_view teksti) {
+  std::string tulos(teksti);
+  for (char& merkki : tulos) merkki = pieneksi(merkki);
+  return tulos;
+}
+
+// The order of lahimmat_nimet(): smaller is nearer.
+struct Lahe {
+  bool eri_sana;
+  std::size_t etaisyys;
+  std::size_t ilman_kokoa;
+  const std::string* nimi;
+  bool operator<(const Lahe& toinen) const {
+    return std::tie(eri_sana, etaisyys, ilman_kokoa, *nimi) <
+           std::tie(toinen.eri_sana, toinen.etaisyys, toinen.ilman_kokoa, *toinen.nimi);
+  }
+};
+
+}  // namespace
+
+bool sama_kirjainkoosta_viis(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && pienin(a) == pienin(b);
+}
+
 std::vector<std::string> lahimmat_nimet(std::string_view nimi,
                                         const std::vector<std::string>& nimet,
                                         std::size_t enintaan) {
   if (nimi.size() > pisin_verrattava) return {};
-  std::vector<std::pair<std::size_t, const std::string*>> ehdokkaat;
+  const std::string kirjaimin = translitteroi(nimi);
+  const std::string pienin_nimi = pienin(kirjaimin);
+  std::vector<Lahe> ehdokkaat;
   for (const std::string& ehdokas : nimet) {
     if (ehdokas == nimi) continue;
-    ehdokkaat.emplace_back(muokkausetaisyys(nimi, ehdokas), &ehdokas);
+    ehdokkaat.push_back({!sama_kirjainkoosta_viis(kirjaimin, ehdokas),
+                         muokkausetaisyys(kirjaimin, ehdokas),
+                         muokkausetaisyys(pienin_nimi, pienin(ehdokas)), &ehdokas});
   }
-  const auto ennen = [](const auto& x, const auto& y) {
-    return x.first != y.first ? x.first < y.first : *x.second < *y.second;
-  };
   const std::size_t maara = std::min(enintaan, ehdokkaat.size());
-  std::partial_sort(ehdokkaat.begin(), ehdokkaat.begin() + maara, ehdokkaat.end(), ennen);
+  std::partial_sort(ehdokkaat.begin(), ehdokkaat.begin() + maara, ehdokkaat.end());
   std::vector<std::string> tulos;
-  for (std::size_t i = 0; i < maara; ++i) tulos.push_back(*ehdokkaat[i].second);
+  for (std::size_t i = 0; i < maara; ++i) tulos.push_back(*ehdokkaat[i].nimi);
   return tulos;
+}
+
+std::string tarkoitettu_nimi(std::string_view nimi, const std::vector<std::string>& nimet) {
+  const std::string kirjaimin = translitteroi(nimi);
+  if (kirjaimin == nimi) return "";
+  const std::vector<std::string> lahin = lahimmat_nimet(nimi, nimet, 1);
+  // Letter case costs nothing here: KYYNÄRÄ is kyynara.
+  if (lahin.empty() ||
+      muokkausetaisyys(pienin(kirjaimin), pienin(lahin[0])) > kirjaimin.size() / 3) {
+    return "";
+  }
+  return lahin[0];
 }
 
 std::string translitteroi(std::string_view nimi) {

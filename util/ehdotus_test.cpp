@@ -39,6 +39,26 @@ TEST(LahimmatNimet, LahinEnsinTasatTavujarjestyksessa) {
     EXPECT_EQ(lahimmat_nimet(t.nimi, nimet, t.enintaan), t.odotetut) << t.nimi;
 }
 
+// Letter case first, then the distance with ä, ö and å as a and o.
+TEST(LahimmatNimet, KirjainkokoJaSkandinaavisetKirjaimet) {
+  const std::vector<std::string> nimet = {"Gm", "Mm", "au",   "cm",  "dm",        "km",        "kB",
+                                          "B",  "EB", "syli", "syy", "kilometri", "mikrometri"};
+  struct Tapaus {
+    std::string nimi;
+    std::vector<std::string> odotetut;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"KM", {"km", "Gm"}},
+      {"KB", {"kB", "B"}},
+      {"kilometri\xc3\xa4", {"kilometri", "mikrometri"}},
+      {"syl\xc3\xa4", {"syli", "syy"}},
+  };
+  for (const auto& t : tapaukset) EXPECT_EQ(lahimmat_nimet(t.nimi, nimet, 2), t.odotetut) << t.nimi;
+  EXPECT_EQ(tarkoitettu_nimi("syl\xc3\xa4", nimet), "syli");
+  EXPECT_EQ(tarkoitettu_nimi("K\xc3\x96", nimet), "");
+  EXPECT_EQ(tarkoitettu_nimi("syli", nimet), "");
+}
+
 TEST(LahimmatNimet, PitkaNimiEiSaaEhdotuksia) {
   const std::vector<std::string> nimet = {"km"};
   EXPECT_EQ(lahimmat_nimet(std::string(pisin_verrattava, 'k'), nimet).size(), 1u);

@@ -1,5 +1,6 @@
 #include "util/jarjestelma.h"
 
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -56,6 +57,14 @@ std::size_t fyysinen_muisti() {
 #else
   return 0;
 #endif
+}
+
+unsigned paatteen_leveys([[maybe_unused]] int kuvaaja) {
+#ifdef TIOCGWINSZ
+  struct winsize koko {};
+  if (::ioctl(kuvaaja, TIOCGWINSZ, &koko) == 0) return koko.ws_col;
+#endif
+  return 0;
 }
 
 const char* const* libeditin_nimet() {

@@ -57,6 +57,10 @@ std::size_t fyysinen_muisti();
 // on this source (a test of the program without libedit does).
 const char* const* libeditin_nimet();
 
+// The columns of the terminal at kuvaaja, 0 where it is no terminal or does
+// not tell (TIOCGWINSZ, which every Unix has though POSIX names another).
+unsigned paatteen_leveys(int kuvaaja);
+
 }  // namespace jarjestelma
 
 #endif

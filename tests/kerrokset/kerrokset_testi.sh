@@ -17,7 +17,7 @@ kerros() {
   case $1 in
     util/*) echo util ;;
     rules/*) echo rules ;;
-    front/lataus.* | front/lataus_test.cpp | front/virhe.*) echo lataus ;;
+    front/lataus.* | front/lataus_test.cpp | front/virhe.* | front/aloitus.*) echo lataus ;;
     paate/*) echo paate ;;
     front/*) echo front ;;
     tarkistus/*) echo tarkistus ;;

@@ -50,8 +50,7 @@ nappaile C-r mil Right Enter
 odota '1609.34' 2
 nappaile C-d
 odota 'tila 0'
-vertaa "muunnos> 5 kmh
-kn   mph  mps
+vertaa "kn   mph  mps
 muunnos> 5 kmh mps
 1.38889
 muunnos> 5 x
@@ -67,7 +66,7 @@ Virhe: tuntematon muunnos '1 kilometri m'
 muunnos> 5 km kmh
 Virhe: tuntematon muunnos '5 km kmh'
   mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi
-m, cm, mile ja kmh yksiköiksi kn, mph, mps
+  m, cm, mile ja kmh yksiköiksi kn, mph, mps
 muunnos> 1,5 km m
 Virhe: virheellinen muunnospyyntö '1,5 km m'
   desimaalierotin on piste: 1.5
@@ -79,12 +78,13 @@ Virhe: virheellinen muunnospyyntö '20 °C F'
   merkki '°' ei kuulu yksikön nimeen; kirjoita 'C'
 muunnos> 100 km/h m/s
 Virhe: virheellinen muunnospyyntö '100 km/h m/s'
-  merkki '/' ei kuulu yksikön nimeen; kirjoita 'kmh'
+  merkki '/' ei kuulu yksikön nimeen; kirjoita '100 kmh mps'
 muunnos> 1e999 km m
 Virhe: virheellinen muunnospyyntö '1e999 km m'
   luku '1e999' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3
 muunnos> 5 km
 Virhe: virheellinen muunnospyyntö '5 km'
+  tulosyksikkö puuttuu; esim. '5 km m'
 muunnos> 1 mile m
 1609.34
 muunnos>

@@ -53,6 +53,7 @@ muunnos> 5km m
 5000
 muunnos> 5 x^[y m m
 Virhe: virheellinen muunnospyyntö '"'"'5 x^[y m m'"'"'
+  liikaa sanoja; pyyntö on LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '"'"'5 km m'"'"'
 muunnos>
 tila 0'
 vertaa "$odotettu"

@@ -230,9 +230,20 @@ TEST_F(PaastaPaahan, Paluuarvot) {
       {"kaksi virheellista nimea",
        {kanta, "k\xc3\xa4", "m/s"},
        2,
-       "Virhe: yksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z; tarkoititko "
-       "'ka'?\n"
+       "Virhe: yksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z\n"
        "Virhe: yksikön 'm/s' merkki '/' ei ole kirjain a–z tai A–Z\n"},
+      // A name with ä, ö or å is offered a unit of the database, never the
+      // name with a and o that the database lacks.
+      {"nimi kannasta",
+       {kanta, "tuum\xc3\xa4\xc3\xa4", "a"},
+       2,
+       "Virhe: yksikön 'tuum\xc3\xa4\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z; "
+       "tarkoititko 'tuumaa'?\n"},
+      {"lahin kannasta",
+       {kanta, "tuum\xc3\xb6", "a"},
+       2,
+       "Virhe: yksikön 'tuum\xc3\xb6' merkki '\xc3\xb6' ei ole kirjain a–z tai A–Z; "
+       "tarkoititko 'tuumb'?\n"},
       {"tyhja nimi", {kanta, "a", ""}, 2, "Virhe: yksikön nimi on tyhjä\n"},
       {"luettelo virheellisesta",
        {kanta, "m4"},
@@ -294,6 +305,10 @@ TEST_F(PaastaPaahan, Viestit) {
        "1: virhe: tulosyksikön 'kyynärä' merkki 'ä' ei ole kirjain a–z tai "
        "A–Z; tarkoititko 'kyynara'?"},
       {"x = 2 * µm", "1: virhe: lähtöyksikön 'µm' merkki 'µ' ei ole kirjain a–z tai A–Z"},
+      // An editor's byte-order mark before the first line is named, not
+      // shown as the invisible character it is.
+      {"\xef\xbb\xbfm = 1000 * km",
+       "1: virhe: tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se"},
       {"m = 0 * km", "1: virhe: kerroin on nolla"},
       {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen"},
       {"m = 2 * m", "1: virhe: sama yksikkö 'm' molemmin puolin"},

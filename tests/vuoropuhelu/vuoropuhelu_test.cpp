@@ -351,33 +351,42 @@ TEST_F(Paatteella, TabKohteenaVainSaavutettavat) {
   lopeta(paate);
 }
 
-// One hint line under the error line, at a terminal only: through a pipe
-// standard error holds the error lines alone, byte for byte.
+// A hint under every error line, at a terminal only, broken between words
+// at the terminal's 80 columns: through a pipe standard error holds the
+// error lines alone, byte for byte.
 TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
   struct Tapaus {
     const char* rivi;
     const char* virhe;
-    const char* vihje;  // empty: none
+    const char* vihje;  // its lines joined by the terminal's "\r\n"
   };
   const std::vector<Tapaus> tapaukset = {
       {"1 kilometri m", "tuntematon muunnos '1 kilometri m'",
        "yksikköä 'kilometri' ei ole tietokannassa; lähimmät: km, cm, m"},
       {"5 km kmh", "tuntematon muunnos '5 km kmh'",
-       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi m, cm ja kmh "
-       "yksiköiksi kn, mph, mps"},
+       "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi\r\n"
+       "  m, cm ja kmh yksiköiksi kn, mph, mps"},
       {"1,5 km m", "virheellinen muunnospyyntö '1,5 km m'", "desimaalierotin on piste: 1.5"},
       {"3 kmö m", "virheellinen muunnospyyntö '3 kmö m'",
-       "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z"},
-      {"20 °C F", "virheellinen muunnospyyntö '20 °C F'",
+       "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z; kirjoita 'km'"},
+      {"20 °c F", "virheellinen muunnospyyntö '20 °c F'",
        "merkki '°' ei kuulu yksikön nimeen; kirjoita 'C'"},
-      {"100 km/h m/s", "virheellinen muunnospyyntö '100 km/h m/s'",
+      {"100 km/t mps", "virheellinen muunnospyyntö '100 km/t mps'",
        "merkki '/' ei kuulu yksikön nimeen; kirjoita 'kmh'"},
       {"1e999 km m", "virheellinen muunnospyyntö '1e999 km m'",
        "luku '1e999' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3"},
       // A quoted control byte is in caret notation in the hint too.
       {"5 \x16\x1b/h m", "virheellinen muunnospyyntö '5 ^[/h m'",
        "merkki '/' ei kuulu yksikön nimeen"},
-      {"5 km", "virheellinen muunnospyyntö '5 km'", ""},
+      {"5 km", "virheellinen muunnospyyntö '5 km'", "tulosyksikkö puuttuu; esim. '5 km m'"},
+      {"km m", "virheellinen muunnospyyntö 'km m'", "luku puuttuu: kirjoita '1 km m'"},
+      {"5 km to m", "virheellinen muunnospyyntö '5 km to m'",
+       "ylimääräisiä sanoja: kirjoita '5 km m'"},
+      {"1 000 m km", "virheellinen muunnospyyntö '1 000 m km'",
+       "luvussa ei ole välilyöntejä: kirjoita '1000 m km'"},
+      {"help", "virheellinen muunnospyyntö 'help'",
+       "pyyntö: LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'; lopetus Ctrl-D; man muunnos"},
+      {"5 t s", "tuntematon muunnos '5 t s'", "t: 'h' (tunti)"},
   };
   Paate paate(komento(kNopeudet));
   ASSERT_TRUE(paate.kaynnissa());
@@ -394,8 +403,7 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
   // Each error line, its hint, then the next prompt (with the editor, after
   // the sequence that turns the paste mode on).
   for (const Tapaus& t : tapaukset) {
-    const std::string vihjerivi = *t.vihje ? std::string("  ") + t.vihje + "\r\n" : "";
-    const std::string odotettu = std::string("Virhe: ") + t.virhe + "\r\n" + vihjerivi +
+    const std::string odotettu = std::string("Virhe: ") + t.virhe + "\r\n  " + t.vihje + "\r\n" +
                                  (kEditori ? "\x1b[?2004h" : "") + kKehote;
     EXPECT_NE(paate.tuloste().find(odotettu), std::string::npos) << odotettu;
   }
@@ -433,6 +441,80 @@ TEST_F(Paatteella, SarkainMuutoksenJalkeenJaCtrlDRivinAlussa) {
   kysy(paate, "1 m\ti\te m\r", "\r\n1609.34");
   kysy(paate, "51 km m\x01\x04\r", "\r\n1000");
   lopeta(paate);
+}
+
+// The start at a terminal: after the error line of a wrong number of
+// arguments, or of an option taken for a database, how the program is
+// called; after a database that cannot be opened, why; after a rejected
+// line, its number and the checker's command. Through a pipe, the error
+// lines alone.
+TEST_F(Paatteella, AloituksenOhjeVainPaatteella) {
+  const std::string kaytto = "  käyttö: muunnos TIETOKANTA; ohje: man muunnos\r\n  esim. muunnos ";
+  const std::string puuttuva = kansio.tiedosto("puuttuu").string();
+  const std::string bom = kansio.kirjoita("bom kanta", "\xef\xbb\xbfm = 1000 * km\nx y\n");
+  struct Tapaus {
+    std::vector<std::string> komento;
+    std::string virhe;  // on standard error through a pipe
+    std::string paatteella;
+  };
+  const std::string avaus = "Virhe: tietokannan avaaminen epäonnistui\n";
+  const std::vector<Tapaus> tapaukset = {
+      {{MUUNNOS_OHJELMA}, "Virhe: virheellinen määrä komentoriviparametreja\n", kaytto},
+      {{MUUNNOS_OHJELMA, "a", "b"}, "Virhe: virheellinen määrä komentoriviparametreja\n", kaytto},
+      {{MUUNNOS_OHJELMA, "--help"}, avaus, "  '--help': tiedostoa ei ole\r\n" + kaytto},
+      {{MUUNNOS_OHJELMA, puuttuva}, avaus, "  '" + puuttuva + "': tiedostoa ei ole\r\n"},
+      {{MUUNNOS_OHJELMA, kansio.polku().string()},
+       avaus,
+       "  '" + kansio.polku().string() + "': polku on hakemisto\r\n"},
+  };
+  for (const Tapaus& t : tapaukset) {
+    Paate paate(t.komento);
+    ASSERT_TRUE(paate.kaynnissa());
+    EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
+    std::string odotettu = t.virhe;
+    odotettu.replace(odotettu.size() - 1, 1, "\r\n");
+    EXPECT_EQ(paate.tuloste().find(odotettu + t.paatteella), 0u) << paate.tuloste();
+    EXPECT_EQ(paate.tuloste().find("muunnos>"), std::string::npos);
+    const Ajo ajo = aja_ohjelma(kansio, t.komento, "");
+    EXPECT_EQ(ajo.tila, 1);
+    EXPECT_EQ(ajo.virheet, t.virhe);
+  }
+  // The example names the bundled database where it is installed.
+  Paate paate({MUUNNOS_OHJELMA});
+  ASSERT_TRUE(paate.kaynnissa());
+  EXPECT_TRUE(paate.odota("/share/muunnos/yksikot.txt\r\n")) << paate.tuloste();
+  // A byte-order mark at the start of the file is named; the path goes
+  // into the command between apostrophes, for its blank.
+  Paate bomilla({MUUNNOS_OHJELMA, bom});
+  ASSERT_TRUE(bomilla.kaynnissa());
+  EXPECT_TRUE(
+      bomilla.odota("Virhe: tietokannassa virheellinen rivi '\xef\xbb\xbfm = 1000 * km'\r\n"
+                    "  rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se\r\n"
+                    "  rivi 1; syy: muunnos-tarkista '" +
+                    bom + "'\r\n"))
+      << bomilla.tuloste();
+  EXPECT_TRUE(
+      bomilla.odota("Virhe: tietokannassa virheellinen rivi 'x y'\r\n  rivi 2; syy: "
+                    "muunnos-tarkista '" +
+                    bom + "'\r\n"))
+      << bomilla.tuloste();
+  lopeta(bomilla);
+}
+
+// Ctrl-C at the prompt ends the program with the cursor on a line of its
+// own, after the line typed.
+TEST_F(Paatteella, CtrlCJattaaKohdistimenUudelleRiville) {
+  VAATII_EDITORIN();
+  Paate paate(komento());
+  ASSERT_TRUE(paate.kaynnissa());
+  odota_kehotetta(paate);
+  ASSERT_TRUE(paate.kirjoita("5 km"));
+  ASSERT_TRUE(paate.odota("5 km"));
+  ASSERT_TRUE(paate.kirjoita("\x03"));
+  EXPECT_EQ(paate.lopetus(), Loppu::signaalilla(SIGINT)) << paate.tuloste();
+  const std::string& tuloste = paate.tuloste();
+  const std::string jalkeen = tuloste.substr(tuloste.rfind("5 km") + 4);
+  EXPECT_NE(jalkeen.find("\r\n"), std::string::npos) << tuloste;
 }
 
 // Ctrl-R finds an earlier line; an arrow key or End accepts it and moves

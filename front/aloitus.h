@@ -1,0 +1,30 @@
+#ifndef MUUNNOS_FRONT_ALOITUS_H
+#define MUUNNOS_FRONT_ALOITUS_H
+
+// The help that follows an error line of the program's start at a terminal:
+// how the program is called, why a database could not be opened, and where
+// a rejected line of the database stands and how to see what is wrong with
+// it. Each function returns whole lines, each ended by a line feed and
+// indented as the hint lines of the dialogue; nothing here prints, and the
+// callers write these only where standard error is a terminal. Paths are in
+// caret notation.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// "käyttö: muunnos TIETOKANTA" with the manual page, and on a line of its
+// own an example with the installed path of the bundled database.
+std::string kayttoohje();
+
+// Why the database at polku could not be opened, from errno's value
+// virhenumero: the path and the reason.
+std::string avausvirheen_syy(std::string_view polku, int virhenumero);
+
+// For the rejected line rivi, number rivinumero of the database at polku:
+// the line number, a byte-order mark at the start of the file named as such,
+// and the checker's command that tells what is wrong.
+std::string hylatyn_rivin_vihje(std::string_view polku, std::size_t rivinumero,
+                                std::string_view rivi);
+
+#endif

@@ -1,0 +1,180 @@
+// The hints on the bundled database, as a new user meets them: every
+// refused line gets one, and every request a hint suggests answers when it
+// is run through a pipe into the built program.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "front/lataus.h"
+#include "front/vihje.h"
+#include "tests/tuki/ohjelma_ajo.h"
+#include "tests/tuki/tilapainen_kansio.h"
+
+namespace {
+
+// The hint of a line as the dialogue asks for it, after the handler's parse.
+Muunnospyynto jasennetty(const std::string& rivi) {
+  Muunnospyynto pyynto;
+  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  return pyynto;
+}
+std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
+  return ::vihje(kanta, rivi, jasennetty(rivi));
+}
+Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
+  return ::neuvo(kanta, rivi, jasennetty(rivi));
+}
+
+// The request whole, unless it differs from rivi, word for word, in one
+// word only: then that word.
+std::string uusi_sana(const std::string& rivi, const std::string& pyynto) {
+  const auto sanoiksi = [](const std::string& teksti) {
+    std::istringstream virta(teksti);
+    std::vector<std::string> sanat;
+    for (std::string sana; virta >> sana;) sanat.push_back(sana);
+    return sanat;
+  };
+  const std::vector<std::string> vanhat = sanoiksi(rivi);
+  const std::vector<std::string> uudet = sanoiksi(pyynto);
+  if (vanhat.size() != uudet.size()) return pyynto;
+  std::vector<std::string> erit;
+  for (std::size_t i = 0; i < uudet.size(); ++i) {
+    if (uudet[i] != vanhat[i]) erit.push_back(uudet[i]);
+  }
+  return erit.size() == 1 ? erit[0] : pyynto;
+}
+
+// The bundled database, as a new user meets it.
+class VihjeKannassa : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    kanta = new Saantokanta;
+    ASSERT_TRUE(lue_kanta(*kanta, polku.c_str()));
+  }
+  static void TearDownTestSuite() { delete kanta; }
+
+  // Every request the hints of rivit suggest, run through a pipe into the
+  // program on the bundled database: each must answer, with a number on
+  // standard output and nothing on standard error. Returns how many.
+  static std::size_t tarkista_ehdotukset(const std::vector<std::string>& rivit) {
+    std::string syote;
+    std::size_t maara = 0;
+    for (const std::string& rivi : rivit) {
+      const Neuvo n = neuvo(*kanta, rivi);
+      EXPECT_FALSE(n.teksti.empty()) << "no hint for '" << rivi << "'";
+      for (const std::string& pyynto : n.pyynnot) {
+        // The text names the request, or the name it puts in place of one.
+        EXPECT_NE(n.teksti.find(uusi_sana(rivi, pyynto)), std::string::npos)
+            << "'" << rivi << "': " << n.teksti << " does not show " << pyynto;
+        syote += pyynto + "\n";
+        ++maara;
+      }
+    }
+    TilapainenKansio kansio{"muunnos-vihje"};
+    const Ajo ajo = aja_ohjelma(kansio, {MUUNNOS_OHJELMA, polku}, syote);
+    EXPECT_EQ(ajo.tila, 0);
+    EXPECT_EQ(ajo.virheet, "");
+    std::size_t vastauksia = 0;
+    for (std::size_t kohta = ajo.tuloste.find("muunnos> "); kohta != std::string::npos;
+         kohta = ajo.tuloste.find("muunnos> ", kohta + 1)) {
+      const char seuraava = ajo.tuloste[kohta + 9];
+      if (std::isdigit(static_cast<unsigned char>(seuraava)) || seuraava == '-') ++vastauksia;
+    }
+    EXPECT_EQ(vastauksia, maara);
+    return maara;
+  }
+
+  static inline const std::string polku = std::string(MUUNNOS_DATA) + "/yksikot.txt";
+  static inline Saantokanta* kanta = nullptr;
+};
+
+// Each kind of mistake, on the bundled database: the hint holds the
+// fragment.
+TEST_F(VihjeKannassa, JokaVirheelleVihje) {
+  struct Tapaus {
+    std::string rivi, osa;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"help", "LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'; lopetus Ctrl-D; man muunnos"},
+      {"?", "lopetus Ctrl-D"},
+      {"exit", "lopetus Ctrl-D"},
+      {"q", "lopetus Ctrl-D"},
+      {"km m", "kirjoita '1 km m'"},
+      {"5 km", "esim. '5 km m'"},
+      {"5", "esim. '5 km m'"},
+      {"5 km to m", "kirjoita '5 km m'"},
+      {"5 km m extra", "kirjoita '5 km m'"},
+      {"1 000 m km", "kirjoita '1000 m km'"},
+      {"5eV J", "kirjoita '5 eV J'"},
+      {"1 KM m", "lähimmät: km,"},
+      {"1 KB B", "lähimmät: kB,"},
+      {"1 kilometriä m", "kirjoita 'kilometri'"},
+      {"2 sylä m", "kirjoita 'syli'"},
+      {"1 kilometria m", "lähimmät: kilometri,"},
+      {"1 °c F", "kirjoita 'C'"},
+      {"1 °f C", "kirjoita 'F'"},
+      {"1 °F C", "kirjoita 'F'"},
+      {"90 ° rad", "kirjoita 'deg'"},
+      {"1 m² cm2", "kirjoita 'm2'"},
+      {"1 m³ l", "kirjoita 'm3'"},
+      {"1 Å nm", "kirjoita 'angstrom'"},
+      {"100 km/t mps", "kirjoita 'kmh'"},
+      {"100 km/h mps", "kirjoita 'kmh'"},
+      {"1 unssi g", "unssi: 'oz' (28.3 g) tai 'ozt' (31.1 g, troijan)"},
+      {"1 gallona l", "'gal' (3.79 l, Yhdysvaltain) tai 'impgal' (4.55 l, brittiläinen)"},
+      {"1 tynnyri l", "'bbl' (159 l, öljytynnyri)"},
+      {"1 kuppi ml", "'cup' (237 ml, Yhdysvaltain)"},
+      {"5 t min", "'t' on tässä tonni; tunti on 'h'"},
+      {"5 km kg", "mikään sääntö ei yhdistä"},
+  };
+  for (const Tapaus& t : tapaukset) {
+    EXPECT_NE(vihje(*kanta, t.rivi).find(t.osa), std::string::npos)
+        << "'" << t.rivi << "': " << vihje(*kanta, t.rivi);
+  }
+  // The speed of light is never offered for a Celsius degree, nor the
+  // kilotonne for a carat.
+  EXPECT_EQ(vihje(*kanta, "1 °c F").find("'c'"), std::string::npos);
+  EXPECT_EQ(vihje(*kanta, "1 karaatti mg"), "");
+}
+
+// Every request a hint suggests answers through a pipe: for mistyped lines,
+// and for every name of the database with its letter case changed and with
+// one letter replaced by ä.
+TEST_F(VihjeKannassa, JokainenEhdotusVastaa) {
+  std::vector<std::string> rivit = {
+      "help",      "km m",        "5 km",           "5 km to m",      "1 000 m km",
+      "5eV J",     "1 KM m",      "1 kilometriä m", "2 sylä m",       "1 °c F",
+      "90 ° rad",  "1 m² cm2",    "1 Å nm",         "100 km/t mps",   "100 km/h m/s",
+      "1 unssi g", "1 gallona l", "5 t min",        "1 kilometria m", "1,5 km m",
+      "5 KM M",    "km 5 m",      "5 m4 m",         "1 kuppi dl",     "1 aste rad",
+  };
+  for (const std::string& nimi : kanta->hae_nimet_alkaen("")) {
+    const std::vector<std::string> kohteet = kanta->saavutettavat(nimi);
+    if (kohteet.empty()) continue;
+    std::string koko = nimi;
+    for (char& merkki : koko) {
+      merkki = std::isupper(static_cast<unsigned char>(merkki))
+                   ? static_cast<char>(std::tolower(static_cast<unsigned char>(merkki)))
+                   : static_cast<char>(std::toupper(static_cast<unsigned char>(merkki)));
+    }
+    std::string aalla = nimi;
+    aalla.replace(aalla.size() / 2, 1, "\xc3\xa4");
+    for (const std::string& muunnettu : {koko, aalla}) {
+      const std::string rivi = "1 " + muunnettu + " " + kohteet.front();
+      if (vihje(*kanta, rivi).empty()) continue;  // another unit of the database
+      rivit.push_back(rivi);
+    }
+  }
+  const std::size_t maara = tarkista_ehdotukset(rivit);
+  std::cout << "suggested requests checked to answer: " << maara << " (from " << rivit.size()
+            << " lines)\n";
+  EXPECT_GT(maara, rivit.size());
+}
+
+}  // namespace
