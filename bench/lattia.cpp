@@ -26,8 +26,8 @@
 
 namespace {
 
-using Saantokartta =
-    std::map<std::string, Saanto, Nimijarjestys, Solmuvaraaja<std::pair<const std::string, Saanto>>>;
+using Saantokartta = std::map<std::string, Saanto, Nimijarjestys,
+                              Solmuvaraaja<std::pair<const std::string, Saanto>>>;
 using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
                          Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
 
@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
   const char* p = sisalto.data();
   const char* loppu = p + sisalto.size();
   while (p < loppu) {
-    const char* rivin_loppu = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(loppu - p)));
+    const char* rivin_loppu =
+        static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(loppu - p)));
     if (rivin_loppu == nullptr) rivin_loppu = loppu;
     if (rivin_loppu > p && !(p[0] == '/' && p + 1 < rivin_loppu && p[1] == '/')) {
       jasenna(saannot, p, rivin_loppu);
