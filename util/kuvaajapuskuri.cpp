@@ -1,5 +1,6 @@
 #include "util/kuvaajapuskuri.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,4 +17,18 @@ Kuvaajapuskuri::int_type Kuvaajapuskuri::underflow() {
     setg(puskuri, puskuri, puskuri);
     return traits_type::eof();
   }
+}
+
+// Called where the buffer is empty. Input that poll() finds ready is read
+// at once: the read cannot wait. -1 at the end of input, as the standard
+// has showmanyc() tell that underflow() would fail.
+std::streamsize Kuvaajapuskuri::showmanyc() {
+  pollfd kysely{kuvaaja, POLLIN, 0};
+  int valmis = 0;
+  do {
+    valmis = ::poll(&kysely, 1, 0);
+  } while (valmis < 0 && errno == EINTR);
+  if (valmis <= 0) return 0;
+  if (traits_type::eq_int_type(underflow(), traits_type::eof())) return -1;
+  return egptr() - gptr();
 }

@@ -12,9 +12,12 @@
 // gives, which is what the pipe or the terminal holds at that moment: it
 // waits only when nothing at all is there, so input past the line being
 // answered is never waited for (as long as the caller asks for no more than
-// in_avail() shows, as the line reader does). A read interrupted by a signal is made
-// again; an error reads as the end of input, as a stream's error does.
-// Nothing is ever written, and the descriptor is not closed.
+// in_avail() shows, as the line reader does). Where the buffer is empty,
+// in_avail() asks the system whether more input is there already, and takes
+// it: a batch longer than the buffer is then read on without a flush
+// between its pieces, as libstdc++'s file buffer reads a pipe. A read interrupted by a signal is
+// made again; an error reads as the end of input, as a stream's error does. Nothing is ever
+// written, and the descriptor is not closed.
 
 #include <streambuf>
 
@@ -26,6 +29,7 @@ class Kuvaajapuskuri : public std::streambuf {
 
  protected:
   int_type underflow() override;
+  std::streamsize showmanyc() override;
 
  private:
   static constexpr int kKoko = 1 << 16;
