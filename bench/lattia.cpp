@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cstring>
 #include <map>
 #include <string>
@@ -23,6 +22,7 @@
 #include "rules/nimijarjestys.h"
 #include "rules/saanto.h"
 #include "rules/solmuvaraaja.h"
+#include "util/desimaali.h"
 
 namespace {
 
@@ -60,9 +60,13 @@ void lisaa(Saannot& saannot, std::string_view lahto, std::string_view tulos, con
   ulompi->second.emplace_hint(sisempi, tulos, saanto);
 }
 
+// The number up to the next space or the end, converted as the program
+// converts it.
 double luku(const char*& p, const char* loppu) {
+  const char* alku = p;
+  while (p < loppu && *p != ' ') ++p;
   double arvo = 0;
-  p = std::from_chars(p, loppu, arvo).ptr;
+  muunna_desimaali(std::string_view(alku, static_cast<std::size_t>(p - alku)), arvo);
   return arvo;
 }
 

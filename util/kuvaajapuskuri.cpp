@@ -7,6 +7,14 @@
 
 Kuvaajapuskuri::int_type Kuvaajapuskuri::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (loppu_odottaa) {
+    loppu_odottaa = false;
+    return traits_type::eof();
+  }
+  return lue();
+}
+
+Kuvaajapuskuri::int_type Kuvaajapuskuri::lue() {
   for (;;) {
     const ssize_t saatu = ::read(kuvaaja, puskuri, sizeof puskuri);
     if (saatu > 0) {
@@ -23,12 +31,16 @@ Kuvaajapuskuri::int_type Kuvaajapuskuri::underflow() {
 // at once: the read cannot wait. -1 at the end of input, as the standard
 // has showmanyc() tell that underflow() would fail.
 std::streamsize Kuvaajapuskuri::showmanyc() {
+  if (loppu_odottaa) return -1;
   pollfd kysely{kuvaaja, POLLIN, 0};
   int valmis = 0;
   do {
     valmis = ::poll(&kysely, 1, 0);
   } while (valmis < 0 && errno == EINTR);
   if (valmis <= 0) return 0;
-  if (traits_type::eq_int_type(underflow(), traits_type::eof())) return -1;
+  if (traits_type::eq_int_type(lue(), traits_type::eof())) {
+    loppu_odottaa = true;
+    return -1;
+  }
   return egptr() - gptr();
 }

@@ -33,7 +33,15 @@ class Kuvaajapuskuri : public std::streambuf {
 
  private:
   static constexpr int kKoko = 1 << 16;
+  // One read of the descriptor into the buffer; eof at the end of input
+  // or on an error.
+  int_type lue();
+
   int kuvaaja;
+  // showmanyc() met the end of input: the next underflow() reports it
+  // without reading again, since a terminal tells its end (Ctrl-D) only
+  // once and a second read would wait for more.
+  bool loppu_odottaa = false;
   char puskuri[kKoko];
 };
 

@@ -317,11 +317,12 @@ TEST(Rivinlukija, VastaaRiviinOdottamattaLisaa) {
     ASSERT_TRUE(lapsi.odota("[2 km m]\n> []\n> ")) << lapsi.tuloste;
     ASSERT_TRUE(kirjoita(kirjoitettava, " km\n"));
     ASSERT_TRUE(lapsi.odota("[3 mi km]\n> ")) << lapsi.tuloste;
-    if (t.paate) {
-      ASSERT_TRUE(kirjoita(kirjoitettava, "\x04"));
-    }
-    close(kirjoitettava);
-    ASSERT_TRUE(lapsi.odota("loppu\n")) << lapsi.tuloste;
+    // A line and the end of input typed ahead at once: the terminal tells
+    // its end only once, after the line, and stays open.
+    ASSERT_TRUE(kirjoita(kirjoitettava, t.paate ? "4 m km\n\x04" : "4 m km\n"));
+    if (!t.paate) close(kirjoitettava);
+    ASSERT_TRUE(lapsi.odota("[4 m km]\n> loppu\n")) << lapsi.tuloste;
+    if (t.paate) close(kirjoitettava);
     EXPECT_EQ(lapsi.lopetus(), 0);
   }
 }
