@@ -7,7 +7,6 @@
 #include <string>
 
 #include "front/pyynto.h"
-#include "util/kuvaajapuskuri.h"
 #include "util/rivinlukija.h"
 #include "util/virhe.h"
 
@@ -41,25 +40,8 @@ bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue)
   return true;
 }
 
-// std::cin reads through a buffer of the program's own over standard input
-// while the dialogue lasts, so that the line reader sees what has been read
-// with every standard library and flushes the answers once per batch, not
-// once per line.
-class OmaSyote {
- public:
-  OmaSyote() : vanha(std::cin.rdbuf(&puskuri)) {}
-  ~OmaSyote() { std::cin.rdbuf(vanha); }
-  OmaSyote(const OmaSyote&) = delete;
-  OmaSyote& operator=(const OmaSyote&) = delete;
-
- private:
-  Kuvaajapuskuri puskuri{STDIN_FILENO};
-  std::streambuf* vanha;
-};
-
 bool lue_rivinlukijalla(const Saantokanta& kanta) {
   std::string rivi;
-  const OmaSyote syote;
   Rivinlukija lukija(std::cin, std::cout);
   auto lue = [&lukija](std::string& rivi) { return lukija.lue(rivi); };
   for (;;) {
