@@ -128,6 +128,26 @@ def strace_counts(argv, stdin_path, work):
     return calls.get('write', 0), calls.get('read', 0)
 
 
+def database_shape(path):
+    """Units, groups (a comment line before each) and the largest group's
+    units, counted from the database itself."""
+    units, groups, sizes = set(), 0, []
+    for line in open(path):
+        line = line.strip()
+        if line.startswith('// suure') or line.startswith('// lampotila'):
+            groups += 1
+            sizes.append(set())
+        if not line or line.startswith('//'):
+            continue
+        target, source = line.split(' = ')
+        names = {target, source.split()[-1] if '*' in source else source.split()[0]}
+        if '*' in source:
+            names = {target, source.split('*')[1].split()[0]}
+        units |= names
+        sizes[-1] |= names
+    return len(units), groups, max(len(s) for s in sizes)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--new', required=True)
@@ -149,6 +169,7 @@ def main():
              'prev': a.prev, 'prev-libcxx': a.prev_libcxx}
     floor = os.path.join(a.new, 'bench', 'lattia')
     identical, total = check(progs, prefix)
+    shape = database_shape(prefix + '.db')
     db = prefix + '.db'
     units = ['units', '-t', '-o', '%.6g', '-f', prefix + '.units']
     cmds = {}
@@ -196,8 +217,8 @@ def main():
 
     L = [BEGIN, '## Real-shaped database', '',
          'Written by `bench/todellinen_mittaus.py`. The database of `bench/todellinen.py` '
-         '(seed 24): 2,769 units in 150 groups and a temperature group of affine rules, '
-         'the largest group of %s units, a hub of 280 neighbours, names of 1–26 bytes '
+         '(seed 24): %d units in %d groups (one of them temperatures, with affine rules), '
+         'the largest of %d units, a hub of 280 neighbours, names of 1–26 bytes '
          '(median 9), a third of the lines aliases. The batch is 3,000 requests between '
          'random pairs of one group, values of 1–6 significant digits; the cheap batch '
          '200,000 copies of one request between neighbours. Answers: the four muunnos '
@@ -207,7 +228,7 @@ def main():
          'tree; "prev": the commit before this round of work; "libc++": the same tree '
          'built with clang++ and libc++ as `make test-libcxx` builds it. Times in ms, '
          'ratios the median of the per-round ratios (10th–90th percentile).' % (
-             'about 420', identical, total, a.rounds, max(5, a.rounds // 4)), '',
+             shape + (identical, total, a.rounds, max(5, a.rounds // 4))), '',
          '| | new | other | new / other | target |', '|---|---:|---:|---|---|']
     rows = [('start-up, empty input, vs the floor program', 'new-load', 'floor', 1.0),
             ('start-up, empty input, vs GNU units', 'new-load', 'units-load', None),
