@@ -602,21 +602,25 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
             f.write('\n' + kept + '\n')
 
 
-# The checker's section, which bench/tarkistus.py writes between these
-# markers, is kept as it stands when the rest is written anew.
-CHECKER_BEGIN = '<!-- muunnos-tarkista: written by bench/tarkistus.py -->'
-CHECKER_END = '<!-- muunnos-tarkista: end -->'
+# The sections that bench/tarkistus.py and bench/todellinen_mittaus.py write
+# between these markers are kept as they stand when the rest is written anew.
+KEPT_SECTIONS = [('<!-- muunnos-tarkista: written by bench/tarkistus.py -->',
+                  '<!-- muunnos-tarkista: end -->'),
+                 ('<!-- todellinen: written by bench/todellinen_mittaus.py -->',
+                  '<!-- todellinen: end -->')]
 
 
 def checker_section(path):
     if not os.path.exists(path):
         return ''
     text = open(path).read()
-    start = text.find(CHECKER_BEGIN)
-    end = text.find(CHECKER_END, start)
-    if start < 0 or end < 0:
-        return ''
-    return text[start:end + len(CHECKER_END)]
+    kept = []
+    for begin, end_marker in KEPT_SECTIONS:
+        start = text.find(begin)
+        end = text.find(end_marker, start)
+        if start >= 0 and end >= 0:
+            kept.append(text[start:end + len(end_marker)])
+    return '\n\n'.join(kept)
 
 
 def units_own_count():

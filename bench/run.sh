@@ -24,7 +24,8 @@ mkdir -p "$WORK"
 
 needed=()
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
-for pkg in cmake make g++ git python3 hyperfine units gnuplot-nox time valgrind; do
+for pkg in cmake make g++ git python3 hyperfine units gnuplot-nox time valgrind \
+    libfast-float-dev clang libc++-dev libc++abi-dev strace; do
   have_pkg "$pkg" || needed+=("$pkg")
 done
 if [ ${#needed[@]} -gt 0 ]; then

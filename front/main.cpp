@@ -13,9 +13,27 @@
 #include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
 #include "util/konsoli.h"
+#include "util/kuvaajapuskuri.h"
 #include "util/nakyva.h"
 
 namespace {
+
+// std::cin reads through a buffer of the program's own over standard input
+// for the whole run, so that the line reader sees what has been read with
+// every standard library and flushes the answers once per batch, not once
+// per line. At a terminal libedit reads the descriptor itself and std::cin
+// is not used.
+class OmaSyote {
+ public:
+  OmaSyote() : vanha(std::cin.rdbuf(&puskuri)) {}
+  ~OmaSyote() { std::cin.rdbuf(vanha); }
+  OmaSyote(const OmaSyote&) = delete;
+  OmaSyote& operator=(const OmaSyote&) = delete;
+
+ private:
+  Kuvaajapuskuri puskuri{STDIN_FILENO};
+  std::streambuf* vanha;
+};
 
 int aja(int argc, char** argv) {
   // The program's own text goes through the C++ streams only, so they need
@@ -31,6 +49,7 @@ int aja(int argc, char** argv) {
   // every line.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  const OmaSyote syote;
   // Quoted lines are shown in caret notation where they reach a terminal.
   aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
   Saantokanta kanta;

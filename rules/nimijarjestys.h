@@ -5,8 +5,10 @@
 // bytes, a proper prefix first, which is std::string's own order. It is
 // written out so that names compare eight bytes at a time, as big-endian
 // 64-bit numbers, without a library call or a branch per byte: the names of
-// a rule base are mostly shorter than eight bytes, so most comparisons are
-// one comparison of two numbers.
+// a real unit database have a median of nine bytes and few pairs share
+// their first eight, so most comparisons are one comparison of two numbers,
+// and a lookup's key, whose first two words are read once, settles names of
+// up to sixteen bytes inline.
 //
 // Where two such numbers differ, the first differing byte lies within both
 // names, or one name has ended before it (its zero padding against a byte of
@@ -23,12 +25,18 @@
 struct Nimijarjestys {
   using is_transparent = void;
 
-  // A name to look up, its first eight bytes read once: a lookup compares
-  // the key with a node at every level of the tree.
+  // A name to look up, its first two words of eight bytes read once: a
+  // lookup compares the key with a node at every level of the tree, and
+  // half of a real database's names are longer than eight bytes, so the
+  // nodes nearest a name (its own among them) share its first word.
   struct Avain {
-    explicit Avain(std::string_view nimi) : nimi(nimi), etuosa(sana(nimi.data(), nimi.size())) {}
+    [[gnu::always_inline]] explicit Avain(std::string_view nimi)
+        : nimi(nimi),
+          etuosa(sana(nimi.data(), nimi.size())),
+          toinen(nimi.size() > 8 ? sana(nimi.data() + 8, nimi.size() - 8) : 0) {}
     std::string_view nimi;
     std::uint64_t etuosa;
+    std::uint64_t toinen;
   };
 
   bool operator()(std::string_view eka, std::string_view toka) const noexcept {
@@ -47,6 +55,9 @@ struct Nimijarjestys {
     if (a4 != b4) return a4 < b4;
     const std::uint64_t a = sana(eka.data(), eka.size());
     if (a != toka.etuosa) return a < toka.etuosa;
+    if (eka.size() <= 8 || toka.nimi.size() <= 8) return eka.size() < toka.nimi.size();
+    const std::uint64_t a2 = sana(eka.data() + 8, eka.size() - 8);
+    if (a2 != toka.toinen) return a2 < toka.toinen;
     return jatkaen(eka.data(), eka.size(), toka.nimi.data(), toka.nimi.size());
   }
   [[gnu::always_inline]] bool operator()(const Avain& eka, const std::string& toka) const noexcept {
@@ -55,6 +66,9 @@ struct Nimijarjestys {
     if (a4 != b4) return a4 < b4;
     const std::uint64_t b = sana(toka.data(), toka.size());
     if (eka.etuosa != b) return eka.etuosa < b;
+    if (eka.nimi.size() <= 8 || toka.size() <= 8) return eka.nimi.size() < toka.size();
+    const std::uint64_t b2 = sana(toka.data() + 8, toka.size() - 8);
+    if (eka.toinen != b2) return eka.toinen < b2;
     return jatkaen(eka.nimi.data(), eka.nimi.size(), toka.data(), toka.size());
   }
 
@@ -85,12 +99,12 @@ struct Nimijarjestys {
     return static_cast<std::uint32_t>(sana(nimi.data(), nimi.size()) >> 32);
   }
 
-  // The byte order of two names whose first words are equal: where either
-  // name has ended within that word, their lengths alone decide.
+  // The byte order of two names whose first two words are equal: where
+  // either name has ended within them, their lengths alone decide.
   [[gnu::always_inline]] static bool jatkaen(const char* eka, std::size_t ekan, const char* toka,
                                              std::size_t tokan) noexcept {
-    if (ekan <= 8 || tokan <= 8) return ekan < tokan;
-    return ennen(eka, ekan, toka, tokan, 8);
+    if (ekan <= 16 || tokan <= 16) return ekan < tokan;
+    return ennen(eka, ekan, toka, tokan, 16);
   }
 
   // The byte order, the words before alku (a multiple of eight) being known

@@ -6,20 +6,39 @@
 
 namespace {
 
-// Equality of two stored names. Names of four to eight bytes, most of a
-// rule base's, are settled by two four-byte loads each (the second one
-// ending at the last byte); a library call per comparison would cost more.
+// Equality of two names of n bytes, 4 <= n <= 16, by two overlapping loads
+// of T each, the second one ending at the last byte.
+template <class T>
+[[gnu::always_inline]] inline bool samat_kahdella(const char* eka, const char* toka,
+                                                  std::size_t n) {
+  T a[2];
+  T b[2];
+  std::memcpy(&a[0], eka, sizeof(T));
+  std::memcpy(&a[1], eka + n - sizeof(T), sizeof(T));
+  std::memcpy(&b[0], toka, sizeof(T));
+  std::memcpy(&b[1], toka + n - sizeof(T), sizeof(T));
+  return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
+}
+
+// Equality of two stored names. Names of four to sixteen bytes, nearly all
+// of a real database's, are settled by two loads each; a library call per
+// comparison would cost more.
 [[gnu::always_inline]] inline bool samat(const std::string& eka, const std::string& toka) {
   const std::size_t n = eka.size();
   if (n != toka.size()) return false;
-  if (n < 4 || n > 8) return std::string_view(eka) == std::string_view(toka);
-  std::uint32_t a[2];
-  std::uint32_t b[2];
-  std::memcpy(&a[0], eka.data(), 4);
-  std::memcpy(&a[1], eka.data() + n - 4, 4);
-  std::memcpy(&b[0], toka.data(), 4);
-  std::memcpy(&b[1], toka.data() + n - 4, 4);
-  return a[0] == b[0] && a[1] == b[1];
+  if (n > 8 && n <= 16) return samat_kahdella<std::uint64_t>(eka.data(), toka.data(), n);
+  if (n >= 4 && n <= 8) return samat_kahdella<std::uint32_t>(eka.data(), toka.data(), n);
+  return std::string_view(eka) == std::string_view(toka);
+}
+
+// The entry of a stored name in the rule base: lower_bound() and one test
+// of equality, where find() would end with one more comparison by the
+// order.
+template <class Kartta>
+[[gnu::always_inline]] inline typename Kartta::const_iterator etsi_yksikko(
+    const Kartta& saannot, const std::string& nimi) {
+  const auto kohta = saannot.lower_bound(Nimijarjestys::Avain(nimi));
+  return kohta != saannot.end() && samat(kohta->first, nimi) ? kohta : saannot.end();
 }
 
 // A buffer larger than this is given back after the search: a route of a
@@ -154,7 +173,7 @@ bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
       ohita();
       continue;
     }
-    const auto naapurin = saannot.find(Nimijarjestys::Avain(naapuri));
+    const auto naapurin = etsi_yksikko(saannot, naapuri);
     if (naapurin == saannot.end()) {
       // Reached only through a rule stored one way; a dead end, listed
       // where the search lists what it marks.

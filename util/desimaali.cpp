@@ -6,7 +6,9 @@
 #include <limits>
 #include <string>
 
-#ifdef MUUNNOS_FROM_CHARS_DOUBLE
+#if defined(MUUNNOS_FAST_FLOAT)
+#include <fast_float/fast_float.h>
+#elif defined(MUUNNOS_FROM_CHARS_DOUBLE)
 #include <charconv>
 #endif
 
@@ -114,12 +116,19 @@ std::size_t desimaalin_pituus(std::string_view teksti) {
 
 namespace desimaali {
 
-#ifdef MUUNNOS_FROM_CHARS_DOUBLE
+#if defined(MUUNNOS_FAST_FLOAT) || defined(MUUNNOS_FROM_CHARS_DOUBLE)
 const bool kFromChars = true;
 
+// fast_float's from_chars needs no rounding mode from the C library, where
+// libstdc++'s asks for it (fegetround, which loads libm at start-up), and
+// libc++ has no from_chars for double at all.
 bool from_charsilla(std::string_view luku, double& arvo) {
   const char* loppu = luku.data() + luku.size();
+#ifdef MUUNNOS_FAST_FLOAT
+  const auto tulos = fast_float::from_chars(luku.data(), loppu, arvo);
+#else
   const auto tulos = std::from_chars(luku.data(), loppu, arvo);
+#endif
   return tulos.ec == std::errc() && tulos.ptr == loppu && hyvaksy(arvo, luku);
 }
 #else
@@ -136,8 +145,10 @@ bool strtodilla(std::string_view luku, double& arvo) {
 
 }  // namespace desimaali
 
+// fast_float is a header of portable C++, so the portable build takes it too.
 bool muunna_desimaali(std::string_view luku, double& arvo) {
-#if defined(MUUNNOS_FROM_CHARS_DOUBLE) && !defined(MUUNNOS_SIIRRETTAVA)
+#if defined(MUUNNOS_FAST_FLOAT) || \
+    (defined(MUUNNOS_FROM_CHARS_DOUBLE) && !defined(MUUNNOS_SIIRRETTAVA))
   return desimaali::from_charsilla(luku, arvo);
 #else
   return desimaali::strtodilla(luku, arvo);

@@ -7,11 +7,14 @@
 // digits. Every conversion rounds correctly, so all give the bits that
 // "istream >> double" gives for the same text wherever it accepts it.
 //
-// The program converts with from_chars where the standard library has it for
-// double (found by the build, not by the library's name) and with strtod
-// otherwise; the program never changes its locale, so strtod reads the
-// default locale's point. The build option MUUNNOS_SIIRRETTAVA takes strtod
-// even where from_chars exists, so that both paths are built and tested.
+// The program converts with fast_float's from_chars where the build finds
+// its header (Debian's libfast-float-dev), else with the standard library's
+// from_chars where it has one for double (found by the build, not by the
+// library's name), and with strtod otherwise; the program never changes its
+// locale, so strtod reads the default locale's point. The build option
+// MUUNNOS_SIIRRETTAVA takes strtod where only the library's from_chars
+// exists, and MUUNNOS_FAST_FLOAT=OFF leaves fast_float out, so that every
+// path is built and tested.
 
 #include <cstddef>
 #include <string_view>
@@ -43,8 +46,8 @@ std::size_t lue_kuin_virta(std::string_view teksti, double& arvo, bool& onnistui
 
 namespace desimaali {
 
-// Whether from_charsilla() is the library's from_chars; where it is not, it
-// converts with strtod.
+// Whether from_charsilla() is a from_chars (fast_float's or the library's);
+// where it is not, it converts with strtod.
 extern const bool kFromChars;
 
 // The two conversions that muunna_desimaali() chooses between, with its

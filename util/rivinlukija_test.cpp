@@ -6,6 +6,7 @@
 #include "util/rivinlukija.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iostream>
@@ -15,6 +16,8 @@
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#include "util/kuvaajapuskuri.h"
 
 namespace {
 
@@ -148,9 +151,27 @@ TEST(Rivinlukija, SamatRivitKuinGetline) {
   }
 }
 
-// All available input is taken in one go, so a batch costs one wait.
+void lue_valmis_tarkistaen(std::istream& syote);
+
+// All available input is taken in one go, so a batch costs one wait: from
+// a string, and from a pipe through the program's own descriptor buffer.
 TEST(Rivinlukija, ValmisSyoteIlmanOdotusta) {
-  std::istringstream syote("1 km m\n2 km m\n3 km m");
+  const std::string teksti = "1 km m\n2 km m\n3 km m";
+  for (const bool putkesta : {false, true}) {
+    SCOPED_TRACE(putkesta ? "putki" : "merkkijono");
+    int putki[2];
+    ASSERT_EQ(pipe(putki), 0);
+    ASSERT_EQ(write(putki[1], teksti.data(), teksti.size()), static_cast<ssize_t>(teksti.size()));
+    close(putki[1]);
+    Kuvaajapuskuri kuvaajan(putki[0]);
+    std::istringstream merkkijonon(teksti);
+    std::istream putken(&kuvaajan);
+    lue_valmis_tarkistaen(putkesta ? putken : merkkijonon);
+    close(putki[0]);
+  }
+}
+
+void lue_valmis_tarkistaen(std::istream& syote) {
   Tuloste tulosteen_puskuri;
   std::ostream tuloste(&tulosteen_puskuri);
   Rivinlukija lukija(syote, tuloste);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "tests/tuki/jarjestelma_testeille.h"
+#include "util/kuvaajapuskuri.h"
 #include "util/rivinlukija.h"
 
 namespace {
@@ -86,9 +87,11 @@ class Lapsi {
 
 // The reader over the process's own std::cin, with a prompt before every
 // line and each line echoed in brackets.
-void kaiku(bool synkronoitu) {
+void kaiku(bool synkronoitu, bool oma_puskuri) {
   if (!synkronoitu) std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  Kuvaajapuskuri oma(STDIN_FILENO);
+  if (oma_puskuri) std::cin.rdbuf(&oma);
   Rivinlukija lukija(std::cin, std::cout);
   std::string rivi;
   for (;;) {
@@ -112,10 +115,13 @@ TEST(Rivinlukija, VastaaRiviinOdottamattaLisaa) {
     const char* nimi;
     bool paate;
     bool synkronoitu;
+    bool oma_puskuri;
   };
   for (const Tapaus& t :
-       {Tapaus{"putki", false, true}, Tapaus{"putki, ei synkronoitu", false, false},
-        Tapaus{"paate", true, true}, Tapaus{"paate, ei synkronoitu", true, false}}) {
+       {Tapaus{"putki", false, true, false}, Tapaus{"putki, ei synkronoitu", false, false, false},
+        Tapaus{"putki, oma puskuri", false, false, true}, Tapaus{"paate", true, true, false},
+        Tapaus{"paate, ei synkronoitu", true, false, false},
+        Tapaus{"paate, oma puskuri", true, false, true}}) {
     SCOPED_TRACE(t.nimi);
     int kirjoitettava = -1;
     int luettava = -1;
@@ -127,7 +133,7 @@ TEST(Rivinlukija, VastaaRiviinOdottamattaLisaa) {
       luettava = putki[0];
       kirjoitettava = putki[1];
     }
-    Lapsi lapsi(luettava, kirjoitettava, [&] { kaiku(t.synkronoitu); });
+    Lapsi lapsi(luettava, kirjoitettava, [&] { kaiku(t.synkronoitu, t.oma_puskuri); });
     close(luettava);
     ASSERT_TRUE(lapsi.odota("> "));
     ASSERT_TRUE(kirjoita(kirjoitettava, "1 km m\n"));
@@ -136,32 +142,50 @@ TEST(Rivinlukija, VastaaRiviinOdottamattaLisaa) {
     ASSERT_TRUE(lapsi.odota("[2 km m]\n> []\n> ")) << lapsi.tuloste;
     ASSERT_TRUE(kirjoita(kirjoitettava, " km\n"));
     ASSERT_TRUE(lapsi.odota("[3 mi km]\n> ")) << lapsi.tuloste;
-    if (t.paate) {
-      ASSERT_TRUE(kirjoita(kirjoitettava, "\x04"));
-    }
-    close(kirjoitettava);
-    ASSERT_TRUE(lapsi.odota("loppu\n")) << lapsi.tuloste;
+    // A line and the end of input typed ahead at once: the terminal tells
+    // its end only once, after the line, and stays open.
+    ASSERT_TRUE(kirjoita(kirjoitettava, t.paate ? "4 m km\n\x04" : "4 m km\n"));
+    if (!t.paate) close(kirjoitettava);
+    ASSERT_TRUE(lapsi.odota("[4 m km]\n> loppu\n")) << lapsi.tuloste;
+    if (t.paate) close(kirjoitettava);
     EXPECT_EQ(lapsi.lopetus(), 0);
   }
 }
 
-// The same for the program, whose standard input is not synchronised.
+// The same for the program, which reads lines through its own buffer over
+// standard input: from a pipe, and from a terminal while its output goes to
+// a pipe (so that it reads lines itself, without the line editor). Each
+// answer and prompt arrives before the next line is written.
 TEST(Rivinlukija, OhjelmaVastaaAvoimeenPutkeen) {
-  int putki[2];
-  ASSERT_EQ(pipe(putki), 0);
-  Lapsi lapsi(putki[0], putki[1], [] {
-    execl(MUUNNOS_OHJELMA, MUUNNOS_OHJELMA, MUUNNOS_DATA "/yksikot.txt", nullptr);
-    _exit(127);
-  });
-  close(putki[0]);
-  ASSERT_TRUE(lapsi.odota("muunnos> "));
-  ASSERT_TRUE(kirjoita(putki[1], "1 km m\n"));
-  ASSERT_TRUE(lapsi.odota("muunnos> 1000\nmuunnos> ")) << lapsi.tuloste;
-  ASSERT_TRUE(kirjoita(putki[1], "2 km m\n"));
-  ASSERT_TRUE(lapsi.odota("muunnos> 2000\nmuunnos> ")) << lapsi.tuloste;
-  close(putki[1]);
-  ASSERT_TRUE(lapsi.odota("muunnos> \n")) << lapsi.tuloste;
-  EXPECT_EQ(lapsi.lopetus(), 0);
+  for (const bool paate : {false, true}) {
+    SCOPED_TRACE(paate ? "paate" : "putki");
+    int kirjoitettava = -1;
+    int luettava = -1;
+    if (paate) {
+      ASSERT_TRUE(jarjestelma::avaa_pty(kirjoitettava, luettava, 24, 80));
+    } else {
+      int putki[2];
+      ASSERT_EQ(pipe(putki), 0);
+      luettava = putki[0];
+      kirjoitettava = putki[1];
+    }
+    Lapsi lapsi(luettava, kirjoitettava, [] {
+      execl(MUUNNOS_OHJELMA, MUUNNOS_OHJELMA, MUUNNOS_DATA "/yksikot.txt", nullptr);
+      _exit(127);
+    });
+    close(luettava);
+    ASSERT_TRUE(lapsi.odota("muunnos> "));
+    ASSERT_TRUE(kirjoita(kirjoitettava, "1 km m\n"));
+    ASSERT_TRUE(lapsi.odota("muunnos> 1000\nmuunnos> ")) << lapsi.tuloste;
+    ASSERT_TRUE(kirjoita(kirjoitettava, "2 km m\n"));
+    ASSERT_TRUE(lapsi.odota("muunnos> 2000\nmuunnos> ")) << lapsi.tuloste;
+    if (paate) {
+      ASSERT_TRUE(kirjoita(kirjoitettava, "\x04"));
+    }
+    close(kirjoitettava);
+    ASSERT_TRUE(lapsi.odota("muunnos> \n")) << lapsi.tuloste;
+    EXPECT_EQ(lapsi.lopetus(), 0);
+  }
 }
 
 }  // namespace

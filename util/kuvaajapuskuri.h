@@ -1,0 +1,48 @@
+#ifndef MUUNNOS_UTIL_KUVAAJAPUSKURI_H
+#define MUUNNOS_UTIL_KUVAAJAPUSKURI_H
+
+// An input stream buffer over a file descriptor that shows what it holds:
+// in_avail() gives the bytes of its last read not yet taken, which the line
+// reader (util/rivinlukija.h) needs to hand out the lines of a batch without
+// flushing the output before each one. Every standard library's std::cin
+// does not show that (libc++'s never does), so the dialogue installs this
+// buffer into std::cin where it reads lines itself.
+//
+// A read asks the system for at most one buffer's worth and takes what it
+// gives, which is what the pipe or the terminal holds at that moment: it
+// waits only when nothing at all is there, so input past the line being
+// answered is never waited for (as long as the caller asks for no more than
+// in_avail() shows, as the line reader does). Where the buffer is empty,
+// in_avail() asks the system whether more input is there already, and takes
+// it: a batch longer than the buffer is then read on without a flush
+// between its pieces, as libstdc++'s file buffer reads a pipe. A read interrupted by a signal is
+// made again; an error reads as the end of input, as a stream's error does. Nothing is ever
+// written, and the descriptor is not closed.
+
+#include <streambuf>
+
+class Kuvaajapuskuri : public std::streambuf {
+ public:
+  explicit Kuvaajapuskuri(int kuvaaja) : kuvaaja(kuvaaja) {}
+  Kuvaajapuskuri(const Kuvaajapuskuri&) = delete;
+  Kuvaajapuskuri& operator=(const Kuvaajapuskuri&) = delete;
+
+ protected:
+  int_type underflow() override;
+  std::streamsize showmanyc() override;
+
+ private:
+  static constexpr int kKoko = 1 << 16;
+  // One read of the descriptor into the buffer; eof at the end of input
+  // or on an error.
+  int_type lue();
+
+  int kuvaaja;
+  // showmanyc() met the end of input: the next underflow() reports it
+  // without reading again, since a terminal tells its end (Ctrl-D) only
+  // once and a second read would wait for more.
+  bool loppu_odottaa = false;
+  char puskuri[kKoko];
+};
+
+#endif
