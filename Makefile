@@ -10,10 +10,11 @@
 # `make package` builds the Debian package in $(BUILD).
 # `make test-libcxx` builds with clang++ and libc++ in $(LIBCXX_BUILD), with
 # GoogleTest built from the source in $(GTEST_LAHDE) (Debian's googletest
-# package) and the portable system calls taken, and runs every test there.
+# package) and the portable system calls taken, and runs every test there but
+# the package's.
 # `make fuzz SECONDS=N` builds the libFuzzer targets with clang and runs each
-# for N seconds; `make valgrind` runs the unit tests, and the end-to-end cases
-# where they exist, under valgrind.
+# for N seconds; `make valgrind` runs each unit test and terminal test, and
+# each end-to-end case, under valgrind, each in a valgrind of its own.
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan

@@ -18,16 +18,8 @@ fi
 kansio=$(mktemp -d)
 trap 'rm -rf "$kansio"' EXIT
 raja=60000  # KiB of address space
-virheita=0
+. "$(dirname "$0")/../tuki/tarkista.sh"
 
-tarkista() {  # name, expected, actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"
-    echo "  expected: $(printf '%s' "$2" | head -c 200 | od -c | head -5)"
-    echo "  got:      $(printf '%s' "$3" | head -c 200 | od -c | head -5)"
-    virheita=$((virheita + 1))
-  fi
-}
 
 # A rule line of 40 MB: the file, the unit name and its two stored copies
 # cannot all fit in 60 MB.

@@ -13,19 +13,11 @@ muunnos=$1
 tarkista=$2
 kansio=$(mktemp -d)
 trap 'rm -rf "$kansio"' EXIT
-virheita=0
+. "$(dirname "$0")/../tuki/tarkista.sh"
 # A safety net only: every case waits for the program to exit, which takes
 # well under a second when the program is right.
 odotus=120
 
-tarkista() {  # name, expected, actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1"
-    echo "  expected: $(printf '%s' "$2" | head -c 300)"
-    echo "  got:      $(printf '%s' "$3" | head -c 300)"
-    virheita=$((virheita + 1))
-  fi
-}
 
 printf 'm = 1000 * km\n' > "$kansio/km.db"
 
