@@ -53,9 +53,14 @@ namespace {
 
 }  // namespace
 
-Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi) {
+Muunnospyynto jasenna_pyynto(const std::string& rivi) {
   Muunnospyynto pyynto;
   pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  return pyynto;
+}
+
+Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi) {
+  Muunnospyynto pyynto = jasenna_pyynto(rivi);
   if (!pyynto.jasennelty) {
     ilmoita_virhe("virheellinen muunnospyyntö '" + lainattuna(std::cerr, rivi) + "'");
   } else {

@@ -29,6 +29,9 @@ struct Muunnospyynto {
   std::string tulos;
 };
 
+// The parse of rivi by jasentele_muunnos(), not answered (vastattu false).
+Muunnospyynto jasenna_pyynto(const std::string& rivi);
+
 // Answers one request line against kanta, as prosessoi_muunnos() does, and
 // returns its parse and whether it was answered. Writes nothing more.
 Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi);

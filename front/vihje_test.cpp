@@ -11,20 +11,12 @@
 
 namespace {
 
-// The request handler's parse of rivi, from which the dialogue asks for the
-// hint.
-Muunnospyynto jasennetty(const std::string& rivi) {
-  Muunnospyynto pyynto;
-  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
-  return pyynto;
-}
-
 // The hint of a line as the dialogue asks for it, after the handler's parse.
 std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
-  return ::vihje(kanta, rivi, jasennetty(rivi));
+  return ::vihje(kanta, rivi, jasenna_pyynto(rivi));
 }
 Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
-  return ::neuvo(kanta, rivi, jasennetty(rivi));
+  return ::neuvo(kanta, rivi, jasenna_pyynto(rivi));
 }
 
 const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
@@ -128,7 +120,7 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5 m m", ""},
   };
   for (const Tapaus& t : tapaukset)
-    EXPECT_EQ(vihje(kanta, t.rivi, jasennetty(t.rivi)), t.vihje) << "'" << t.rivi << "'";
+    EXPECT_EQ(vihje(kanta, t.rivi, jasenna_pyynto(t.rivi)), t.vihje) << "'" << t.rivi << "'";
 }
 
 // A name of the database as long as a hostile file makes it is shortened in
@@ -139,10 +131,10 @@ TEST(VihjeLuettelo, PitkaNimiLyhennetaan) {
   for (const std::string& rivi : {"km = 2 * " + pitka, std::string("kg = 1000 * g")}) {
     ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
   }
-  EXPECT_EQ(vihje(kanta, "5 km kg", jasennetty("5 km kg")),
+  EXPECT_EQ(vihje(kanta, "5 km kg", jasenna_pyynto("5 km kg")),
             "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi " +
                 pitka.substr(0, 40) + "… ja kg yksiköiksi g");
-  EXPECT_EQ(vihje(kanta, "5 xa km", jasennetty("5 xa km")),
+  EXPECT_EQ(vihje(kanta, "5 xa km", jasenna_pyynto("5 xa km")),
             "yksikköä 'xa' ei ole tietokannassa; lähimmät: km, " + pitka.substr(0, 40) + "…");
 }
 
@@ -153,7 +145,7 @@ TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
   for (const char* rivi : {"m = 1000 * km", "s = 0.001 * ms", "kmh = 3.6 * mps"}) {
     ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
   }
-  EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasennetty("5 m/s kmh")),
+  EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasenna_pyynto("5 m/s kmh")),
             "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
 }
 

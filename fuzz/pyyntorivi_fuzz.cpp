@@ -48,9 +48,7 @@ bool vastaa(const std::string& rivi) {
 }
 
 void tarkista_vihje(const std::string& rivi) {
-  Muunnospyynto jasennys;
-  jasennys.jasennelty = jasentele_muunnos(rivi, jasennys.arvo, jasennys.lahto, jasennys.tulos);
-  const Neuvo n = neuvo(kanta(), rivi, jasennys);
+  const Neuvo n = neuvo(kanta(), rivi, jasenna_pyynto(rivi));
   if (n.teksti.empty() != vastaa(rivi)) kaadu("vihje tyhja vaikka rivi ei vastaa tai pain", rivi);
   for (const std::string& pyynto : n.pyynnot) {
     if (!vastaa(pyynto)) kaadu("ehdotettu pyynto ei vastaa: " + pyynto, rivi);

@@ -102,6 +102,16 @@ void kaiku(bool synkronoitu, bool oma_puskuri) {
   std::cout << "loppu" << std::endl;
 }
 
+// A terminal (a pseudo-terminal pair) or a pipe, its two ends.
+bool avaa_syote(bool paate, int& kirjoitettava, int& luettava) {
+  if (paate) return jarjestelma::avaa_pty(kirjoitettava, luettava, 24, 80);
+  int putki[2];
+  if (pipe(putki) != 0) return false;
+  luettava = putki[0];
+  kirjoitettava = putki[1];
+  return true;
+}
+
 bool kirjoita(int kuvaaja, const std::string& teksti) {
   return write(kuvaaja, teksti.data(), teksti.size()) == static_cast<ssize_t>(teksti.size());
 }
@@ -125,14 +135,7 @@ TEST(Rivinlukija, VastaaRiviinOdottamattaLisaa) {
     SCOPED_TRACE(t.nimi);
     int kirjoitettava = -1;
     int luettava = -1;
-    if (t.paate) {
-      ASSERT_TRUE(jarjestelma::avaa_pty(kirjoitettava, luettava, 24, 80));
-    } else {
-      int putki[2];
-      ASSERT_EQ(pipe(putki), 0);
-      luettava = putki[0];
-      kirjoitettava = putki[1];
-    }
+    ASSERT_TRUE(avaa_syote(t.paate, kirjoitettava, luettava));
     Lapsi lapsi(luettava, kirjoitettava, [&] { kaiku(t.synkronoitu, t.oma_puskuri); });
     close(luettava);
     ASSERT_TRUE(lapsi.odota("> "));
@@ -161,14 +164,7 @@ TEST(Rivinlukija, OhjelmaVastaaAvoimeenPutkeen) {
     SCOPED_TRACE(paate ? "paate" : "putki");
     int kirjoitettava = -1;
     int luettava = -1;
-    if (paate) {
-      ASSERT_TRUE(jarjestelma::avaa_pty(kirjoitettava, luettava, 24, 80));
-    } else {
-      int putki[2];
-      ASSERT_EQ(pipe(putki), 0);
-      luettava = putki[0];
-      kirjoitettava = putki[1];
-    }
+    ASSERT_TRUE(avaa_syote(paate, kirjoitettava, luettava));
     Lapsi lapsi(luettava, kirjoitettava, [] {
       execl(MUUNNOS_OHJELMA, MUUNNOS_OHJELMA, MUUNNOS_DATA "/yksikot.txt", nullptr);
       _exit(127);

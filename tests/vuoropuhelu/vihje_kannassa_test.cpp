@@ -19,16 +19,11 @@
 namespace {
 
 // The hint of a line as the dialogue asks for it, after the handler's parse.
-Muunnospyynto jasennetty(const std::string& rivi) {
-  Muunnospyynto pyynto;
-  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
-  return pyynto;
-}
 std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
-  return ::vihje(kanta, rivi, jasennetty(rivi));
+  return ::vihje(kanta, rivi, jasenna_pyynto(rivi));
 }
 Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
-  return ::neuvo(kanta, rivi, jasennetty(rivi));
+  return ::neuvo(kanta, rivi, jasenna_pyynto(rivi));
 }
 
 // The request whole, unless it differs from rivi, word for word, in one
