@@ -346,10 +346,11 @@ struct Korvaus {
   std::string_view merkki;
   std::string_view korvaava;
 };
-// Longer signs first: "°c" is Celsius, never c, the speed of light.
+// Longer signs first: "°c" is Celsius, never c, the speed of light. A caret
+// goes, as in m^2, whose power is the name's suffix digit.
 const Korvaus kKorvaukset[] = {
-    {"°C", "C"}, {"°c", "C"}, {"°F", "F"}, {"°f", "F"}, {"°K", "K"},
-    {"°", ""},   {"µ", "u"},  {"μ", "u"},  {"²", "2"},  {"³", "3"},
+    {"°C", "C"}, {"°c", "C"}, {"°F", "F"}, {"°f", "F"}, {"°K", "K"}, {"°", ""},
+    {"µ", "u"},  {"μ", "u"},  {"²", "2"},  {"³", "3"},  {"^", ""},
 };
 
 // sana with every sign of kKorvaukset written as its replacement; loydetty

@@ -157,6 +157,24 @@ TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
             "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
 }
 
+// A power written with a caret, as in m^2, is the name's suffix digit.
+TEST(VihjePotenssi, HattuEnnenNumeroa) {
+  Saantokanta kanta;
+  for (const char* rivi : {"m2 = 0.0001 * cm2", "m3 = 0.001 * l"}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
+  struct Tapaus {
+    std::string rivi, vihje;
+  };
+  const std::string merkki = "merkki '^' ei kuulu yksikön nimeen; kirjoita ";
+  const std::vector<Tapaus> tapaukset = {
+      {"1 m^2 cm2", merkki + "'m2'"},
+      {"1 l m^3", merkki + "'m3'"},
+      {"1 m^2 cm^2", merkki + "'1 m2 cm2'"},
+  };
+  for (const Tapaus& t : tapaukset) EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << t.rivi;
+}
+
 // A rule base without rules has no example to show, and none is made up.
 TEST(VihjeTyhjassaKannassa, MuotoIlmanEsimerkkia) {
   const Saantokanta tyhja;
