@@ -208,6 +208,20 @@ bool kaksi_tuntematonta(const Saantokanta& kanta, const Pyynto& pyynto, Neuvo& n
   return true;
 }
 
+// The name of the base that the unknown unit differs from only in letter
+// case, where that name does not answer either: KG in '5 km KG' means kg,
+// and the lengths nearest to KG would mislead. Empty otherwise.
+std::string toisen_suureen_kokoero(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
+  const std::string& nimi = lahdon ? pyynto.lahto : pyynto.tulos;
+  for (const std::string& ehdokas : lahimmat_nimet(nimi, kanta.hae_nimet_alkaen(""), 1)) {
+    if (sama_kirjainkoosta_viis(nimi, ehdokas) &&
+        !vastaa(kanta, pyynto.korvattu(lahdon, ehdokas).rivi())) {
+      return ehdokas;
+    }
+  }
+  return "";
+}
+
 Neuvo tuntematon(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
   Neuvo neuvo;
   if (kaksi_tuntematonta(kanta, pyynto, neuvo)) return neuvo;
@@ -215,6 +229,16 @@ Neuvo tuntematon(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
   if (const Monimerkitys* rivi = monimerkitys(nimi)) {
     neuvo.teksti = monimerkityksen_teksti(kanta, *rivi, pyynto, lahdon, neuvo);
     if (!neuvo.teksti.empty()) return neuvo;
+  }
+  const std::string kokoero = toisen_suureen_kokoero(kanta, pyynto, lahdon);
+  if (!kokoero.empty()) {
+    const Pyynto korvattu = pyynto.korvattu(lahdon, kokoero);
+    neuvo.teksti = "yksikköä " + lainattu(nimi) + " ei ole tietokannassa; on " +
+                   lainattu(lyhennetty_nimi(kokoero)) +
+                   ", mutta mikään sääntö ei yhdistä yksiköitä " +
+                   lainattu(lyhennetty_nimi(korvattu.lahto)) + " ja " +
+                   lainattu(lyhennetty_nimi(korvattu.tulos));
+    return neuvo;
   }
   const std::string lahimmat = luetteloksi(vastaavat_lahimmat(kanta, pyynto, lahdon, neuvo));
   neuvo.teksti = "yksikköä " + lainattu(nimi) + " ei ole tietokannassa" +

@@ -83,6 +83,14 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       // Both unknown: only a request of the nearest names that answers.
       {"5 KM M", "yksiköitä 'KM' ja 'M' ei ole tietokannassa; kirjoita '5 km m'"},
       {"5 kmx zz", "yksiköitä 'kmx' ja 'zz' ei ole tietokannassa"},
+      // A name of the base but for its letter case, in another quantity than
+      // the other unit: it, not the other quantity's nearest names.
+      {"5 km KG",
+       "yksikköä 'KG' ei ole tietokannassa; on 'kg', mutta mikään sääntö ei yhdistä yksiköitä "
+       "'km' ja 'kg'"},
+      {"5 KG km",
+       "yksikköä 'KG' ei ole tietokannassa; on 'kg', mutta mikään sääntö ei yhdistä yksiköitä "
+       "'kg' ja 'km'"},
       // Both known, in two quantities.
       {" 5 km kg ",
        "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi m, cm, mm "
