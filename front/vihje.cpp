@@ -670,7 +670,62 @@ std::vector<std::string> lahimmat_yhteydessa(const Saantokanta& kanta, std::stri
   return lahimmat_nimet(nimi, ehdokkaat, kLahimpia);
 }
 
+namespace {
+
+// Spaces that a keyboard or a copied text gives and the parser takes for
+// part of a word: no-break, figure, thin and narrow no-break. A Finnish
+// thousands space is often one of them.
+struct Erikoisvali {
+  std::string_view merkki;
+  std::string_view koodi;
+};
+const Erikoisvali kErikoisvalit[] = {{"\xc2\xa0", "U+00A0"},
+                                     {"\xe2\x80\x87", "U+2007"},
+                                     {"\xe2\x80\x89", "U+2009"},
+                                     {"\xe2\x80\xaf", "U+202F"}};
+
+// rivi with each of those spaces a blank; koodi names the first found, and
+// stays empty for none.
+std::string tavallisin_valein(std::string_view rivi, std::string_view& koodi) {
+  std::string valein;
+  for (std::size_t i = 0; i < rivi.size(); ++i) {
+    const Erikoisvali* osuma =
+        std::find_if(std::begin(kErikoisvalit), std::end(kErikoisvalit),
+                     [&](const Erikoisvali& vali) { return alkaa(rivi, i, vali.merkki); });
+    if (osuma == std::end(kErikoisvalit)) {
+      valein += rivi[i];
+      continue;
+    }
+    if (koodi.empty()) koodi = osuma->koodi;
+    valein += ' ';
+    i += osuma->merkki.size() - 1;
+  }
+  return valein;
+}
+
+// A line with such a space, which looks like a request in its error line:
+// the space named, then the line of blanks that answers, or the hint of that
+// line, whose suggestions hold only blanks. False for a line without one.
+bool erikoisvalin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuvo) {
+  std::string_view koodi;
+  const std::string valein = tavallisin_valein(rivi, koodi);
+  if (koodi.empty()) return false;
+  const std::string alku = "merkki " + std::string(koodi) + " ei ole tavallinen välilyönti";
+  std::string korjattu;
+  for (const std::string& sana : sanoiksi(valein)) korjattu += (korjattu.empty() ? "" : " ") + sana;
+  if (kirjoita(kanta, alku + ": ", korjattu, neuvo)) return true;
+  Muunnospyynto pyynto;
+  pyynto.jasennelty = jasentele_muunnos(valein, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  neuvo = ::neuvo(kanta, valein, pyynto);
+  neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
+  return true;
+}
+
+}  // namespace
+
 Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
+  Neuvo valin_neuvo;
+  if (erikoisvalin_neuvo(kanta, rivi, valin_neuvo)) return valin_neuvo;
   if (!pyynto.jasennelty) return muodon_vika(kanta, rivi);
   // The number as typed, for suggested requests: the parse keeps only its
   // value.

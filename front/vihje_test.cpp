@@ -117,6 +117,18 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5e km m", "luku '5e" + luku},
       {"1/2 km m", "luku '1/2" + luku},
       {"- km m", "luku '-" + luku},
+      // A space that is no blank to the parser (no-break, narrow no-break,
+      // thin): named, with the line of blanks that answers, or the hint of
+      // that line. Never '1 m km' for a thousands space: another number.
+      {"5\xc2\xa0km m", "merkki U+00A0 ei ole tavallinen välilyönti: kirjoita '5 km m'"},
+      {"5 km\xe2\x80\xafm\xe2\x80\x89",
+       "merkki U+202F ei ole tavallinen välilyönti: kirjoita '5 km m'"},
+      {"1\xc2\xa0" "000 m km",
+       "merkki U+00A0 ei ole tavallinen välilyönti; luvussa ei ole välilyöntejä: kirjoita "
+       "'1000 m km'"},
+      {"5\xc2\xa0kmx m",
+       "merkki U+00A0 ei ole tavallinen välilyönti; yksikköä 'kmx' ei ole tietokannassa; "
+       "lähimmät: km, cm, m, mi, mm"},
       // The shape of the line: the form, or the line mended.
       {"", muoto},
       {"5", "yksiköt puuttuvat; " + muoto},
