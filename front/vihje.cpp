@@ -672,51 +672,57 @@ std::vector<std::string> lahimmat_yhteydessa(const Saantokanta& kanta, std::stri
 
 namespace {
 
-// Spaces that a keyboard or a copied text gives and the parser takes for
-// part of a word: no-break, figure, thin and narrow no-break. A Finnish
-// thousands space is often one of them.
-struct Erikoisvali {
+// Characters that a keyboard or a copied text gives in place of an ASCII
+// one the request needs, and that its error line shows alike: the no-break,
+// figure, thin and narrow no-break spaces (a Finnish thousands space is
+// often one), and the minus sign and en dash that typesetting writes for -.
+struct Erikoismerkki {
   std::string_view merkki;
   std::string_view koodi;
+  char korvaava;
+  std::string_view nimi;
 };
-const Erikoisvali kErikoisvalit[] = {{"\xc2\xa0", "U+00A0"},
-                                     {"\xe2\x80\x87", "U+2007"},
-                                     {"\xe2\x80\x89", "U+2009"},
-                                     {"\xe2\x80\xaf", "U+202F"}};
+const Erikoismerkki kErikoismerkit[] = {
+    {"\xc2\xa0", "U+00A0", ' ', "välilyönti"},     {"\xe2\x80\x87", "U+2007", ' ', "välilyönti"},
+    {"\xe2\x80\x89", "U+2009", ' ', "välilyönti"}, {"\xe2\x80\xaf", "U+202F", ' ', "välilyönti"},
+    {"\xe2\x88\x92", "U+2212", '-', "miinus"},     {"\xe2\x80\x93", "U+2013", '-', "miinus"},
+};
 
-// rivi with each of those spaces a blank; koodi names the first found, and
-// stays empty for none.
-std::string tavallisin_valein(std::string_view rivi, std::string_view& koodi) {
-  std::string valein;
+// rivi with each of those characters as its ASCII one; loydetty is the
+// first found, and stays null for none.
+std::string ascii_merkein(std::string_view rivi, const Erikoismerkki*& loydetty) {
+  std::string korjattu;
   for (std::size_t i = 0; i < rivi.size(); ++i) {
-    const Erikoisvali* osuma =
-        std::find_if(std::begin(kErikoisvalit), std::end(kErikoisvalit),
-                     [&](const Erikoisvali& vali) { return alkaa(rivi, i, vali.merkki); });
-    if (osuma == std::end(kErikoisvalit)) {
-      valein += rivi[i];
+    const Erikoismerkki* osuma =
+        std::find_if(std::begin(kErikoismerkit), std::end(kErikoismerkit),
+                     [&](const Erikoismerkki& m) { return alkaa(rivi, i, m.merkki); });
+    if (osuma == std::end(kErikoismerkit)) {
+      korjattu += rivi[i];
       continue;
     }
-    if (koodi.empty()) koodi = osuma->koodi;
-    valein += ' ';
+    if (loydetty == nullptr) loydetty = osuma;
+    korjattu += osuma->korvaava;
     i += osuma->merkki.size() - 1;
   }
-  return valein;
+  return korjattu;
 }
 
-// A line with such a space, which looks like a request in its error line:
-// the space named, then the line of blanks that answers, or the hint of that
-// line, whose suggestions hold only blanks. False for a line without one.
-bool erikoisvalin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuvo) {
-  std::string_view koodi;
-  const std::string valein = tavallisin_valein(rivi, koodi);
-  if (koodi.empty()) return false;
-  const std::string alku = "merkki " + std::string(koodi) + " ei ole tavallinen välilyönti";
-  std::string korjattu;
-  for (const std::string& sana : sanoiksi(valein)) korjattu += (korjattu.empty() ? "" : " ") + sana;
-  if (kirjoita(kanta, alku + ": ", korjattu, neuvo)) return true;
+// A line with such a character, which looks like a request in its error
+// line: the character named, then the line in ASCII that answers, or the
+// hint of that line, whose suggestions hold only ASCII ones. False for a
+// line without one.
+bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuvo) {
+  const Erikoismerkki* loydetty = nullptr;
+  const std::string korjattu = ascii_merkein(rivi, loydetty);
+  if (loydetty == nullptr) return false;
+  const std::string alku = "merkki " + std::string(loydetty->koodi) + " ei ole tavallinen " +
+                           std::string(loydetty->nimi);
+  std::string sanoin;
+  for (const std::string& sana : sanoiksi(korjattu)) sanoin += (sanoin.empty() ? "" : " ") + sana;
+  if (kirjoita(kanta, alku + ": ", sanoin, neuvo)) return true;
   Muunnospyynto pyynto;
-  pyynto.jasennelty = jasentele_muunnos(valein, pyynto.arvo, pyynto.lahto, pyynto.tulos);
-  neuvo = ::neuvo(kanta, valein, pyynto);
+  pyynto.jasennelty = jasentele_muunnos(korjattu, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  neuvo = ::neuvo(kanta, korjattu, pyynto);
   neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
   return true;
 }
@@ -724,8 +730,8 @@ bool erikoisvalin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& 
 }  // namespace
 
 Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
-  Neuvo valin_neuvo;
-  if (erikoisvalin_neuvo(kanta, rivi, valin_neuvo)) return valin_neuvo;
+  Neuvo merkin_neuvo;
+  if (erikoismerkin_neuvo(kanta, rivi, merkin_neuvo)) return merkin_neuvo;
   if (!pyynto.jasennelty) return muodon_vika(kanta, rivi);
   // The number as typed, for suggested requests: the parse keeps only its
   // value.

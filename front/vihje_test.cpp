@@ -123,12 +123,21 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5\xc2\xa0km m", "merkki U+00A0 ei ole tavallinen välilyönti: kirjoita '5 km m'"},
       {"5 km\xe2\x80\xafm\xe2\x80\x89",
        "merkki U+202F ei ole tavallinen välilyönti: kirjoita '5 km m'"},
-      {"1\xc2\xa0" "000 m km",
+      {"1\xc2\xa0"
+       "000 m km",
        "merkki U+00A0 ei ole tavallinen välilyönti; luvussa ei ole välilyöntejä: kirjoita "
        "'1000 m km'"},
       {"5\xc2\xa0kmx m",
        "merkki U+00A0 ei ole tavallinen välilyönti; yksikköä 'kmx' ei ole tietokannassa; "
        "lähimmät: km, cm, m, mi, mm"},
+      // A minus sign or an en dash for the hyphen-minus.
+      {"\xe2\x88\x92"
+       "40 C F",
+       "merkki U+2212 ei ole tavallinen miinus: kirjoita '-40 C F'"},
+      {"\xe2\x80\x93"
+       "1e3 km kmx",
+       "merkki U+2013 ei ole tavallinen miinus; yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, "
+       "cm, m, mi, mm"},
       // The shape of the line: the form, or the line mended.
       {"", muoto},
       {"5", "yksiköt puuttuvat; " + muoto},
