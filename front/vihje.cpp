@@ -712,8 +712,10 @@ std::string ascii_merkein(std::string_view rivi, const Erikoismerkki*& loydetty)
 // hint of that line, whose suggestions hold only ASCII ones. False for a
 // line without one.
 bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuvo) {
+  // The parse reads up to a line feed, which a line from the prompt never
+  // holds.
   const Erikoismerkki* loydetty = nullptr;
-  const std::string korjattu = ascii_merkein(rivi, loydetty);
+  const std::string korjattu = ascii_merkein(rivi.substr(0, rivi.find('\n')), loydetty);
   if (loydetty == nullptr) return false;
   const std::string alku = "merkki " + std::string(loydetty->koodi) + " ei ole tavallinen " +
                            std::string(loydetty->nimi);
@@ -731,7 +733,7 @@ bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo&
 
 Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
   Neuvo merkin_neuvo;
-  if (erikoismerkin_neuvo(kanta, rivi, merkin_neuvo)) return merkin_neuvo;
+  if (!pyynto.jasennelty && erikoismerkin_neuvo(kanta, rivi, merkin_neuvo)) return merkin_neuvo;
   if (!pyynto.jasennelty) return muodon_vika(kanta, rivi);
   // The number as typed, for suggested requests: the parse keeps only its
   // value.

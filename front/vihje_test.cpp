@@ -155,6 +155,9 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       // Lines that convert have nothing wrong.
       {"5 km m", ""},
       {"5 m m", ""},
+      // The parse stops at a line feed, which a line from the prompt never
+      // holds: a no-break space after it is nothing wrong either.
+      {"5 km m\n\xc2\xa0", ""},
   };
   for (const Tapaus& t : tapaukset)
     EXPECT_EQ(vihje(kanta, t.rivi, jasennetty(t.rivi)), t.vihje) << "'" << t.rivi << "'";
