@@ -208,6 +208,20 @@ bool kaksi_tuntematonta(const Saantokanta& kanta, const Pyynto& pyynto, Neuvo& n
   return true;
 }
 
+// The name of the base that the unknown unit differs from only in letter
+// case, where that name does not answer either: KG in '5 km KG' means kg,
+// and the lengths nearest to KG would mislead. Empty otherwise.
+std::string toisen_suureen_kokoero(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
+  const std::string& nimi = lahdon ? pyynto.lahto : pyynto.tulos;
+  for (const std::string& ehdokas : lahimmat_nimet(nimi, kanta.hae_nimet_alkaen(""), 1)) {
+    if (sama_kirjainkoosta_viis(nimi, ehdokas) &&
+        !vastaa(kanta, pyynto.korvattu(lahdon, ehdokas).rivi())) {
+      return ehdokas;
+    }
+  }
+  return "";
+}
+
 Neuvo tuntematon(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
   Neuvo neuvo;
   if (kaksi_tuntematonta(kanta, pyynto, neuvo)) return neuvo;
@@ -215,6 +229,16 @@ Neuvo tuntematon(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
   if (const Monimerkitys* rivi = monimerkitys(nimi)) {
     neuvo.teksti = monimerkityksen_teksti(kanta, *rivi, pyynto, lahdon, neuvo);
     if (!neuvo.teksti.empty()) return neuvo;
+  }
+  const std::string kokoero = toisen_suureen_kokoero(kanta, pyynto, lahdon);
+  if (!kokoero.empty()) {
+    const Pyynto korvattu = pyynto.korvattu(lahdon, kokoero);
+    neuvo.teksti = "yksikköä " + lainattu(nimi) + " ei ole tietokannassa; on " +
+                   lainattu(lyhennetty_nimi(kokoero)) +
+                   ", mutta mikään sääntö ei yhdistä yksiköitä " +
+                   lainattu(lyhennetty_nimi(korvattu.lahto)) + " ja " +
+                   lainattu(lyhennetty_nimi(korvattu.tulos));
+    return neuvo;
   }
   const std::string lahimmat = luetteloksi(vastaavat_lahimmat(kanta, pyynto, lahdon, neuvo));
   neuvo.teksti = "yksikköä " + lainattu(nimi) + " ei ole tietokannassa" +
@@ -346,10 +370,11 @@ struct Korvaus {
   std::string_view merkki;
   std::string_view korvaava;
 };
-// Longer signs first: "°c" is Celsius, never c, the speed of light.
+// Longer signs first: "°c" is Celsius, never c, the speed of light. A caret
+// goes, as in m^2, whose power is the name's suffix digit.
 const Korvaus kKorvaukset[] = {
-    {"°C", "C"}, {"°c", "C"}, {"°F", "F"}, {"°f", "F"}, {"°K", "K"},
-    {"°", ""},   {"µ", "u"},  {"μ", "u"},  {"²", "2"},  {"³", "3"},
+    {"°C", "C"}, {"°c", "C"}, {"°F", "F"}, {"°f", "F"}, {"°K", "K"}, {"°", ""},
+    {"µ", "u"},  {"μ", "u"},  {"²", "2"},  {"³", "3"},  {"^", ""},
 };
 
 // sana with every sign of kKorvaukset written as its replacement; loydetty
@@ -645,7 +670,70 @@ std::vector<std::string> lahimmat_yhteydessa(const Saantokanta& kanta, std::stri
   return lahimmat_nimet(nimi, ehdokkaat, kLahimpia);
 }
 
+namespace {
+
+// Characters that a keyboard or a copied text gives in place of an ASCII
+// one the request needs, and that its error line shows alike: the no-break,
+// figure, thin and narrow no-break spaces (a Finnish thousands space is
+// often one), and the minus sign and en dash that typesetting writes for -.
+struct Erikoismerkki {
+  std::string_view merkki;
+  std::string_view koodi;
+  char korvaava;
+  std::string_view nimi;
+};
+const Erikoismerkki kErikoismerkit[] = {
+    {"\xc2\xa0", "U+00A0", ' ', "välilyönti"},     {"\xe2\x80\x87", "U+2007", ' ', "välilyönti"},
+    {"\xe2\x80\x89", "U+2009", ' ', "välilyönti"}, {"\xe2\x80\xaf", "U+202F", ' ', "välilyönti"},
+    {"\xe2\x88\x92", "U+2212", '-', "miinus"},     {"\xe2\x80\x93", "U+2013", '-', "miinus"},
+};
+
+// rivi with each of those characters as its ASCII one; loydetty is the
+// first found, and stays null for none.
+std::string ascii_merkein(std::string_view rivi, const Erikoismerkki*& loydetty) {
+  std::string korjattu;
+  for (std::size_t i = 0; i < rivi.size(); ++i) {
+    const Erikoismerkki* osuma =
+        std::find_if(std::begin(kErikoismerkit), std::end(kErikoismerkit),
+                     [&](const Erikoismerkki& m) { return alkaa(rivi, i, m.merkki); });
+    if (osuma == std::end(kErikoismerkit)) {
+      korjattu += rivi[i];
+      continue;
+    }
+    if (loydetty == nullptr) loydetty = osuma;
+    korjattu += osuma->korvaava;
+    i += osuma->merkki.size() - 1;
+  }
+  return korjattu;
+}
+
+// A line with such a character, which looks like a request in its error
+// line: the character named, then the line in ASCII that answers, or the
+// hint of that line, whose suggestions hold only ASCII ones. False for a
+// line without one.
+bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuvo) {
+  // The parse reads up to a line feed, which a line from the prompt never
+  // holds.
+  const Erikoismerkki* loydetty = nullptr;
+  const std::string korjattu = ascii_merkein(rivi.substr(0, rivi.find('\n')), loydetty);
+  if (loydetty == nullptr) return false;
+  const std::string alku = "merkki " + std::string(loydetty->koodi) + " ei ole tavallinen " +
+                           std::string(loydetty->nimi);
+  std::string sanoin;
+  for (const std::string& sana : sanoiksi(korjattu)) sanoin += (sanoin.empty() ? "" : " ") + sana;
+  if (kirjoita(kanta, alku + ": ", sanoin, neuvo)) return true;
+  Muunnospyynto pyynto;
+  pyynto.jasennelty = jasentele_muunnos(korjattu, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  neuvo = ::neuvo(kanta, korjattu, pyynto);
+  neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
+  return true;
+}
+
+}  // namespace
+
 Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
+  Neuvo merkin_neuvo;
+  if (!pyynto.jasennelty && erikoismerkin_neuvo(kanta, rivi, merkin_neuvo)) return merkin_neuvo;
   if (!pyynto.jasennelty) return muodon_vika(kanta, rivi);
   // The number as typed, for suggested requests: the parse keeps only its
   // value.

@@ -75,6 +75,14 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       // Both unknown: only a request of the nearest names that answers.
       {"5 KM M", "yksiköitä 'KM' ja 'M' ei ole tietokannassa; kirjoita '5 km m'"},
       {"5 kmx zz", "yksiköitä 'kmx' ja 'zz' ei ole tietokannassa"},
+      // A name of the base but for its letter case, in another quantity than
+      // the other unit: it, not the other quantity's nearest names.
+      {"5 km KG",
+       "yksikköä 'KG' ei ole tietokannassa; on 'kg', mutta mikään sääntö ei yhdistä yksiköitä "
+       "'km' ja 'kg'"},
+      {"5 KG km",
+       "yksikköä 'KG' ei ole tietokannassa; on 'kg', mutta mikään sääntö ei yhdistä yksiköitä "
+       "'kg' ja 'km'"},
       // Both known, in two quantities.
       {" 5 km kg ",
        "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi m, cm, mm "
@@ -101,6 +109,27 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5e km m", "luku '5e" + luku},
       {"1/2 km m", "luku '1/2" + luku},
       {"- km m", "luku '-" + luku},
+      // A space that is no blank to the parser (no-break, narrow no-break,
+      // thin): named, with the line of blanks that answers, or the hint of
+      // that line. Never '1 m km' for a thousands space: another number.
+      {"5\xc2\xa0km m", "merkki U+00A0 ei ole tavallinen välilyönti: kirjoita '5 km m'"},
+      {"5 km\xe2\x80\xafm\xe2\x80\x89",
+       "merkki U+202F ei ole tavallinen välilyönti: kirjoita '5 km m'"},
+      {"1\xc2\xa0"
+       "000 m km",
+       "merkki U+00A0 ei ole tavallinen välilyönti; luvussa ei ole välilyöntejä: kirjoita "
+       "'1000 m km'"},
+      {"5\xc2\xa0kmx m",
+       "merkki U+00A0 ei ole tavallinen välilyönti; yksikköä 'kmx' ei ole tietokannassa; "
+       "lähimmät: km, cm, m, mi, mm"},
+      // A minus sign or an en dash for the hyphen-minus.
+      {"\xe2\x88\x92"
+       "40 C F",
+       "merkki U+2212 ei ole tavallinen miinus: kirjoita '-40 C F'"},
+      {"\xe2\x80\x93"
+       "1e3 km kmx",
+       "merkki U+2013 ei ole tavallinen miinus; yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, "
+       "cm, m, mi, mm"},
       // The shape of the line: the form, or the line mended.
       {"", muoto},
       {"5", "yksiköt puuttuvat; " + muoto},
@@ -118,6 +147,9 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       // Lines that convert have nothing wrong.
       {"5 km m", ""},
       {"5 m m", ""},
+      // The parse stops at a line feed, which a line from the prompt never
+      // holds: a no-break space after it is nothing wrong either.
+      {"5 km m\n\xc2\xa0", ""},
   };
   for (const Tapaus& t : tapaukset)
     EXPECT_EQ(vihje(kanta, t.rivi, jasenna_pyynto(t.rivi)), t.vihje) << "'" << t.rivi << "'";
@@ -147,6 +179,24 @@ TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
   }
   EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasenna_pyynto("5 m/s kmh")),
             "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
+}
+
+// A power written with a caret, as in m^2, is the name's suffix digit.
+TEST(VihjePotenssi, HattuEnnenNumeroa) {
+  Saantokanta kanta;
+  for (const char* rivi : {"m2 = 0.0001 * cm2", "m3 = 0.001 * l"}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
+  struct Tapaus {
+    std::string rivi, vihje;
+  };
+  const std::string merkki = "merkki '^' ei kuulu yksikön nimeen; kirjoita ";
+  const std::vector<Tapaus> tapaukset = {
+      {"1 m^2 cm2", merkki + "'m2'"},
+      {"1 l m^3", merkki + "'m3'"},
+      {"1 m^2 cm^2", merkki + "'1 m2 cm2'"},
+  };
+  for (const Tapaus& t : tapaukset) EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << t.rivi;
 }
 
 // A rule base without rules has no example to show, and none is made up.

@@ -48,6 +48,8 @@ bool vastaa(const std::string& rivi) {
 }
 
 void tarkista_vihje(const std::string& rivi) {
+  // The hint is asked for with the request handler's parse, as the dialogue
+  // asks for it.
   const Neuvo n = neuvo(kanta(), rivi, jasenna_pyynto(rivi));
   if (n.teksti.empty() != vastaa(rivi)) kaadu("vihje tyhja vaikka rivi ei vastaa tai pain", rivi);
   for (const std::string& pyynto : n.pyynnot) {

@@ -230,6 +230,28 @@ bool ovat_nimia(const char* polku, const std::vector<const std::string*>& nimet)
   return false;
 }
 
+// The names to suggest in place of nimi: where the run names another unit
+// that the database holds, that unit and those it converts to, so that the
+// route asked for exists, and any name that nimi differs from only in letter
+// case (KG is kg whatever the other unit); every name otherwise.
+std::vector<std::string> ehdokkaat(const Kirjanpito& kirjanpito,
+                                   const std::vector<const std::string*>& nimet,
+                                   const std::string* nimi) {
+  std::vector<std::string> kaikki = kirjanpito.hae_nimet();
+  for (const std::string* toinen : nimet) {
+    if (toinen == nimi || !kirjanpito.onko_kannassa(*toinen)) continue;
+    std::vector<std::string> yhteydessa = kirjanpito.hae_kanta().saavutettavat(*toinen);
+    yhteydessa.push_back(*toinen);
+    for (const std::string& muu : kaikki) {
+      if (sama_kirjainkoosta_viis(muu, *nimi)) yhteydessa.push_back(muu);
+    }
+    std::sort(yhteydessa.begin(), yhteydessa.end());
+    yhteydessa.erase(std::unique(yhteydessa.begin(), yhteydessa.end()), yhteydessa.end());
+    return yhteydessa;
+  }
+  return kaikki;
+}
+
 // Reports every unit that the database does not hold, with the names
 // nearest to it; true when it holds them all.
 bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::string*>& nimet) {
@@ -237,7 +259,8 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
   for (const std::string* nimi : nimet) {
     if (kirjanpito.onko_kannassa(*nimi)) continue;
     std::string viesti = "yksikköä " + lainattu_nimi(*nimi) + " ei ole tietokannassa";
-    const std::vector<std::string> lahimmat = lahimmat_nimet(*nimi, kirjanpito.hae_nimet());
+    const std::vector<std::string> lahimmat =
+        lahimmat_nimet(*nimi, ehdokkaat(kirjanpito, nimet, nimi));
     for (std::size_t i = 0; i < lahimmat.size(); ++i) {
       viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu_nimi(lahimmat[i]);
     }

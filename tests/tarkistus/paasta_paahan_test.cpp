@@ -198,11 +198,21 @@ TEST_F(PaastaPaahan, Paluuarvot) {
       {"reitti puuttuvasta tiedostosta", {puuttuva, "a", "b"}, 2, avausvirhe},
       {"luettelo puuttuvasta tiedostosta", {puuttuva, "a"}, 2, avausvirhe},
       {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä 'a' ei ole reittiä yksikköön 'x'\n"},
+      // Only names with a route to the other unit, where the database holds
+      // it: the nearer tuumaa and tuumb have none to a.
       {"tuntematon lahtoyksikko",
        {kanta, "tuuma", "a"},
        1,
-       "Virhe: yksikköä 'tuuma' ei ole tietokannassa; lähimmät: 'tuumaa', 'tuumb', 'a', 'b', "
-       "'x'\n"},
+       "Virhe: yksikköä 'tuuma' ei ole tietokannassa; lähimmät: 'a', 'b'\n"},
+      {"tuntematon tulosyksikko",
+       {kanta, "x", "yy"},
+       1,
+       "Virhe: yksikköä 'yy' ei ole tietokannassa; lähimmät: 'y', 'x'\n"},
+      // A name that differs only in letter case is offered all the same.
+      {"kirjainkoko toisessa ryhmassa",
+       {kanta, "x", "TUUMAA"},
+       1,
+       "Virhe: yksikköä 'TUUMAA' ei ole tietokannassa; lähimmät: 'tuumaa', 'x', 'y'\n"},
       // Both missing units are reported.
       {"kumpikin yksikko puuttuu",
        {kanta, "c", "yy"},

@@ -89,6 +89,10 @@ class VihjeKannassa : public ::testing::Test {
   static inline Saantokanta* kanta = nullptr;
 };
 
+// The no-break space, U+00A0, as a Finnish text may give it between a
+// number and its unit or between thousands.
+const std::string kSitova = "\xc2\xa0";
+
 // Each kind of mistake, on the bundled database: the hint holds the
 // fragment.
 TEST_F(VihjeKannassa, JokaVirheelleVihje) {
@@ -127,6 +131,13 @@ TEST_F(VihjeKannassa, JokaVirheelleVihje) {
       {"1 kuppi ml", "'cup' (237 ml, Yhdysvaltain)"},
       {"5 t min", "'t' on tässä tonni; tunti on 'h'"},
       {"5 km kg", "mikään sääntö ei yhdistä"},
+      {"1 km KG", "on 'kg', mutta mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'"},
+      {"1 m^2 cm^2", "kirjoita '1 m2 cm2'"},
+      {"5" + kSitova + "km m", "U+00A0 ei ole tavallinen välilyönti: kirjoita '5 km m'"},
+      {"1" + kSitova + "000 m km", "kirjoita '1000 m km'"},
+      {"\xe2\x88\x92"
+       "40 C F",
+       "U+2212 ei ole tavallinen miinus: kirjoita '-40 C F'"},
   };
   for (const Tapaus& t : tapaukset) {
     EXPECT_NE(vihje(*kanta, t.rivi).find(t.osa), std::string::npos)
@@ -149,6 +160,9 @@ TEST_F(VihjeKannassa, JokainenEhdotusVastaa) {
       "1 unssi g", "1 gallona l", "5 t min",        "1 kilometria m", "1,5 km m",
       "5 KM M",    "km 5 m",      "5 m4 m",         "1 kuppi dl",     "1 aste rad",
   };
+  rivit.insert(rivit.end(), {"1 m^2 cm^2", "5" + kSitova + "km m", "1" + kSitova + "000 m km",
+                             "\xe2\x88\x92"
+                             "40 C F"});
   for (const std::string& nimi : kanta->hae_nimet_alkaen("")) {
     const std::vector<std::string> kohteet = kanta->saavutettavat(nimi);
     if (kohteet.empty()) continue;
