@@ -722,9 +722,7 @@ bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo&
   std::string sanoin;
   for (const std::string& sana : sanoiksi(korjattu)) sanoin += (sanoin.empty() ? "" : " ") + sana;
   if (kirjoita(kanta, alku + ": ", sanoin, neuvo)) return true;
-  Muunnospyynto pyynto;
-  pyynto.jasennelty = jasentele_muunnos(korjattu, pyynto.arvo, pyynto.lahto, pyynto.tulos);
-  neuvo = ::neuvo(kanta, korjattu, pyynto);
+  neuvo = ::neuvo(kanta, korjattu, jasenna_pyynto(korjattu));
   neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
   return true;
 }
