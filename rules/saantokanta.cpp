@@ -133,6 +133,10 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
   const Saantorivi jasennys = jasentele_saantorivi(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
+  if (jasennys.nimet_yksikoita) {
+    return tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays)
+        .tallennettu();
+  }
   return tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
       .tallennettu();
 }

@@ -64,12 +64,29 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
   return true;
 }
 
+// Where a unit name from kohta ends: after its letters and one final '2' or
+// '3', or kohta itself when no letter stands there. The scanner reads a
+// name with it first, so that a name that is a unit name, nearly every one,
+// is both cut and judged by one pass over its bytes; the bytes up to the
+// grammar's own end of the name are then read on as before.
+std::size_t yksikon_loppu(std::string_view rivi, std::size_t kohta) {
+  std::size_t i = kohta;
+  while (i < rivi.size() && onko_kirjain(rivi[i])) ++i;
+  if (i > kohta && i < rivi.size() && (rivi[i] == '2' || rivi[i] == '3')) ++i;
+  return i;
+}
+
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
 bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
-  i = jasennys.lahtokohta = ohita(rivi, i + 1, true);
-  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
+  jasennys.lahtokohta = ohita(rivi, i + 1, true);
+  i = yksikon_loppu(rivi, jasennys.lahtokohta);
+  if (i == jasennys.lahtokohta) jasennys.nimet_yksikoita = false;
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') {
+    jasennys.nimet_yksikoita = false;
+    ++i;
+  }
   jasennys.lahto = rivi.substr(jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
   i = ohita(rivi, i, true);
@@ -87,8 +104,12 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
 // of the same bytes in the same order, taking only paths that succeed.
 bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
-  std::size_t i = 0;
-  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') ++i;
+  std::size_t i = yksikon_loppu(rivi, 0);
+  jasennys.nimet_yksikoita = i > 0;
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') {
+    jasennys.nimet_yksikoita = false;
+    ++i;
+  }
   jasennys.tulos = rivi.substr(0, i);
   i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '=') return false;
@@ -97,8 +118,12 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
   if (i < n && onko_kirjain(rivi[i])) {
-    // The stream reading takes the alias's source up to a line feed.
-    if (rivi.find('\n', i) != std::string_view::npos) return false;
+    // The stream reading takes the alias's source up to a line feed, which
+    // a unit name that runs to the end of the line cannot hold.
+    if (yksikon_loppu(rivi, i) != n) {
+      jasennys.nimet_yksikoita = false;
+      if (rivi.find('\n', i) != std::string_view::npos) return false;
+    }
     jasennys.lahtokohta = i;
     jasennys.lahto = rivi.substr(i);
     return true;
