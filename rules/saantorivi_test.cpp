@@ -161,6 +161,30 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
   }
 }
 
+// The scanner judges a name eight bytes at a time where it can: every byte
+// at every place of a long target, source and alias name gives the stream's
+// items and onko_yksikko()'s verdict.
+TEST(SkannaaSaantorivi, NimenJokainenTavuJokaisessaKohdassa) {
+  for (int tavu = 1; tavu < 256; ++tavu) {
+    for (std::size_t kohta = 0; kohta < 12; ++kohta) {
+      std::string nimi = "abcdefghijkl";
+      nimi[kohta] = static_cast<char>(tavu);
+      for (const std::string& rivi :
+           {nimi + " = 2 * x", "x = 2 * " + nimi + " + 1", "x = 2 * " + nimi, "x = A" + nimi}) {
+        Saantorivi skannattu;
+        if (!skannaa_saantorivi(rivi, skannattu)) continue;
+        const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
+        ASSERT_EQ(viite.virhe, Rivivirhe::ei_virhetta) << rivi;
+        EXPECT_EQ(skannattu.tulos, viite.tulos) << rivi;
+        EXPECT_EQ(skannattu.lahto, viite.lahto) << rivi;
+        EXPECT_EQ(skannattu.nimet_yksikoita,
+                  Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))
+            << rivi;
+      }
+    }
+  }
+}
+
 // The letter test of unit names against isalpha() in the default locale, on
 // every byte.
 TEST(OnkoKirjain, SamaKuinIsalpha) {
