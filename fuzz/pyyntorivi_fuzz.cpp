@@ -48,7 +48,10 @@ bool vastaa(const std::string& rivi) {
 }
 
 void tarkista_vihje(const std::string& rivi) {
-  const Neuvo n = neuvo(kanta(), rivi);
+  // The handler's parse of the line, which the hint starts from.
+  Muunnospyynto pyynto;
+  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
+  const Neuvo n = neuvo(kanta(), rivi, pyynto);
   if (n.teksti.empty() != vastaa(rivi)) kaadu("vihje tyhja vaikka rivi ei vastaa tai pain", rivi);
   for (const std::string& pyynto : n.pyynnot) {
     if (!vastaa(pyynto)) kaadu("ehdotettu pyynto ei vastaa: " + pyynto, rivi);
