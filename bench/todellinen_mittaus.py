@@ -118,14 +118,16 @@ def callgrind(argv, stdin_path, out):
 def strace_counts(argv, stdin_path, work):
     out = os.path.join(work, 'strace.txt')
     with open(stdin_path, 'rb') as inp:
-        subprocess.run(['strace', '-c', '-o', out, '-e', 'trace=read,write'] + argv, stdin=inp,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
+        subprocess.run(['strace', '-c', '-o', out, '-e', 'trace=read,write,writev'] + argv,
+                       stdin=inp, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=ENV)
     calls = {}
     for line in open(out):
         f = line.split()
-        if len(f) >= 5 and f[-1] in ('read', 'write'):
+        if len(f) >= 5 and f[-1] in ('read', 'write', 'writev'):
             calls[f[-1]] = int(f[3])
-    return calls.get('write', 0), calls.get('read', 0)
+    # libstdc++'s file buffer writes a full buffer and the piece after it
+    # with one writev(): both are writes.
+    return calls.get('write', 0) + calls.get('writev', 0), calls.get('read', 0)
 
 
 def database_shape(path):
@@ -263,8 +265,8 @@ def main():
                 p, n, cg[('prev-libcxx', w)].get(phase, 0), cg[('libcxx', w)].get(phase, 0))
                 % (label, phase, n / p))
     L.append('| floor program, whole run | | {:,} | | | |'.format(cg[('floor', 'load')]['whole run']))
-    L += ['', '`strace -c -e trace=read,write` (calls):', '',
-          '| build | batch of 3000: write | read | 200000 cheap: write | read |',
+    L += ['', '`strace -c -e trace=read,write,writev` (calls; write + writev as writes):', '',
+          '| build | batch of 3000: writes | read | 200000 cheap: writes | read |',
           '|---|---:|---:|---:|---:|']
     for k in ('prev', 'new', 'prev-libcxx', 'libcxx'):
         L.append('| %s | %d | %d | %d | %d |' % ((k,) + st[(k, 'req')] + st[(k, 'cheap')]))

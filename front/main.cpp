@@ -35,6 +35,26 @@ class OmaSyote {
   std::streambuf* vanha;
 };
 
+// std::cout writes through a buffer of the program's own over standard
+// output for the whole run, so that answers leave in the same large pieces
+// with every standard library. It is flushed where std::cout always was:
+// before the line reader waits for input, before every error line (standard
+// error is tied to it), before each read of the line editor, and at the end.
+class OmaTuloste {
+ public:
+  OmaTuloste() : vanha(std::cout.rdbuf(&puskuri)) {}
+  ~OmaTuloste() {
+    std::cout.flush();
+    std::cout.rdbuf(vanha);
+  }
+  OmaTuloste(const OmaTuloste&) = delete;
+  OmaTuloste& operator=(const OmaTuloste&) = delete;
+
+ private:
+  Kuvaajatuloste puskuri{STDOUT_FILENO};
+  std::streambuf* vanha;
+};
+
 int aja(int argc, char** argv) {
   // The program's own text goes through the C++ streams only, so they need
   // not keep in step with C stdio and may keep buffers of their own: lines
@@ -50,6 +70,7 @@ int aja(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   const OmaSyote syote;
+  const OmaTuloste tuloste;
   // Quoted lines are shown in caret notation where they reach a terminal.
   aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
   Saantokanta kanta;

@@ -1,7 +1,8 @@
 // Differential fuzz target for the rule-line scanner. Every line of the input
 // (cut at line feeds) is read by the stream reading, the reference, and by
 // the scanner. Where the scanner accepts a line, the stream must accept it
-// too with bit for bit the same items and offsets; and the combined reading
+// too with bit for bit the same items and offsets, and its verdict on the
+// two names must be onko_yksikko()'s; and the combined reading
 // that the program uses must give the stream's verdict on every line. Two
 // rule bases, one fed through the program's path and one through the stream
 // reading alone, must then hold bit for bit the same rules. Every number in
@@ -70,6 +71,10 @@ void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string&
   if (skannaa_saantorivi(rivi, skannattu)) {
     if (viite.virhe != Rivivirhe::ei_virhetta) kaadu("skanneri hyvaksyi hylatyn rivin", rivi);
     if (!samat(skannattu, viite)) kaadu("skanneri luki rivin toisin", rivi);
+    if (skannattu.nimet_yksikoita !=
+        (Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))) {
+      kaadu("skanneri arvioi nimet toisin", rivi);
+    }
   }
   if (!samat(jasentele_saantorivi(rivi), viite)) kaadu("yhdistetty luku poikkeaa", rivi);
   if (ohjelman.jasentele_saanto(rivi) != tallenna_virrasta(virran, rivi)) {

@@ -64,7 +64,7 @@ Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto, std:
   } else {
     kartta.emplace_hint(paikka, tulos, saanto);
   }
-  tehty.kaanteinen = tallenna_kaanteinen(lahto, tulos, saanto);
+  tehty.kaanteinen = tallenna_kaanteinen(lahdon_avain, tuloksen_avain, saanto);
   return tehty;
 }
 
@@ -72,15 +72,17 @@ Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto, std:
 // do: that would find this direction in place and store no inverse of its
 // own. Only a zero factor, the inverse of an infinite one, is left out: the
 // inverse of a factor near the largest double has no finite inverse itself,
-// yet it must be stored for the rule to work both ways.
-bool Saantokanta::tallenna_kaanteinen(std::string_view lahto, std::string_view tulos,
+// yet it must be stored for the rule to work both ways. The keys are the
+// forward rule's, built once for both directions.
+bool Saantokanta::tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
+                                      const Nimijarjestys::Avain& tuloksen_avain,
                                       const Saanto& saanto) {
-  const Nimijarjestys::Avain tuloksen_avain(tulos);
+  const std::string_view lahto = lahdon_avain.nimi;
+  const std::string_view tulos = tuloksen_avain.nimi;
   auto vastakkainen = saannot.lower_bound(tuloksen_avain);
   const bool uusi_yksikko = !loytyi(saannot, vastakkainen, tuloksen_avain);
   Saantokartta::iterator paikka;
   if (!uusi_yksikko) {
-    const Nimijarjestys::Avain lahdon_avain(lahto);
     paikka = vastakkainen->second.lower_bound(lahdon_avain);
     if (loytyi(vastakkainen->second, paikka, lahdon_avain)) return false;
   }
@@ -133,6 +135,10 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
   const Saantorivi jasennys = jasentele_saantorivi(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
+  if (jasennys.nimet_yksikoita) {
+    return tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays)
+        .tallennettu();
+  }
   return tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
       .tallennettu();
 }

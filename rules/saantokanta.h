@@ -194,7 +194,8 @@ class Saantokanta {
   static Hylkays hylkayksen_syy(std::string_view lahto, std::string_view tulos, double kerroin);
   // The inverse of saanto from tulos to lahto, unless that direction has a
   // rule or the inverse's factor is zero; true when it was stored.
-  bool tallenna_kaanteinen(std::string_view lahto, std::string_view tulos, const Saanto& saanto);
+  bool tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
+                           const Nimijarjestys::Avain& tuloksen_avain, const Saanto& saanto);
 
   Saannot saannot;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <streambuf>
@@ -64,12 +66,46 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
   return true;
 }
 
+// Whether the eight bytes at p are all letters, tested on all of them at
+// once: names are mostly longer than eight bytes. Each byte, folded to
+// lower case, must lie in 'a'..'z' with its high bit clear; the sums stay
+// within their byte because the high bits are cleared first. A block it
+// refuses is read on byte by byte, so only a block it wrongly took would
+// change a verdict.
+inline bool kahdeksan_kirjainta(const char* p) {
+  std::uint64_t sana = 0;
+  std::memcpy(&sana, p, sizeof sana);
+  constexpr std::uint64_t kaikki = 0x0101010101010101;
+  const std::uint64_t pienet = (sana | 0x20 * kaikki) & 0x7f * kaikki;
+  const std::uint64_t vahintaan_a = pienet + (0x80 - 'a') * kaikki;
+  const std::uint64_t yli_z = pienet + (0x80 - 'z' - 1) * kaikki;
+  return (vahintaan_a & ~yli_z & ~sana & 0x80 * kaikki) == 0x80 * kaikki;
+}
+
+// Where a unit name from kohta ends: after its letters and one final '2' or
+// '3', or kohta itself when no letter stands there. The scanner reads a
+// name with it first, so that a name that is a unit name, nearly every one,
+// is both cut and judged by one pass over its bytes; the bytes up to the
+// grammar's own end of the name are then read on as before.
+[[gnu::always_inline]] inline std::size_t yksikon_loppu(std::string_view rivi, std::size_t kohta) {
+  std::size_t i = kohta;
+  while (i + 8 <= rivi.size() && kahdeksan_kirjainta(rivi.data() + i)) i += 8;
+  while (i < rivi.size() && onko_kirjain(rivi[i])) ++i;
+  if (i > kohta && i < rivi.size() && (rivi[i] == '2' || rivi[i] == '3')) ++i;
+  return i;
+}
+
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
 bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
-  i = jasennys.lahtokohta = ohita(rivi, i + 1, true);
-  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') ++i;
+  jasennys.lahtokohta = ohita(rivi, i + 1, true);
+  i = yksikon_loppu(rivi, jasennys.lahtokohta);
+  if (i == jasennys.lahtokohta) jasennys.nimet_yksikoita = false;
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') {
+    jasennys.nimet_yksikoita = false;
+    ++i;
+  }
   jasennys.lahto = rivi.substr(jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
   i = ohita(rivi, i, true);
@@ -87,8 +123,12 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
 // of the same bytes in the same order, taking only paths that succeed.
 bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
-  std::size_t i = 0;
-  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') ++i;
+  std::size_t i = yksikon_loppu(rivi, 0);
+  jasennys.nimet_yksikoita = i > 0;
+  while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') {
+    jasennys.nimet_yksikoita = false;
+    ++i;
+  }
   jasennys.tulos = rivi.substr(0, i);
   i = ohita(rivi, i, true);
   if (i == n || rivi[i] != '=') return false;
@@ -97,8 +137,12 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
   if (i < n && onko_kirjain(rivi[i])) {
-    // The stream reading takes the alias's source up to a line feed.
-    if (rivi.find('\n', i) != std::string_view::npos) return false;
+    // The stream reading takes the alias's source up to a line feed, which
+    // a unit name that runs to the end of the line cannot hold.
+    if (yksikon_loppu(rivi, i) != n) {
+      jasennys.nimet_yksikoita = false;
+      if (rivi.find('\n', i) != std::string_view::npos) return false;
+    }
     jasennys.lahtokohta = i;
     jasennys.lahto = rivi.substr(i);
     return true;

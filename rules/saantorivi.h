@@ -47,6 +47,11 @@ struct Saantorivi {
   std::size_t kerroinkohta = 0;
   double kerroin = 1;
   double lisays = 0;
+  // Set only by the scanner, which reads a name as a run of letters and one
+  // final digit and so learns on the way what Saantokanta::onko_yksikko()
+  // would say of it: true when both names are unit names, so that the rule
+  // base need not read them again; false says nothing of them.
+  bool nimet_yksikoita = false;
 };
 
 // The reference reading, step by step from an input stream over the line's

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/saantokanta.h"
+
 namespace {
 
 // Each failure names the step and the byte where it was found; each success
@@ -100,6 +102,15 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       "x = 00012.50E+02 * y",
       "x = 1.7976931348623157e308 * y",
       "m = 1000 * k\xc3\xa4",
+      // The names' verdict: a final digit, a digit too many, one inside.
+      "m2 = 1000000 * km2",
+      "m23 = 2 * km",
+      "m = 2 * km23 + 1",
+      "l = dm32",
+      "x2y = 2 * y",
+      "x = 2 * y2z",
+      "x = 2 * 3y",
+      "x = ab2c",
   };
   for (const std::string& rivi : omat) {
     Saantorivi skannattu;
@@ -112,6 +123,9 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
     EXPECT_EQ(skannattu.kerroinkohta, viite.kerroinkohta) << "'" << rivi << "'";
     EXPECT_EQ(std::memcmp(&skannattu.kerroin, &viite.kerroin, sizeof(double)), 0) << rivi;
     EXPECT_EQ(std::memcmp(&skannattu.lisays, &viite.lisays, sizeof(double)), 0) << rivi;
+    EXPECT_EQ(skannattu.nimet_yksikoita,
+              Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))
+        << "'" << rivi << "'";
   }
   struct Jatetty {
     std::string rivi;
@@ -144,6 +158,30 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
     EXPECT_EQ(yhdistetty.virhe, viite.virhe) << "'" << rivi << "'";
     EXPECT_EQ(std::memcmp(&yhdistetty.kerroin, &viite.kerroin, sizeof(double)), 0) << rivi;
     EXPECT_EQ(std::memcmp(&yhdistetty.lisays, &viite.lisays, sizeof(double)), 0) << rivi;
+  }
+}
+
+// The scanner judges a name eight bytes at a time where it can: every byte
+// at every place of a long target, source and alias name gives the stream's
+// items and onko_yksikko()'s verdict.
+TEST(SkannaaSaantorivi, NimenJokainenTavuJokaisessaKohdassa) {
+  for (int tavu = 1; tavu < 256; ++tavu) {
+    for (std::size_t kohta = 0; kohta < 12; ++kohta) {
+      std::string nimi = "abcdefghijkl";
+      nimi[kohta] = static_cast<char>(tavu);
+      for (const std::string& rivi :
+           {nimi + " = 2 * x", "x = 2 * " + nimi + " + 1", "x = 2 * " + nimi, "x = A" + nimi}) {
+        Saantorivi skannattu;
+        if (!skannaa_saantorivi(rivi, skannattu)) continue;
+        const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
+        ASSERT_EQ(viite.virhe, Rivivirhe::ei_virhetta) << rivi;
+        EXPECT_EQ(skannattu.tulos, viite.tulos) << rivi;
+        EXPECT_EQ(skannattu.lahto, viite.lahto) << rivi;
+        EXPECT_EQ(skannattu.nimet_yksikoita,
+                  Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))
+            << rivi;
+      }
+    }
   }
 }
 

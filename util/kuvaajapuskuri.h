@@ -19,6 +19,7 @@
 // made again; an error reads as the end of input, as a stream's error does. Nothing is ever
 // written, and the descriptor is not closed.
 
+#include <cstddef>
 #include <streambuf>
 
 class Kuvaajapuskuri : public std::streambuf {
@@ -42,6 +43,40 @@ class Kuvaajapuskuri : public std::streambuf {
   // without reading again, since a terminal tells its end (Ctrl-D) only
   // once and a second read would wait for more.
   bool loppu_odottaa = false;
+  char puskuri[kKoko];
+};
+
+// An output stream buffer over a file descriptor, put into std::cout for
+// the whole run: every standard library's std::cout then writes its answers
+// in the same large pieces (libc++'s goes through C stdio, a write of 4 KiB
+// at a time through a pipe, and libstdc++'s one of 8 KiB). It writes only
+// when it is full, when it is flushed (the line reader flushes standard
+// output before it waits for input, and the dialogue at its end and before
+// each read of the line editor), and when it goes. A write interrupted by a
+// signal is made again and a short one continued; a failed write fails the
+// flush, as a file buffer's does, so the stream is set bad and the dialogue
+// reports it; what was held is then dropped. The descriptor is not closed.
+class Kuvaajatuloste : public std::streambuf {
+ public:
+  explicit Kuvaajatuloste(int kuvaaja) : kuvaaja(kuvaaja) { setp(puskuri, puskuri + kKoko); }
+  ~Kuvaajatuloste() override { sync(); }
+  Kuvaajatuloste(const Kuvaajatuloste&) = delete;
+  Kuvaajatuloste& operator=(const Kuvaajatuloste&) = delete;
+
+ protected:
+  int_type overflow(int_type merkki) override;
+  std::streamsize xsputn(const char_type* merkit, std::streamsize maara) override;
+  int sync() override;
+
+ private:
+  static constexpr std::ptrdiff_t kKoko = 1 << 16;
+  // Writes what the buffer holds, and empties it either way; false when a
+  // write failed.
+  bool tyhjenna();
+  // Writes all of maara bytes from alku; false when a write failed.
+  bool kirjoita(const char* alku, std::size_t maara);
+
+  int kuvaaja;
   char puskuri[kKoko];
 };
 

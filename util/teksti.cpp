@@ -2,14 +2,6 @@
 
 #include <cctype>
 
-std::string_view karsi_valit(std::string_view teksti) {
-  std::string_view::size_type alku = 0;
-  std::string_view::size_type loppu = teksti.size();
-  while (alku < loppu && onko_vali(teksti[alku])) ++alku;
-  while (loppu > alku && onko_vali(teksti[loppu - 1])) --loppu;
-  return teksti.substr(alku, loppu - alku);
-}
-
 std::string trim(const std::string& teksti) { return std::string(karsi_valit(teksti)); }
 
 int paloittele_funktiolla(const std::string& teksti, int (*erotin)(int),

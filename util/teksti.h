@@ -31,7 +31,14 @@ inline constexpr std::size_t kPisinNaytettavaNimi = 40;
 std::string lyhennetty_nimi(std::string_view nimi);
 
 // The part of the text without white space at either end, as a view into it.
-std::string_view karsi_valit(std::string_view teksti);
+// Inline: the loader trims every line of a database with it.
+inline std::string_view karsi_valit(std::string_view teksti) {
+  std::size_t alku = 0;
+  std::size_t loppu = teksti.size();
+  while (alku < loppu && onko_vali(teksti[alku])) ++alku;
+  while (loppu > alku && onko_vali(teksti[loppu - 1])) --loppu;
+  return std::string_view(teksti.data() + alku, loppu - alku);
+}
 
 // Returns the text without white space at either end. Inner white space and
 // bytes from 0x80 up are kept as they are.

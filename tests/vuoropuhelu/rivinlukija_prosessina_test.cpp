@@ -156,9 +156,11 @@ TEST(Rivinlukija, VastaaRiviinOdottamattaLisaa) {
 }
 
 // The same for the program, which reads lines through its own buffer over
-// standard input: from a pipe, and from a terminal while its output goes to
-// a pipe (so that it reads lines itself, without the line editor). Each
-// answer and prompt arrives before the next line is written.
+// standard input and writes through its own buffer over standard output:
+// from a pipe, and from a terminal while its output goes to a pipe (so that
+// it reads lines itself, without the line editor). Each answer and prompt
+// arrives before the next line is written, so the output buffer is flushed
+// before every read that waits.
 TEST(Rivinlukija, OhjelmaVastaaAvoimeenPutkeen) {
   for (const bool paate : {false, true}) {
     SCOPED_TRACE(paate ? "paate" : "putki");
