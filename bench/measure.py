@@ -133,10 +133,11 @@ def hyperfine(commands, runs, work, tag, warmup=1, rounds=1):
     return {name: statistics.median(t) for name, t in times.items()}
 
 
-def interleaved(commands, rounds):
+def interleaved(commands, rounds, env=None):
     """commands: list of (name, argv, stdin path). Runs one warm-up round,
     then rounds rounds, each running every command once in a fresh random
-    order. Returns name -> seconds, one per round."""
+    order, in the environment env (this one's when None). Returns name ->
+    seconds, one per round."""
     times = {name: [] for name, _, _ in commands}
     for k in range(rounds + 1):
         order = list(commands)
@@ -145,7 +146,7 @@ def interleaved(commands, rounds):
             with open(stdin_path, 'rb') as inp:
                 start = time.perf_counter()
                 subprocess.run(argv, stdin=inp, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+                               stderr=subprocess.DEVNULL, env=env)
                 seconds = time.perf_counter() - start
             if k > 0:
                 times[name].append(seconds)

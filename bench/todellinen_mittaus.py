@@ -19,18 +19,18 @@ system calls of both builds on the batch.
 
 import argparse
 import os
-import random
 import re
 import statistics
 import subprocess
 import sys
-import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, 'bench'))
 BEGIN = '<!-- todellinen: written by bench/todellinen_mittaus.py -->'
 END = '<!-- todellinen: end -->'
 ENV = dict(os.environ, LC_ALL='C')
+
+from measure import interleaved, ratio  # noqa: E402
 
 
 def run(argv, stdin_path):
@@ -39,26 +39,10 @@ def run(argv, stdin_path):
 
 
 def rounds_of(commands, rounds):
-    """commands: name -> (argv, stdin). One warm-up round, then rounds."""
-    times = {name: [] for name in commands}
-    for k in range(rounds + 1):
-        order = list(commands.items())
-        random.shuffle(order)
-        for name, (argv, stdin_path) in order:
-            with open(stdin_path, 'rb') as inp:
-                start = time.perf_counter()
-                subprocess.run(argv, stdin=inp, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, env=ENV)
-                seconds = time.perf_counter() - start
-            if k > 0:
-                times[name].append(seconds)
-    return times
-
-
-def ratio(times, a, b):
-    r = sorted(x / y for x, y in zip(times[a], times[b]))
-    tenth = len(r) // 10
-    return statistics.median(r), r[tenth], r[-1 - tenth]
+    """commands: name -> (argv, stdin). One warm-up round, then rounds, in
+    the C locale."""
+    return interleaved([(name, argv, inp) for name, (argv, inp) in commands.items()],
+                       rounds, env=ENV)
 
 
 def peak_kib(argv, stdin_path):
