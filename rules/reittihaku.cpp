@@ -31,13 +31,30 @@ template <class T>
   return std::string_view(eka) == std::string_view(toka);
 }
 
+// The search's lookup key. In libc++ it is Nimijarjestys::Avain under a
+// type of this file alone: the tree's lookup instantiated over a type
+// without linkage outside this file is local to it and called from one
+// place, so that clang inlines libc++'s comparator wrapper
+// (__map_value_compare, which carries the inline name comparison and is too
+// large to inline as a function shared with the other lookups) into the
+// lower_bound loop. With libstdc++ the comparison is already inline in
+// _M_lower_bound, and the local type, which makes g++ inline that loop into
+// the search too, measured slower there, so it keeps the shared key.
+#ifdef _LIBCPP_VERSION
+struct Haettava : Nimijarjestys::Avain {
+  [[gnu::always_inline]] explicit Haettava(std::string_view nimi) : Avain(nimi) {}
+};
+#else
+using Haettava = Nimijarjestys::Avain;
+#endif
+
 // The entry of a stored name in the rule base: lower_bound() and one test
 // of equality, where find() would end with one more comparison by the
 // order.
 template <class Kartta>
 [[gnu::always_inline]] inline typename Kartta::const_iterator etsi_yksikko(
     const Kartta& saannot, const std::string& nimi) {
-  const auto kohta = saannot.lower_bound(Nimijarjestys::Avain(nimi));
+  const auto kohta = saannot.lower_bound(Haettava(nimi));
   return kohta != saannot.end() && samat(kohta->first, nimi) ? kohta : saannot.end();
 }
 
