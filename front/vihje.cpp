@@ -14,6 +14,7 @@
 #include "util/luku.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
+#include "util/utf8.h"
 
 namespace {
 
@@ -59,12 +60,10 @@ Sanat sanoiksi(std::string_view teksti) {
 // Whether rivi answers: parsed and converted by a fresh search, as the
 // request handler would.
 bool vastaa(const Saantokanta& kanta, const std::string& rivi) {
-  double arvo = 0;
-  std::string lahto;
-  std::string tulos;
-  if (!jasentele_muunnos(rivi, arvo, lahto, tulos)) return false;
+  const Muunnospyynto pyynto = jasenna_pyynto(rivi);
+  if (!pyynto.jasennelty) return false;
   try {
-    kanta.muunna(lahto, tulos, arvo);
+    kanta.muunna(pyynto.lahto, pyynto.tulos, pyynto.arvo);
     return true;
   } catch (const Saantokanta::EEiReittia&) {
     return false;
@@ -640,9 +639,8 @@ Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi) {
 
 // The columns of a UTF-8 text: its bytes that begin a character.
 std::size_t sarakkeita(std::string_view teksti) {
-  return static_cast<std::size_t>(std::count_if(teksti.begin(), teksti.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(teksti.begin(), teksti.end(), [](char c) { return !onko_jatkotavu(c); }));
 }
 
 // The longest start of teksti within leveys columns, cut at a UTF-8
@@ -650,7 +648,7 @@ std::size_t sarakkeita(std::string_view teksti) {
 std::string_view alku_leveydella(std::string_view teksti, std::size_t leveys) {
   std::size_t pituus = 0;
   for (std::size_t sarake = 0; pituus < teksti.size(); ++pituus) {
-    if ((static_cast<unsigned char>(teksti[pituus]) & 0xC0) == 0x80) continue;
+    if (onko_jatkotavu(teksti[pituus])) continue;
     if (sarake++ == leveys) break;
   }
   return teksti.substr(0, pituus);
@@ -719,9 +717,7 @@ bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo&
   if (loydetty == nullptr) return false;
   const std::string alku = "merkki " + std::string(loydetty->koodi) + " ei ole tavallinen " +
                            std::string(loydetty->nimi);
-  std::string sanoin;
-  for (const std::string& sana : sanoiksi(korjattu)) sanoin += (sanoin.empty() ? "" : " ") + sana;
-  if (kirjoita(kanta, alku + ": ", sanoin, neuvo)) return true;
+  if (kirjoita(kanta, alku + ": ", yhdista(sanoiksi(korjattu)), neuvo)) return true;
   neuvo = ::neuvo(kanta, korjattu, jasenna_pyynto(korjattu));
   neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
   return true;

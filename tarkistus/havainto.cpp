@@ -3,12 +3,9 @@
 #include <string_view>
 
 #include "util/nakyva.h"
+#include "util/utf8.h"
 
-namespace {
-
-bool onko_jatkotavu(char merkki) { return (static_cast<unsigned char>(merkki) & 0xC0) == 0x80; }
-
-}  // namespace
+namespace {}  // namespace
 
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
   std::string osoitin;

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "util/utf8.h"
+
 std::string trim(const std::string& teksti) { return std::string(karsi_valit(teksti)); }
 
 int paloittele_funktiolla(const std::string& teksti, int (*erotin)(int),
@@ -47,6 +49,6 @@ bool kaksi_sanaa(std::string_view teksti, std::string_view& eka, std::string_vie
 std::string lyhennetty_nimi(std::string_view nimi) {
   if (nimi.size() <= kPisinNaytettavaNimi) return std::string(nimi);
   std::size_t pituus = kPisinNaytettavaNimi;
-  while (pituus > 0 && (static_cast<unsigned char>(nimi[pituus]) & 0xC0) == 0x80) --pituus;
+  while (pituus > 0 && onko_jatkotavu(nimi[pituus])) --pituus;
   return std::string(nimi.substr(0, pituus)) + "…";
 }

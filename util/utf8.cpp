@@ -22,7 +22,7 @@ std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki) {
   for (std::size_t i = 1; i < pituus; ++i) {
     if (i == tavut.size()) return loppu ? 1 : 0;
     const auto tavu = static_cast<unsigned char>(tavut[i]);
-    if ((tavu & 0xC0) != 0x80) return 1;
+    if (!onko_jatkotavu(tavut[i])) return 1;
     arvo = (arvo << 6) | (tavu & 0x3F);
   }
   // Overlong forms, surrogates and values past U+10FFFF are not characters.

@@ -18,6 +18,10 @@
 // when loppu says that no more will come, the first byte stands for itself.
 std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki);
 
+// Whether tavu continues a UTF-8 character (10xxxxxx) rather than starting
+// one: a cut between characters, or a count of them, skips these.
+inline bool onko_jatkotavu(char tavu) { return (static_cast<unsigned char>(tavu) & 0xC0) == 0x80; }
+
 // The bytes that pura_merkki() decoded into merkit.
 std::string tavuiksi(std::wstring_view merkit);
 
