@@ -5,8 +5,6 @@
 #include "util/nakyva.h"
 #include "util/utf8.h"
 
-namespace {}  // namespace
-
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
   std::string osoitin;
   for (std::size_t i = 0; i < kohta && i < rivi.size(); ++i) {
