@@ -1,9 +1,111 @@
 #include "tarkistus/havainto.h"
 
-#include <string_view>
-
+#include "tarkistus/json.h"
 #include "util/nakyva.h"
 #include "util/utf8.h"
+
+namespace {
+
+constexpr std::size_t kSarkainvali = 8;
+
+// GCC's colours: bold, red, magenta, cyan and green, each ended by the
+// reset.
+const char kLihava[] = "\033[1m";
+const char kPunainen[] = "\033[1;31m";
+const char kPurppura[] = "\033[1;35m";
+const char kSyaani[] = "\033[1;36m";
+const char kVihrea[] = "\033[1;32m";
+const char kPalauta[] = "\033[0m";
+
+const char* vakavuuden_vari(Vakavuus vakavuus) {
+  switch (vakavuus) {
+    case Vakavuus::virhe:
+      return kPunainen;
+    case Vakavuus::varoitus:
+      return kPurppura;
+    case Vakavuus::huomautus:
+      break;
+  }
+  return kSyaani;
+}
+
+std::string varilla(bool varit, const char* vari, const std::string& teksti) {
+  return varit ? vari + teksti + kPalauta : teksti;
+}
+
+// ShellCheck's words for the severities, which the tools that read its
+// report know.
+const char* tason_nimi(Vakavuus vakavuus) {
+  switch (vakavuus) {
+    case Vakavuus::virhe:
+      return "error";
+    case Vakavuus::varoitus:
+      return "warning";
+    case Vakavuus::huomautus:
+      break;
+  }
+  return "info";
+}
+
+std::string sijainti(const std::string& tiedosto, const Havainto& havainto) {
+  if (havainto.rivinumero == 0) return tiedosto + ":";
+  return tiedosto + ":" + std::to_string(havainto.rivinumero) + ":" +
+         std::to_string(sarake(havainto.rivi, havainto.kohta)) + ":";
+}
+
+// "TIEDOSTO:RIVI:SARAKE: virhe: message [MT101]" and a line feed.
+std::string otsikko(const std::string& tiedosto, const Havainto& havainto,
+                    const Tulostustapa& tapa) {
+  const char* vari = vakavuuden_vari(havainto.vakavuus());
+  const std::string polku = tapa.paatteelle ? nakyvaksi(tiedosto) : tiedosto;
+  return varilla(tapa.varit, kLihava, sijainti(polku, havainto)) + " " +
+         varilla(tapa.varit, vari, std::string(vakavuuden_nimi(havainto.vakavuus())) + ":") +
+         " " + (tapa.paatteelle ? nakyvaksi(havainto.viesti) : havainto.viesti) + " " +
+         varilla(tapa.varit, vari, "[" + tunnus(havainto.koodi) + "]") + "\n";
+}
+
+// The line and the caret under it, indented. On a terminal the line, and
+// the message, which may quote a part of it, are in caret notation, and the
+// caret moves with the characters before it.
+std::string rivi_ja_osoitin(const Havainto& havainto, const Tulostustapa& tapa) {
+  const std::string rivi = tapa.paatteelle ? nakyvaksi(havainto.rivi) : havainto.rivi;
+  const std::size_t kohta =
+      tapa.paatteelle ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
+                      : havainto.kohta;
+  return "  " + rivi + "\n  " + varilla(tapa.varit, kVihrea, osoitinrivi(rivi, kohta)) + "\n";
+}
+
+std::string jsonina(const std::string& tiedosto, const Havainto& havainto) {
+  Json olio;
+  olio["file"] = tiedosto;
+  // A finding about the whole file has no place in it.
+  const bool paikka = havainto.rivinumero != 0;
+  const std::size_t s = paikka ? sarake(havainto.rivi, havainto.kohta) : 0;
+  olio["line"] = paikka ? Json(havainto.rivinumero) : nullptr;
+  olio["endLine"] = olio["line"];
+  olio["column"] = paikka ? Json(s) : nullptr;
+  olio["endColumn"] = paikka ? Json(s + 1) : nullptr;
+  olio["level"] = tason_nimi(havainto.vakavuus());
+  olio["code"] = tunnus(havainto.koodi);
+  olio["message"] = havainto.viesti;
+  olio["fix"] = havainto.korjaus ? Json(*havainto.korjaus) : nullptr;
+  return json_tekstina(olio);
+}
+
+}  // namespace
+
+std::size_t sarake(std::string_view rivi, std::size_t kohta) {
+  std::size_t tulos = 1;
+  std::size_t i = 0;
+  while (i < kohta && i < rivi.size()) {
+    wchar_t merkki = 0;
+    const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
+    tulos = rivi[i] == '\t' ? (tulos - 1) / kSarkainvali * kSarkainvali + kSarkainvali + 1
+                           : tulos + 1;
+    i += pituus;
+  }
+  return tulos;
+}
 
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
   std::string osoitin;
@@ -19,30 +121,16 @@ std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
 }
 
 std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havainto,
-                              bool paatteelle) {
-  const char* laji = havainto.vakavuus == Vakavuus::virhe ? "virhe" : "varoitus";
-  // On a terminal the file's path, the line, and the message, which may
-  // quote a part of it, are shown in caret notation, and the caret moves
-  // with the characters before it.
-  const std::string rivi = paatteelle ? nakyvaksi(havainto.rivi) : havainto.rivi;
-  const std::size_t kohta =
-      paatteelle ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
-                 : havainto.kohta;
-  std::string teksti = paatteelle ? nakyvaksi(tiedosto) : tiedosto;
-  teksti += ':';
-  teksti += std::to_string(havainto.rivinumero);
-  teksti += ": ";
-  teksti += laji;
-  teksti += ": ";
-  teksti += paatteelle ? nakyvaksi(havainto.viesti) : havainto.viesti;
-  teksti += "\n  ";
-  teksti += rivi;
-  teksti += "\n  ";
-  teksti += osoitinrivi(rivi, kohta);
-  teksti += '\n';
+                              const Tulostustapa& tapa) {
+  switch (tapa.muoto) {
+    case Muoto::teksti:
+      break;
+    case Muoto::gcc:
+      return otsikko(tiedosto, havainto, tapa);
+    case Muoto::json:
+      return jsonina(tiedosto, havainto);
+  }
+  std::string teksti = otsikko(tiedosto, havainto, tapa);
+  if (havainto.rivinumero != 0) teksti += rivi_ja_osoitin(havainto, tapa);
   return teksti;
-}
-
-void kirjoita_havainto(std::ostream& virta, const std::string& tiedosto, const Havainto& havainto) {
-  virta << muotoile_havainto(tiedosto, havainto, onko_paatteelle(virta));
 }

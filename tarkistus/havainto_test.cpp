@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tarkistus/muotoilu.h"
-#include "tests/tuki/virran_ohjaus.h"
-#include "util/nakyva.h"
 
 namespace {
 
@@ -33,31 +29,97 @@ TEST(Osoitinrivi, TasattuLuettuunRiviin) {
   }
 }
 
-TEST(KirjoitaHavainto, OtsikkoRiviJaOsoitin) {
-  std::ostringstream virta;
-  kirjoita_havainto(virta, "kanta.txt", {12, Vakavuus::virhe, "odotettiin \"*\"", "m = 1 km", 6});
-  kirjoita_havainto(virta, "k", {3, Vakavuus::varoitus, "viesti", "a = b", 4});
-  EXPECT_EQ(virta.str(),
-            "kanta.txt:12: virhe: odotettiin \"*\"\n  m = 1 km\n        ^\n"
-            "k:3: varoitus: viesti\n  a = b\n      ^\n");
+// The GNU column: characters from 1, a tab to the next multiple of eight
+// plus one, a byte that starts no UTF-8 character as one.
+TEST(Sarake, MerkkeinaJaSarkaimin) {
+  struct Tapaus {
+    std::string rivi;
+    std::size_t kohta;
+    std::size_t sarake;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"m = 1000 km", 0, 1},
+      {"m = 1000 km", 9, 10},
+      {"\tm", 1, 9},
+      {"abc\tm", 4, 9},
+      {"abcdefgh\tm", 9, 17},
+      {" \t\tm", 3, 17},
+      {"k\xc3\xa4 = 2 * x", 4, 4},
+      {"k\xe4si = 2", 2, 3},
+      {"m =", 9, 4},
+  };
+  for (const auto& t : tapaukset) {
+    EXPECT_EQ(sarake(t.rivi, t.kohta), t.sarake) << "'" << t.rivi << "' " << t.kohta;
+  }
+}
+
+const Havainto kVirhe{12, Koodi::kielioppi, "odotettiin '*'", "\tm = 1 km", 7, std::nullopt};
+const Havainto kVaroitus{3, Koodi::toisto, "toistaa rivin 1 säännön", "a = 1 * b", 4,
+                         std::nullopt};
+const Havainto kTiedosto{0, Koodi::crlf, "rivinvaihto on CRLF", "", 0, std::nullopt};
+
+TEST(MuotoileHavainto, TekstiJaGcc) {
+  const Tulostustapa teksti{Muoto::teksti, false, false};
+  const Tulostustapa gcc{Muoto::gcc, false, false};
+  EXPECT_EQ(muotoile_havainto("kanta.txt", kVirhe, teksti),
+            "kanta.txt:12:15: virhe: odotettiin '*' [MT101]\n  \tm = 1 km\n  \t      ^\n");
+  EXPECT_EQ(muotoile_havainto("k", kVaroitus, teksti),
+            "k:3:5: varoitus: toistaa rivin 1 säännön [MT201]\n  a = 1 * b\n      ^\n");
+  EXPECT_EQ(muotoile_havainto("k", kTiedosto, teksti),
+            "k: huomautus: rivinvaihto on CRLF [MT301]\n");
+  EXPECT_EQ(muotoile_havainto("kanta.txt", kVirhe, gcc),
+            "kanta.txt:12:15: virhe: odotettiin '*' [MT101]\n");
+  EXPECT_EQ(muotoile_havainto("k", kTiedosto, gcc), "k: huomautus: rivinvaihto on CRLF [MT301]\n");
+}
+
+// GCC's colours: a bold location, the severity and the code in its colour,
+// a green caret.
+TEST(MuotoileHavainto, Varit) {
+  const Tulostustapa tapa{Muoto::teksti, true, true};
+  EXPECT_EQ(muotoile_havainto("k", kVaroitus, tapa),
+            "\033[1mk:3:5:\033[0m \033[1;35mvaroitus:\033[0m toistaa rivin 1 säännön "
+            "\033[1;35m[MT201]\033[0m\n  a = 1 * b\n  \033[1;32m    ^\033[0m\n");
+  EXPECT_EQ(muotoile_havainto("k", kVirhe, {Muoto::gcc, true, true}),
+            "\033[1mk:12:15:\033[0m \033[1;31mvirhe:\033[0m odotettiin '*' "
+            "\033[1;31m[MT101]\033[0m\n");
+}
+
+TEST(MuotoileHavainto, Json) {
+  Havainto korjattava{5, Koodi::desimaalipilkku, "desimaalierotin on piste: '0.1'",
+                      "dm = 0,1 * m", 6, "dm = 0.1 * m"};
+  const Tulostustapa json{Muoto::json, true, true};
+  EXPECT_EQ(muotoile_havainto("k", korjattava, json),
+            R"({"file":"k","line":5,"endLine":5,"column":7,"endColumn":8,"level":"error",)"
+            R"("code":"MT102","message":"desimaalierotin on piste: '0.1'","fix":"dm = 0.1 * m"})");
+  EXPECT_EQ(muotoile_havainto("k", kTiedosto, json),
+            R"({"file":"k","line":null,"endLine":null,"column":null,"endColumn":null,)"
+            R"("level":"info","code":"MT301","message":"rivinvaihto on CRLF","fix":null})");
+  // A byte that is no UTF-8 cannot stand in JSON.
+  const Havainto latin1{2, Koodi::yksikon_nimi, "'k\xe4si'", "k\xe4si = 2 * m", 1, std::nullopt};
+  const std::string teksti = muotoile_havainto("k\xe4", latin1, json);
+  EXPECT_NE(teksti.find(R"("file":"k�")"), std::string::npos) << teksti;
+  EXPECT_NE(teksti.find(R"("message":"'k�si'")"), std::string::npos) << teksti;
 }
 
 // On a terminal the line is in caret notation and the caret moves with it;
-// anywhere else the bytes are written as read.
-TEST(KirjoitaHavainto, PaatteelleSirkumfleksilla) {
+// anywhere else the bytes are written as read. The column is the file's.
+TEST(MuotoileHavainto, PaatteelleSirkumfleksilla) {
   const std::string rivi = "x\x1b[1m = 2 * \x7f y";
-  std::ostringstream tuloste;
-  VirranOhjaus ohjaus(std::cout, tuloste.rdbuf());
-  aseta_paatteet(true, false);
-  kirjoita_havainto(std::cout, "k", {1, Vakavuus::virhe, "v \"x\x1b[1m\"", rivi, 14});
-  kirjoita_havainto(std::cout, "k", {2, Vakavuus::virhe, "v", rivi, 1});
-  aseta_paatteet(false, false);
-  kirjoita_havainto(std::cout, "k", {3, Vakavuus::virhe, "v", rivi, 14});
-  EXPECT_EQ(tuloste.str(),
-            "k:1: virhe: v \"x^[[1m\"\n  x^[[1m = 2 * ^? y\n                  ^\n"
-            "k:2: virhe: v\n  x^[[1m = 2 * ^? y\n   ^\n"
-            "k:3: virhe: v\n  " +
-                rivi + "\n                ^\n");
+  const Tulostustapa paate{Muoto::teksti, true, false};
+  EXPECT_EQ(muotoile_havainto("k", {1, Koodi::kielioppi, "v \"x\x1b[1m\"", rivi, 14, {}}, paate),
+            "k:1:15: virhe: v \"x^[[1m\" [MT101]\n  x^[[1m = 2 * ^? y\n                  ^\n");
+  EXPECT_EQ(muotoile_havainto("k", {2, Koodi::kielioppi, "v", rivi, 1, {}}, paate),
+            "k:2:2: virhe: v [MT101]\n  x^[[1m = 2 * ^? y\n   ^\n");
+  EXPECT_EQ(muotoile_havainto("k", {3, Koodi::kielioppi, "v", rivi, 14, {}},
+                              {Muoto::teksti, false, false}),
+            "k:3:15: virhe: v [MT101]\n  " + rivi + "\n                ^\n");
+}
+
+TEST(Koodit, VakavuusSadoista) {
+  EXPECT_EQ(tunnus(Koodi::kielioppi), "MT101");
+  EXPECT_EQ(vakavuus(Koodi::kaksi_kertomerkkia), Vakavuus::virhe);
+  EXPECT_EQ(vakavuus(Koodi::reitin_ylivuoto), Vakavuus::varoitus);
+  EXPECT_EQ(vakavuus(Koodi::latin1), Vakavuus::huomautus);
 }
 
 TEST(Muotoilu, SaannotLukuinaJaMaarat) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "tarkistus/nimivika.h"
 #include "util/luku.h"
 #include "util/teksti.h"
+#include "util/utf8.h"
 
 namespace {
 
@@ -30,15 +32,24 @@ bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
 // the rule's number reading takes it, so that it can be written in the line
 // as it is: a sign right before the digits and an exponent after them are
 // part of it.
-std::string pisteella(std::string_view rivi, std::size_t pilkku) {
+// alku is where the number starts.
+std::string pisteella(std::string_view rivi, std::size_t pilkku, std::size_t& alku) {
   if (pilkku == 0 || pilkku + 1 >= rivi.size() || rivi[pilkku] != ',' ||
       !onko_numero(rivi[pilkku - 1]) || !onko_numero(rivi[pilkku + 1])) {
     return "";
   }
-  std::size_t alku = pilkku;
+  alku = pilkku;
   while (alku > 0 && onko_numero(rivi[alku - 1])) --alku;
   if (alku > 0 && (rivi[alku - 1] == '-' || rivi[alku - 1] == '+')) --alku;
   return pilkku_pisteeksi(rivi, alku, pilkku);
+}
+
+// rivi with pituus bytes at kohta replaced by uusi.
+std::string korvattuna(std::string_view rivi, std::size_t kohta, std::size_t pituus,
+                       std::string_view uusi) {
+  std::string tulos(rivi);
+  tulos.replace(kohta, pituus, uusi);
+  return tulos;
 }
 
 // How strtod() finds the number at kohta: 1 beyond the range of a double,
@@ -90,9 +101,12 @@ std::string_view lukusana_kertoimena(const Saantorivi& jasennys, std::string_vie
   return sisalla && onko_lukusana(sana) ? sana : std::string_view();
 }
 
+// The kind of a grammar failure that is no decimal comma.
+Koodi kieliopin_koodi(Rivivirhe virhe) {
+  return virhe == Rivivirhe::virheellinen_luku ? Koodi::virheellinen_luku : Koodi::kielioppi;
+}
+
 std::string kielioppivirhe(const Saantorivi& jasennys, std::string_view rivi) {
-  const std::string piste = pisteella(rivi, jasennys.virhekohta);
-  if (!piste.empty()) return std::string(kDesimaalierotinOnPiste) + lainattu(piste);
   switch (jasennys.virhe) {
     case Rivivirhe::ei_virhetta:
       break;
@@ -144,6 +158,70 @@ std::string kuvaa_alkupera(const Alkupera& alkupera) {
          (alkupera.kaanteinen ? " käänteissääntö" : " sääntö");
 }
 
+// A line in the factor form whose source begins with a second "*", as
+// "m = 100 * * cm": the grammar reads "*" as the source and fails after it,
+// or the rule base refuses the name "*cm".
+bool onko_toinen_kertomerkki(const Saantorivi& jasennys) {
+  return jasennys.kerroinkohta != jasennys.lahtokohta && !jasennys.lahto.empty() &&
+         jasennys.lahto[0] == '*';
+}
+
+// The line without the source's "*" and the blanks after it, at kohta in
+// the line as read.
+std::string ilman_kertomerkkia(std::string_view rivi, std::size_t kohta) {
+  std::size_t loppu = kohta + 1;
+  while (loppu < rivi.size() && (rivi[loppu] == ' ' || rivi[loppu] == '\t')) ++loppu;
+  return korvattuna(rivi, kohta, loppu - kohta, "");
+}
+
+// A name the grammar read before it failed further on: when it is no unit
+// name, the first byte at fault is in it.
+bool nimi_ennen_virhetta(std::string_view nimi, std::size_t kohta, const Saantorivi& jasennys) {
+  return jasennys.virhe != Rivivirhe::ei_virhetta && !nimi.empty() &&
+         jasennys.virhekohta >= kohta + nimi.size() && !Saantokanta::onko_yksikko(nimi);
+}
+
+// The first byte that is no valid UTF-8 in rivi, and whether every such
+// byte is a printable Latin-1 character (0xA0 to 0xFF); rivi.size() when
+// all is UTF-8.
+std::size_t ensimmainen_vieras_tavu(std::string_view rivi, bool& latin1) {
+  std::size_t ensimmainen = rivi.size();
+  latin1 = true;
+  for (std::size_t i = 0; i < rivi.size();) {
+    wchar_t merkki = 0;
+    const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
+    const auto tavu = static_cast<unsigned char>(rivi[i]);
+    if (tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu)) {
+      ensimmainen = std::min(ensimmainen, i);
+      latin1 = latin1 && tavu >= 0xA0;
+    }
+    i += pituus;
+  }
+  return ensimmainen;
+}
+
+// The Latin-1 character of tavu in UTF-8.
+std::string latin1_utf8(unsigned char tavu) {
+  return {static_cast<char>(0xC0 | (tavu >> 6)), static_cast<char>(0x80 | (tavu & 0x3F))};
+}
+
+// rivi as UTF-8, every byte that is no valid UTF-8 read as Latin-1.
+std::string utf8_latin1sta(std::string_view rivi) {
+  std::string tulos;
+  for (std::size_t i = 0; i < rivi.size();) {
+    wchar_t merkki = 0;
+    const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
+    const auto tavu = static_cast<unsigned char>(rivi[i]);
+    if (tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu)) {
+      tulos += latin1_utf8(tavu);
+    } else {
+      tulos.append(rivi.substr(i, pituus));
+    }
+    i += pituus;
+  }
+  return tulos;
+}
+
 }  // namespace
 
 std::string Rivisaanto::rivi() const {
@@ -160,26 +238,79 @@ std::string Rivisaanto::rivi() const {
 // copied only into the rule base.
 bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, std::string_view rivi,
                              std::string_view siistitty) {
+  if (!rivi.empty() && rivi.back() == '\r') {
+    if (crlf_riveja++ == 0) ensimmainen_crlf = rivinumero;
+  }
+  const bool tallennettu = kirjaa(rivinumero, rivi, siistitty);
+  huomauta_latin1sta(rivinumero, rivi);
+  return tallennettu;
+}
+
+bool Kirjanpito::kirjaa(std::size_t rivinumero, std::string_view rivi,
+                        std::string_view siistitty) {
   // The parser's offsets count in the trimmed line; the caret goes under the
   // line as read.
   const std::size_t siirto = std::min(rivi.find(siistitty), rivi.size());
   // An editor's byte-order mark before the first line is invisible in the
   // line shown, so it is named instead of the character it hides behind.
   if (rivinumero == 1 && siistitty.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    hylkaa(rivinumero, rivi, siirto,
-           "tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se");
+    hylkaa(rivinumero, rivi, siirto, Koodi::tavujarjestysmerkki,
+           "tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se",
+           korvattuna(rivi, siirto, 3, ""));
     return false;
   }
   const Saantorivi jasennys = jasentele_saantorivi(siistitty);
   if (const std::string_view sana = lukusana_kertoimena(jasennys, siistitty); !sana.empty()) {
-    hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, lukusanaviesti(sana));
+    hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, Koodi::lukusana,
+           lukusanaviesti(sana));
     return false;
   }
   if (jasennys.virhe != Rivivirhe::ei_virhetta) {
-    hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kielioppivirhe(jasennys, siistitty));
+    hylkaa_kieliopista(rivinumero, rivi, siirto, siistitty, jasennys);
     return false;
   }
   return tallenna(rivinumero, rivi, siirto, siistitty, jasennys);
+}
+
+// The caret goes to the first byte at fault: a name read before the grammar
+// failed is told first when it is no unit name.
+void Kirjanpito::hylkaa_kieliopista(std::size_t rivinumero, std::string_view rivi,
+                                    std::size_t siirto, std::string_view siistitty,
+                                    const Saantorivi& jasennys) {
+  if (nimi_ennen_virhetta(jasennys.tulos, 0, jasennys)) {
+    return hylkaa_nimi(rivinumero, rivi, siirto, jasennys, Nimenrooli::tulos);
+  }
+  const bool kertoimen_jalkeen = jasennys.kerroinkohta != jasennys.lahtokohta;
+  if (kertoimen_jalkeen && nimi_ennen_virhetta(jasennys.lahto, jasennys.lahtokohta, jasennys)) {
+    return hylkaa_nimi(rivinumero, rivi, siirto, jasennys, Nimenrooli::lahto);
+  }
+  std::size_t alku = 0;
+  const std::string piste = pisteella(siistitty, jasennys.virhekohta, alku);
+  if (!piste.empty()) {
+    // The number keeps its length: only the comma becomes a point.
+    hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, Koodi::desimaalipilkku,
+           std::string(kDesimaalierotinOnPiste) + lainattu(piste),
+           korvattuna(rivi, siirto + alku, piste.size(), piste));
+    return;
+  }
+  hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, kieliopin_koodi(jasennys.virhe),
+         kielioppivirhe(jasennys, siistitty));
+}
+
+void Kirjanpito::huomauta_latin1sta(std::size_t rivinumero, std::string_view rivi) {
+  if (latin1_huomautettu) return;
+  bool latin1 = false;
+  const std::size_t kohta = ensimmainen_vieras_tavu(rivi, latin1);
+  if (kohta == rivi.size() || !latin1) return;
+  latin1_huomautettu = true;
+  char tavu[8];
+  std::snprintf(tavu, sizeof tavu, "0x%02X", static_cast<unsigned char>(rivi[kohta]));
+  havainnot.push_back({rivinumero, Koodi::latin1,
+                       std::string("tiedosto ei ole UTF-8:aa: tavu ") + tavu +
+                           " on Latin-1:nä " +
+                           lainattu(latin1_utf8(static_cast<unsigned char>(rivi[kohta]))) +
+                           "; tallenna tiedosto UTF-8-muodossa",
+                       std::string(rivi), kohta, utf8_latin1sta(rivi)});
 }
 
 std::vector<Havainto> Kirjanpito::ota_havainnot() {
@@ -203,22 +334,33 @@ bool onko_lukusanakerroin(std::string_view nimi) {
 // reads as an alias whose source is "km + 2"; what was meant needs the
 // factor form, and the message says so. Other names are told by
 // selita_nimi().
-Nimivika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
+// What is wrong with a name, where in it, and the rule to write where the
+// checker knows it.
+struct Nimen_vika {
+  std::size_t kohta = 0;
+  Koodi koodi = Koodi::yksikon_nimi;
+  std::string viesti;
+  std::optional<std::string> saanto;
+};
+
+Nimen_vika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
-  if (alias && onko_lukusanakerroin(nimi)) return {0, lukusanaviesti(sana_kohdassa(nimi, 0))};
-  const std::size_t vali = nimi.find_first_of(" \t");
-  if (!alias || nimi.size() > 100 || vali == std::string_view::npos) {
-    return selita_nimi(rooli, nimi);
+  if (alias && onko_lukusanakerroin(nimi)) {
+    return {0, Koodi::lukusana, lukusanaviesti(sana_kohdassa(nimi, 0)), std::nullopt};
   }
+  const auto selitetty = [&]() {
+    Nimivika vika = selita_nimi(rooli, nimi);
+    return Nimen_vika{vika.kohta, Koodi::yksikon_nimi, std::move(vika.viesti), std::nullopt};
+  };
+  const std::size_t vali = nimi.find_first_of(" \t");
+  if (!alias || nimi.size() > 100 || vali == std::string_view::npos) return selitetty();
   const std::string alku(nimi.substr(0, vali));
   const std::string_view loput = karsi_valit(nimi.substr(vali));
   const bool lisays = !loput.empty() && (loput[0] == '+' || loput[0] == '-');
-  if (!Saantokanta::onko_yksikko(alku) || !lisays) {
-    return selita_nimi(rooli, nimi);
-  }
-  return {nimi.size() - loput.size(),
-          "lisäys vaatii kertoimen: kirjoita " +
-              lainattu(std::string(jasennys.tulos) + " = 1 * " + alku + " " + std::string(loput))};
+  if (!Saantokanta::onko_yksikko(alku) || !lisays) return selitetty();
+  std::string saanto = std::string(jasennys.tulos) + " = 1 * " + alku + " " + std::string(loput);
+  return {nimi.size() - loput.size(), Koodi::lisays_ilman_kerrointa,
+          "lisäys vaatii kertoimen: kirjoita " + lainattu(saanto), std::move(saanto)};
 }
 
 }  // namespace
@@ -229,11 +371,25 @@ void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, std::string_view rivi, std:
   const std::string_view nimi = tulos ? jasennys.tulos : jasennys.lahto;
   const std::size_t kohta = siirto + (tulos ? 0 : jasennys.lahtokohta);
   if (nimi.empty()) {
-    hylkaa(rivinumero, rivi, kohta, tulos ? "tulosyksikkö puuttuu" : "lähtöyksikkö puuttuu");
+    hylkaa(rivinumero, rivi, kohta, Koodi::yksikon_nimi,
+           tulos ? "tulosyksikkö puuttuu" : "lähtöyksikkö puuttuu");
     return;
   }
-  Nimivika vika = nimen_vika(rooli, nimi, jasennys);
-  hylkaa(rivinumero, rivi, kohta + vika.kohta, std::move(vika.viesti));
+  if (!tulos && onko_toinen_kertomerkki(jasennys)) {
+    hylkaa(rivinumero, rivi, kohta, Koodi::kaksi_kertomerkkia,
+           "toinen '*': kertoimen ja lähtöyksikön väliin tulee yksi '*'",
+           ilman_kertomerkkia(rivi, kohta));
+    return;
+  }
+  Nimen_vika vika = nimen_vika(rooli, nimi, jasennys);
+  // The rule replaces the trimmed line; the white space around it stays.
+  std::optional<std::string> korjaus;
+  if (vika.saanto) {
+    const std::size_t loppu = rivi.find_last_not_of(" \t\v\f\r") + 1;
+    korjaus = korvattuna(rivi, siirto, loppu - siirto, *vika.saanto);
+  }
+  hylkaa(rivinumero, rivi, kohta + vika.kohta, vika.koodi, std::move(vika.viesti),
+         std::move(korjaus));
 }
 
 void Kirjanpito::hylkaa_saanto(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
@@ -245,10 +401,10 @@ void Kirjanpito::hylkaa_saanto(std::size_t rivinumero, std::string_view rivi, st
     case Saantokanta::Hylkays::lahto_ei_yksikko:
       return hylkaa_nimi(rivinumero, rivi, siirto, jasennys, Nimenrooli::lahto);
     case Saantokanta::Hylkays::sama_yksikko:
-      return hylkaa(rivinumero, rivi, siirto + jasennys.lahtokohta,
+      return hylkaa(rivinumero, rivi, siirto + jasennys.lahtokohta, Koodi::sama_yksikko,
                     hylkaysviesti(syy, jasennys, siistitty));
     default:
-      return hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta,
+      return hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, Koodi::kerroin_ei_kelpaa,
                     hylkaysviesti(syy, jasennys, siistitty));
   }
 }
@@ -300,13 +456,14 @@ Rivisaanto Kirjanpito::rivisaanto(std::size_t rivinumero, std::string_view rivi,
 }
 
 void Kirjanpito::hylkaa(std::size_t rivinumero, std::string_view rivi, std::size_t kohta,
-                        std::string viesti) {
-  havainnot.push_back({rivinumero, Vakavuus::virhe, std::move(viesti), std::string(rivi), kohta});
+                        Koodi koodi, std::string viesti, std::optional<std::string> korjaus) {
+  havainnot.push_back(
+      {rivinumero, koodi, std::move(viesti), std::string(rivi), kohta, std::move(korjaus)});
 }
 
-void Kirjanpito::varoita(const Rivisaanto& saanto, std::string viesti) {
+void Kirjanpito::varoita(const Rivisaanto& saanto, Koodi koodi, std::string viesti) {
   havainnot.push_back(
-      {saanto.rivinumero, Vakavuus::varoitus, std::move(viesti), saanto.rivi(), saanto.kohta});
+      {saanto.rivinumero, koodi, std::move(viesti), saanto.rivi(), saanto.kohta, std::nullopt});
 }
 
 std::vector<std::string> Kirjanpito::hae_nimet() const {
@@ -340,11 +497,25 @@ Kirjanpito::Ennen Kirjanpito::katso_ennen(std::string_view lahto, std::string_vi
   return ennen;
 }
 
+// A group's factors span at most the sum of the magnitudes of their rules'
+// binary exponents; a group whose sum passes this may hold a route whose
+// factor a double cannot hold, which the group check at the end tells. It
+// is below the largest exponent (1023), so that rounding cannot hide one.
+constexpr double kYlivuodonPaino = 1000;
+
 void Kirjanpito::kirjaa_pari(Rivisaanto saanto, bool kaanteinen) {
   const auto [paikka, uusi] = parit.try_emplace(parin_avain(saanto.lahto, saanto.tulos));
-  if (uusi && !ryhmat.liita(saanto.lahto, saanto.tulos) && !sykli) sykli = saanto.rivinumero;
   Pari& pari = paikka->second;
   const int ylos = saanto.lahto < saanto.tulos ? 0 : 1;
+  // A rule that repeats what the pair had adds no new factor.
+  const bool sama = !uusi && pari.saannot[ylos].hae_kerroin() == saanto.kerroin;
+  const double paino = sama ? 0 : std::fabs(std::log2(std::fabs(saanto.kerroin)));
+  if (!ryhmat.liita(saanto.lahto, saanto.tulos, paino) && uusi && !sykli) {
+    sykli = saanto.rivinumero;
+  }
+  if (!laaja_ryhma && ryhmat.paino(saanto.lahto) > kYlivuodonPaino) {
+    laaja_ryhma = saanto.rivinumero;
+  }
   const Saanto oma(saanto.kerroin, saanto.lisays);
   pari.suunnat[ylos] = Alkupera{saanto.rivinumero, false};
   pari.saannot[ylos] = oma;
@@ -368,12 +539,12 @@ void Kirjanpito::varoita_toistosta(const Rivisaanto& saanto, const Ennen& ennen)
   const Saanto& vanha = ennen.suunnan_saanto;
   const std::string rivilla = std::to_string(ennen.suunta->rivinumero);
   if (vanha.hae_kerroin() == saanto.kerroin && vanha.hae_lisays() == saanto.lisays) {
-    varoita(saanto, "toistaa rivin " + rivilla + " säännön");
+    varoita(saanto, Koodi::toisto, "toistaa rivin " + rivilla + " säännön");
     return;
   }
   const std::string s = hae_yksikko(saanto.lahto);
   const std::string t = hae_yksikko(saanto.tulos);
-  varoita(saanto,
+  varoita(saanto, Koodi::korvaus,
           "korvaa rivin " + rivilla + " säännön " +
               muotoile_luettava_saanto(s, t, vanha.hae_kerroin(), vanha.hae_lisays(),
                                        saanto.kerroin, saanto.lisays) +
@@ -395,7 +566,8 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
   const std::string t = hae_yksikko(saanto.tulos);
   // A number within rounding of the line's is set against itself: digits
   // beyond six would show only the rounding.
-  varoita(saanto, "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
+  varoita(saanto, Koodi::vastasuunta,
+          "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
                       muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
                                                vanha.hae_kerroin(), vanha.hae_lisays()) +
                       " käänteissääntö " +

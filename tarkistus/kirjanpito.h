@@ -18,6 +18,7 @@
 // a long name costs the rule base's copies of it and no more.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -95,6 +96,17 @@ class Kirjanpito {
   // The first line whose rule joined two units that the rules before it had
   // already joined: no rule before it closes a cycle.
   std::optional<std::size_t> ensimmainen_sykli() const { return sykli; }
+  // The first line before which the group check at the end reports
+  // nothing: the first cycle, or the first line after which a group's
+  // factors may span more than a double's range.
+  std::optional<std::size_t> ryhmien_ensimmainen() const {
+    if (!sykli) return laaja_ryhma;
+    return laaja_ryhma ? std::min(*sykli, *laaja_ryhma) : sykli;
+  }
+  // The rule lines that end in a carriage return, as in a file with CRLF
+  // line ends, and the first of them.
+  std::size_t crlf_rivit() const { return crlf_riveja; }
+  std::size_t ensimmainen_crlf_rivi() const { return ensimmainen_crlf; }
   // Where the stored rule from lahto to tulos came from; nothing if none is
   // stored.
   std::optional<Alkupera> hae_alkupera(const std::string& lahto, const std::string& tulos) const;
@@ -128,10 +140,16 @@ class Kirjanpito {
                    const Saantorivi& jasennys, Nimenrooli rooli);
   bool tallenna(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
                 std::string_view siistitty, const Saantorivi& jasennys);
-  void hylkaa(std::size_t rivinumero, std::string_view rivi, std::size_t kohta, std::string viesti);
+  bool kirjaa(std::size_t rivinumero, std::string_view rivi, std::string_view siistitty);
+  void hylkaa_kieliopista(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
+                          std::string_view siistitty, const Saantorivi& jasennys);
+  // The first line whose bytes are Latin-1, not UTF-8, gets a note.
+  void huomauta_latin1sta(std::size_t rivinumero, std::string_view rivi);
+  void hylkaa(std::size_t rivinumero, std::string_view rivi, std::size_t kohta, Koodi koodi,
+              std::string viesti, std::optional<std::string> korjaus = std::nullopt);
   Rivisaanto rivisaanto(std::size_t rivinumero, std::string_view rivi, std::size_t siirto,
                         const Saantorivi& jasennys, const Ennen& ennen);
-  void varoita(const Rivisaanto& saanto, std::string viesti);
+  void varoita(const Rivisaanto& saanto, Koodi koodi, std::string viesti);
   Ennen katso_ennen(std::string_view lahto, std::string_view tulos) const;
   // Books the line's own direction and, where the rule base stored it, the
   // inverse for the opposite one; the pair's last line becomes this one.
@@ -156,7 +174,11 @@ class Kirjanpito {
   // The groups of units joined so far.
   Liitokset ryhmat;
   std::optional<std::size_t> sykli;
+  std::optional<std::size_t> laaja_ryhma;
   std::size_t hyvaksyttyja = 0;
+  std::size_t crlf_riveja = 0;
+  std::size_t ensimmainen_crlf = 0;
+  bool latin1_huomautettu = false;
   std::vector<Havainto> havainnot;
 };
 

@@ -150,7 +150,7 @@ TEST(Kirjanpito, TuomioJaKantaKuinPaaohjelmalla) {
       const std::string rivi = generaattori.rivi();
       const bool odotettu = kanta.jasentele_saanto(rivi);
       ASSERT_EQ(kirjanpito.kirjaa_rivi(n, rivi, rivi), odotettu) << "'" << rivi << "'";
-      for (const auto& h : kirjanpito.ota_havainnot()) virheita += h.vakavuus == Vakavuus::virhe;
+      for (const auto& h : kirjanpito.ota_havainnot()) virheita += h.vakavuus() == Vakavuus::virhe;
       if (odotettu) {
         const Saantorivi j = jasentele_saantorivi(rivi);
         rivit[n] = {std::string(j.lahto), std::string(j.tulos), j.kerroin, j.lisays};
@@ -171,7 +171,7 @@ TEST(Kirjanpito, TuomioJaKantaKuinPaaohjelmalla) {
 
 struct Odotettu {
   std::size_t rivinumero;
-  Vakavuus vakavuus;
+  Koodi koodi;
   std::string viesti;
   std::size_t kohta;
 };
@@ -182,7 +182,7 @@ std::vector<Odotettu> havainnot(const std::vector<std::string>& rivit) {
   std::vector<Odotettu> tulos;
   for (const auto& h : kirjanpito.ota_havainnot()) {
     EXPECT_EQ(h.rivi, rivit[h.rivinumero - 1]);
-    tulos.push_back({h.rivinumero, h.vakavuus, h.viesti, h.kohta});
+    tulos.push_back({h.rivinumero, h.koodi, h.viesti, h.kohta});
   }
   return tulos;
 }
@@ -192,7 +192,7 @@ void vertaa(const std::vector<Odotettu>& saadut, const std::vector<Odotettu>& od
   ASSERT_EQ(saadut.size(), odotetut.size()) << nimi;
   for (std::size_t i = 0; i < saadut.size(); ++i) {
     EXPECT_EQ(saadut[i].rivinumero, odotetut[i].rivinumero) << nimi;
-    EXPECT_EQ(saadut[i].vakavuus, odotetut[i].vakavuus) << nimi;
+    EXPECT_EQ(saadut[i].koodi, odotetut[i].koodi) << nimi;
     EXPECT_EQ(saadut[i].viesti, odotetut[i].viesti) << nimi;
     EXPECT_EQ(saadut[i].kohta, odotetut[i].kohta) << nimi;
   }
@@ -204,23 +204,25 @@ TEST(Kirjanpito, ToistotJaVastasuunnat) {
     std::vector<std::string> rivit;
     std::vector<Odotettu> odotetut;
   };
-  const Vakavuus V = Vakavuus::varoitus;
+  const Koodi K = Koodi::korvaus;
+  const Koodi T = Koodi::toisto;
+  const Koodi V = Koodi::vastasuunta;
   const std::vector<Tapaus> tapaukset = {
       {"toisto: vastasuunta pitaa ensimmaisen kaanteisen",
        {"F = 2 * C", "F = 3 * C", "F = 4 * C"},
-       {{2, V, "korvaa rivin 1 säännön 'F = 2 * C'; vastasuunnaksi jää rivin 1 käänteissääntö", 4},
-        {3, V, "korvaa rivin 2 säännön 'F = 3 * C'; vastasuunnaksi jää rivin 1 käänteissääntö",
+       {{2, K, "korvaa rivin 1 säännön 'F = 2 * C'; vastasuunnaksi jää rivin 1 käänteissääntö", 4},
+        {3, K, "korvaa rivin 2 säännön 'F = 3 * C'; vastasuunnaksi jää rivin 1 käänteissääntö",
          4}}},
       {"toisto kun vastasuunta annettu erikseen",
        {"m = 1000 * km", "km = 0.001 * m", "m = 1e3 * km + 1"},
-       {{3, V, "korvaa rivin 1 säännön 'm = 1000 * km'; vastasuunnaksi jää rivin 2 sääntö", 4}}},
+       {{3, K, "korvaa rivin 1 säännön 'm = 1000 * km'; vastasuunnaksi jää rivin 2 sääntö", 4}}},
       {"sama saanto uudelleen",
        {"m = 1000 * km", "m = 1e3 * km"},
-       {{2, V, "toistaa rivin 1 säännön", 4}}},
+       {{2, T, "toistaa rivin 1 säännön", 4}}},
       // Six digits would show both factors as 2.20462.
       {"luvut niin tarkasti kuin ero vaatii",
        {"lb = 2.2046226 * kg", "lb = 2.2046227 * kg"},
-       {{2, V,
+       {{2, K,
          "korvaa rivin 1 säännön 'lb = 2.2046226 * kg'; vastasuunnaksi jää rivin 1 "
          "käänteissääntö",
          5}}},
@@ -239,7 +241,7 @@ TEST(Kirjanpito, ToistotJaVastasuunnat) {
          4}}},
       {"hylatty rivi ei ole aiempi saanto",
        {"F = 0 * C", "F = 2 * C"},
-       {{1, Vakavuus::virhe, "kerroin on nolla", 4}}},
+       {{1, Koodi::kerroin_ei_kelpaa, "kerroin on nolla", 4}}},
   };
   for (const auto& t : tapaukset) vertaa(havainnot(t.rivit), t.odotetut, t.nimi);
 }
@@ -253,18 +255,18 @@ TEST(Kirjanpito, KohtaLuetussaRivissa) {
   EXPECT_FALSE(kirjanpito.kirjaa_rivi(9, "\tx = 2 * k\xc3\xa4", "x = 2 * k\xc3\xa4"));
   EXPECT_FALSE(kirjanpito.kirjaa_rivi(10, " x2y = 2 * y", "x2y = 2 * y"));
   const std::vector<Odotettu> odotetut = {
-      {7, Vakavuus::virhe, "odotettiin '*'", 12},
-      {8, Vakavuus::virhe, "sama yksikkö 'm' molemmin puolin", 10},
-      {9, Vakavuus::virhe,
+      {7, Koodi::kielioppi, "odotettiin '*'", 12},
+      {8, Koodi::sama_yksikko, "sama yksikkö 'm' molemmin puolin", 10},
+      {9, Koodi::yksikon_nimi,
        "lähtöyksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z; tarkoititko "
        "'ka'?",
        10},
-      {10, Vakavuus::virhe,
+      {10, Koodi::yksikon_nimi,
        "tulosyksikkö 'x2y' ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3", 3},
   };
   std::vector<Odotettu> saadut;
   for (const auto& h : kirjanpito.ota_havainnot()) {
-    saadut.push_back({h.rivinumero, h.vakavuus, h.viesti, h.kohta});
+    saadut.push_back({h.rivinumero, h.koodi, h.viesti, h.kohta});
   }
   vertaa(saadut, odotetut, "kohdat");
 }

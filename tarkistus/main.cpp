@@ -5,8 +5,10 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,14 @@ void kirjoita_ohje() {
                "myös TULOKSEN kanssa näyttää reitin, jota muunnos kulkee yksiköstä YKSIKKÖ\n"
                "yksikköön TULOS.\n\n"
                "Valitsimet:\n"
-               "  --help     näytä tämä ohje ja lopeta\n"
-               "  --version  näytä ohjelman versio ja lopeta\n"
-               "  --         lopeta valitsimet: loput argumentit ovat nimiä, vaikka\n"
-               "             alkaisivat merkillä '-'\n\n"
+               "  --muoto=MUOTO  havaintojen muoto: teksti (oletus), gcc (yksi rivi\n"
+               "                 havaintoa kohden, editoreille) tai json\n"
+               "  --vari=MILLOIN värit: auto (oletus: päätteellä, ellei NO_COLOR ole\n"
+               "                 asetettu), aina tai ei\n"
+               "  --help         näytä tämä ohje ja lopeta\n"
+               "  --version      näytä ohjelman versio ja lopeta\n"
+               "  --             lopeta valitsimet: loput argumentit ovat nimiä, vaikka\n"
+               "                 alkaisivat merkillä '-'\n\n"
                "Paluuarvo: 0, kun huomautettavaa ei ole; 1, kun tietokannassa on virheitä\n"
                "tai varoituksia, yksikköä ei ole tai reittiä ei ole; 2, kun tietokantaa ei\n"
                "voi lukea, komentorivi on virheellinen, muisti ei riitä tai tulosteen\n"
@@ -50,12 +56,47 @@ int kayttovirhe(const std::string& viesti) {
   return kVakavaVirhe;
 }
 
+enum class Varit { auto_, aina, ei };
+
+// The value of the option nimi ("--muoto=") in argumentti, if it is that
+// option.
+std::optional<std::string> arvo(const std::string& argumentti, const std::string& nimi) {
+  if (argumentti.compare(0, nimi.size(), nimi) != 0) return std::nullopt;
+  return argumentti.substr(nimi.size());
+}
+
+std::optional<Muoto> muodoksi(const std::string& arvo) {
+  if (arvo == "teksti") return Muoto::teksti;
+  if (arvo == "gcc") return Muoto::gcc;
+  if (arvo == "json") return Muoto::json;
+  return std::nullopt;
+}
+
+std::optional<Varit> variksi(const std::string& arvo) {
+  if (arvo == "auto") return Varit::auto_;
+  if (arvo == "aina") return Varit::aina;
+  if (arvo == "ei") return Varit::ei;
+  return std::nullopt;
+}
+
+// Colours only where asked, and by default only at a terminal where
+// NO_COLOR is not set (to anything but the empty string); never in JSON.
+Tulostustapa tulostustapa(Muoto muoto, Varit varit) {
+  const bool paatteelle = onko_paatteelle(std::cout);
+  const char* ei_varia = std::getenv("NO_COLOR");
+  const bool oletus = paatteelle && (ei_varia == nullptr || *ei_varia == '\0');
+  const bool varilla = varit == Varit::aina || (varit == Varit::auto_ && oletus);
+  return {muoto, paatteelle, varilla && muoto != Muoto::json};
+}
+
 // The run the arguments ask for. Options may stand anywhere before "--".
 int aja(int argc, char** argv) {
   std::vector<std::string> nimet;
   bool ohje = false;
   bool versio = false;
   bool valitsimia = true;
+  Muoto muoto = Muoto::teksti;
+  Varit varit = Varit::auto_;
   for (int i = 1; i < argc; ++i) {
     const std::string argumentti = argv[i];
     if (!valitsimia || argumentti.empty() || argumentti[0] != '-') {
@@ -66,6 +107,14 @@ int aja(int argc, char** argv) {
       ohje = true;
     } else if (argumentti == "--version") {
       versio = true;
+    } else if (const auto m = arvo(argumentti, "--muoto=")) {
+      const auto luettu = muodoksi(*m);
+      if (!luettu) return kayttovirhe("tuntematon muoto '" + *m + "': teksti, gcc tai json");
+      muoto = *luettu;
+    } else if (const auto v = arvo(argumentti, "--vari=")) {
+      const auto luettu = variksi(*v);
+      if (!luettu) return kayttovirhe("tuntematon värien valinta '" + *v + "': auto, aina tai ei");
+      varit = *luettu;
     } else {
       return kayttovirhe("tuntematon valitsin '" + argumentti + "'");
     }
@@ -76,11 +125,11 @@ int aja(int argc, char** argv) {
   }
   switch (nimet.size()) {
     case 1:
-      return tarkista_tietokanta(nimet[0].c_str(), std::cout);
+      return tarkista_tietokanta(nimet[0].c_str(), std::cout, tulostustapa(muoto, varit));
     case 2:
-      return nayta_muunnokset(nimet[0].c_str(), nimet[1], std::cout);
+      return nayta_muunnokset(nimet[0].c_str(), nimet[1], std::cout, muoto);
     case 3:
-      return nayta_reitti(nimet[0].c_str(), nimet[1], nimet[2], std::cout);
+      return nayta_reitti(nimet[0].c_str(), nimet[1], nimet[2], std::cout, muoto);
   }
   return kayttovirhe("virheellinen määrä komentoriviparametreja");
 }

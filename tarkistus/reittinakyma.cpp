@@ -1,56 +1,73 @@
 #include "tarkistus/reittinakyma.h"
 
 #include <cassert>
-#include <optional>
-#include <vector>
 
 #include "tarkistus/muotoilu.h"
 
 namespace {
 
-using Reitti = std::vector<Saantokanta::Askel>;
-
-// Every stored rule has a line it came from, given or inverted.
-std::string kuvaa_lahde(const Kirjanpito& kirjanpito, const std::string& a, const std::string& b) {
-  const auto alkupera = kirjanpito.hae_alkupera(a, b);
-  assert(alkupera);
-  const std::string rivi = std::to_string(alkupera->rivinumero);
-  return alkupera->kaanteinen ? "käänteinen rivistä " + rivi : "rivi " + rivi;
+std::string kuvaa_lahde(const Alkupera& alkupera) {
+  const std::string rivi = std::to_string(alkupera.rivinumero);
+  return alkupera.kaanteinen ? "käänteinen rivistä " + rivi : "rivi " + rivi;
 }
 
-void kirjoita_otsikko(std::ostream& virta, const std::string& lahto, const Reitti& reitti) {
-  virta << "reitti " << lahto;
-  for (const Saantokanta::Askel& askel : reitti) virta << " → " << askel.tulos;
-  virta << " (" << muotoile_maara(reitti.size(), "askel", "askelta") << ")\n";
+std::string saantona(const Reittiaskel& askel) {
+  return muotoile_saanto(askel.lahto, askel.tulos, askel.saanto.hae_kerroin(),
+                         askel.saanto.hae_lisays());
 }
 
-// The step from a unit of the route to the next, along the rule the search
-// went through; returns the value of 1 lahto after it.
-double kirjoita_askel(std::ostream& virta, const Kirjanpito& kirjanpito, const std::string& lahto,
-                      const Saantokanta::Askel& askel, double arvo) {
-  const std::string& a = askel.lahto;
-  const std::string& b = askel.tulos;
-  const Saanto& saanto = askel.saanto;
-  arvo = saanto.laske_arvo(arvo);
-  virta << "  " << a << " → " << b << ": "
-        << muotoile_saanto(a, b, saanto.hae_kerroin(), saanto.hae_lisays()) << " ("
-        << kuvaa_lahde(kirjanpito, a, b) << "); 1 " << lahto << " = " << arvona(arvo) << ' ' << b
-        << '\n';
-  return arvo;
+void kirjoita_otsikko(std::ostream& virta, const Reittinakyma& reitti) {
+  virta << "reitti " << reitti.lahto;
+  for (const Reittiaskel& askel : reitti.askeleet) virta << " → " << askel.tulos;
+  virta << " (" << muotoile_maara(reitti.askeleet.size(), "askel", "askelta") << ")\n";
 }
 
 }  // namespace
 
-bool kirjoita_reitti(std::ostream& virta, const Kirjanpito& kirjanpito, const std::string& lahto,
-                     const std::string& tulos) {
-  const std::optional<Reitti> reitti = kirjanpito.hae_kanta().hae_reitti(lahto, tulos);
-  if (!reitti) return false;
-  kirjoita_otsikko(virta, lahto, *reitti);
+std::optional<Reittinakyma> hae_reittinakyma(const Kirjanpito& kirjanpito,
+                                             const std::string& lahto, const std::string& tulos) {
+  const auto reitti = kirjanpito.hae_kanta().hae_reitti(lahto, tulos);
+  if (!reitti) return std::nullopt;
+  Reittinakyma nakyma{lahto, tulos, {}, 1};
   // Step by step with the rules of the route, as muunna() goes along it.
-  double arvo = 1;
   for (const Saantokanta::Askel& askel : *reitti) {
-    arvo = kirjoita_askel(virta, kirjanpito, lahto, askel, arvo);
+    // Every stored rule has a line it came from, given or inverted.
+    const auto alkupera = kirjanpito.hae_alkupera(askel.lahto, askel.tulos);
+    assert(alkupera);
+    nakyma.arvo = askel.saanto.laske_arvo(nakyma.arvo);
+    nakyma.askeleet.push_back({askel.lahto, askel.tulos, askel.saanto, *alkupera, nakyma.arvo});
   }
-  virta << "1 " << lahto << " = " << arvona(arvo) << ' ' << tulos << '\n';
-  return true;
+  return nakyma;
+}
+
+void kirjoita_reitti(std::ostream& virta, const Reittinakyma& reitti) {
+  kirjoita_otsikko(virta, reitti);
+  for (const Reittiaskel& askel : reitti.askeleet) {
+    virta << "  " << askel.lahto << " → " << askel.tulos << ": " << saantona(askel) << " ("
+          << kuvaa_lahde(askel.alkupera) << "); 1 " << reitti.lahto << " = " << arvona(askel.arvo)
+          << ' ' << askel.tulos << '\n';
+  }
+  virta << "1 " << reitti.lahto << " = " << arvona(reitti.arvo) << ' ' << reitti.tulos << '\n';
+}
+
+Json reitti_jsonina(const Reittinakyma& reitti) {
+  Json askeleet = Json::array();
+  for (const Reittiaskel& askel : reitti.askeleet) {
+    Json olio;
+    olio["from"] = askel.lahto;
+    olio["to"] = askel.tulos;
+    olio["rule"] = saantona(askel);
+    olio["line"] = askel.alkupera.rivinumero;
+    olio["inverse"] = askel.alkupera.kaanteinen;
+    olio["value"] = askel.arvo;
+    olio["answer"] = arvona(askel.arvo);
+    askeleet.push_back(std::move(olio));
+  }
+  Json tulos;
+  tulos["from"] = reitti.lahto;
+  tulos["to"] = reitti.tulos;
+  tulos["steps"] = std::move(askeleet);
+  tulos["value"] = reitti.arvo;
+  tulos["answer"] = arvona(reitti.arvo);
+  return tulos;
 }

@@ -19,8 +19,10 @@ Kirjanpito kirjanpito_riveista(const std::vector<std::string>& rivit) {
 
 std::string reitti(const Kirjanpito& kirjanpito, const std::string& lahto,
                    const std::string& tulos) {
+  const auto nakyma = hae_reittinakyma(kirjanpito, lahto, tulos);
+  if (!nakyma) return "ei reittiä";
   std::ostringstream virta;
-  if (!kirjoita_reitti(virta, kirjanpito, lahto, tulos)) return "ei reittiä";
+  kirjoita_reitti(virta, *nakyma);
   return virta.str();
 }
 

@@ -32,6 +32,8 @@ struct Naapurusto {
 
 struct Puu {
   std::vector<Lauseke> lausekkeet;
+  // Each unit's root.
+  std::vector<std::uint32_t> juuret;
   std::vector<std::uint32_t> vanhemmat;
   std::vector<std::size_t> vanhempien_yhteydet;
   std::vector<std::size_t> syvyydet;
@@ -94,6 +96,7 @@ void kasvata_puu(Puu& puu, const Naapurusto& naapurusto, const std::vector<Yhtey
   puu.vanhemmat[juuri] = juuri;
   for (std::size_t i = 0; i < jono.size(); ++i) {
     const std::uint32_t u = jono[i];
+    puu.juuret[u] = juuri;
     for (std::size_t j = naapurusto.alut[u]; j < naapurusto.alut[u + 1]; ++j) {
       const auto [v, yhteys] = naapurusto.naapurit[j];
       if (puu.vanhemmat[v] != kEiYksikkoa) continue;
@@ -113,6 +116,7 @@ Puu rakenna_puu(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet) {
   const Naapurusto naapurusto = rakenna_naapurusto(yksikoita, yhteydet, puu.puussa);
   puu.lausekkeet.resize(yksikoita);
   puu.vanhemmat.assign(yksikoita, kEiYksikkoa);
+  puu.juuret.assign(yksikoita, kEiYksikkoa);
   puu.vanhempien_yhteydet.assign(yksikoita, 0);
   puu.syvyydet.assign(yksikoita, 0);
   for (std::uint32_t u = 0; u < yksikoita; ++u) {
@@ -170,6 +174,30 @@ std::optional<Ristiriita> vertaa_puuhun(const Puu& puu, const Yhteys& y, std::si
   return Ristiriita{indeksi, k, a, kerroin_eroaa, lisays_eroaa, puureitti(puu, y.lahto, y.tulos)};
 }
 
+// For each group, the units with the smallest and the largest factor against
+// the root; where the one is more than the largest double times the other, a
+// conversion between them leaves the range.
+std::vector<Ylivuoto> ylivuodot(const Puu& puu) {
+  const std::size_t yksikoita = puu.lausekkeet.size();
+  std::vector<std::uint32_t> pienin(yksikoita, kEiYksikkoa);
+  std::vector<std::uint32_t> suurin(yksikoita, kEiYksikkoa);
+  const auto suuruus = [&puu](std::uint32_t u) { return std::fabs(puu.lausekkeet[u].kerroin); };
+  for (std::uint32_t u = 0; u < yksikoita; ++u) {
+    const std::uint32_t r = puu.juuret[u];
+    if (pienin[r] == kEiYksikkoa || suuruus(u) < suuruus(pienin[r])) pienin[r] = u;
+    if (suurin[r] == kEiYksikkoa || suuruus(u) > suuruus(suurin[r])) suurin[r] = u;
+  }
+  std::vector<Ylivuoto> tulos;
+  const long double raja = std::numeric_limits<double>::max();
+  for (std::uint32_t r = 0; r < yksikoita; ++r) {
+    if (puu.juuret[r] != r) continue;
+    const long double kerroin = puu.lausekkeet[suurin[r]].kerroin / puu.lausekkeet[pienin[r]].kerroin;
+    if (!std::isfinite(kerroin) || std::fabs(kerroin) <= raja) continue;
+    tulos.push_back({pienin[r], suurin[r], kerroin, puureitti(puu, pienin[r], suurin[r])});
+  }
+  return tulos;
+}
+
 }  // namespace
 
 Ryhmatulos tarkista_ryhmat(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet) {
@@ -182,5 +210,6 @@ Ryhmatulos tarkista_ryhmat(std::size_t yksikoita, const std::vector<Yhteys>& yht
       tulos.ristiriidat.push_back(std::move(*ristiriita));
     }
   }
+  tulos.ylivuodot = ylivuodot(puu);
   return tulos;
 }

@@ -48,9 +48,24 @@ struct Ristiriita {
   Reitti reitti;
 };
 
+// A group whose units lie further apart than a double's range: the factor
+// from lahto to tulos, the group's units with the smallest and the largest
+// factor against its root, exceeds the largest double, so that muunnos
+// answers inf for "1 lahto tulos" (and 0 the other way, where 1 / kerroin
+// is below the smallest). kerroin is in long double; the route is the
+// forest's from lahto to tulos.
+struct Ylivuoto {
+  std::uint32_t lahto = 0;
+  std::uint32_t tulos = 0;
+  long double kerroin = 1;
+  Reitti reitti;
+};
+
 struct Ryhmatulos {
   std::size_t ryhmia = 0;
   std::vector<Ristiriita> ristiriidat;
+  // At most one per group, in the order of the groups' roots.
+  std::vector<Ylivuoto> ylivuodot;
 };
 
 // Rules whose factor or addend differ from their route's by more than this,
@@ -62,7 +77,8 @@ constexpr double kRyhmatoleranssi = 1e-9;
 // units, so of a cycle that disagrees, the rule reported is the last one
 // given; each group's functions are rooted at its lowest-numbered unit.
 // Contradictions come in the order of their rules. A rule whose route's
-// values leave the range of long double is not compared.
+// values leave the range of long double is not compared, and a group whose
+// factors do is not told to overflow.
 Ryhmatulos tarkista_ryhmat(std::size_t yksikoita, const std::vector<Yhteys>& yhteydet);
 
 #endif

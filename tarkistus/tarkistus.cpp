@@ -12,6 +12,7 @@
 
 #include "front/lataus.h"
 #include "front/virhe.h"
+#include "tarkistus/json.h"
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
 #include "tarkistus/nimivika.h"
@@ -35,58 +36,139 @@ struct Yhteenveto {
   std::size_t ryhmia = 0;
   std::size_t virheita = 0;
   std::size_t varoituksia = 0;
+  std::size_t huomautuksia = 0;
 };
 
-// The diagnostics on their way to the output in file order. One is written
+// The findings on their way to the output in file order. One is written
 // as it comes while no finding of the group check can come before it; after
 // that it waits, as the text it will print, for the group check's findings
-// to be merged in at the end.
+// to be merged in at the end. In JSON the findings are the elements of the
+// report's array, which is opened before the first one.
 class Tulostusjono {
  public:
-  Tulostusjono(std::ostream& virta, const char* polku, Yhteenveto& yhteenveto)
-      : virta(virta), polku(polku), paatteelle(onko_paatteelle(virta)), yhteenveto(yhteenveto) {}
+  Tulostusjono(std::ostream& virta, const char* polku, Yhteenveto& yhteenveto,
+               const Tulostustapa& tapa)
+      : virta(virta), polku(polku), tapa(tapa), yhteenveto(yhteenveto) {}
 
-  // The group check reports no line before ensimmainen_sykli, and a line's
-  // own diagnostics come before its group's.
-  void lisaa(const Havainto& havainto, std::optional<std::size_t> ensimmainen_sykli) {
+  // The group check reports no line before ryhmien_ensimmainen, and a
+  // line's own findings come before its group's.
+  void lisaa(const Havainto& havainto, std::optional<std::size_t> ryhmien_ensimmainen) {
     laske(havainto);
-    std::string teksti = muotoile_havainto(polku, havainto, paatteelle);
-    if (!ensimmainen_sykli || havainto.rivinumero <= *ensimmainen_sykli) {
-      virta << teksti;
+    std::string teksti = muotoile_havainto(polku, havainto, tapa);
+    if (!ryhmien_ensimmainen || havainto.rivinumero <= *ryhmien_ensimmainen) {
+      kirjoita(teksti);
     } else {
       odottavat.lisaa(havainto.rivinumero, std::move(teksti));
     }
   }
 
-  // Writes the waiting diagnostics with the group's, which are in file
-  // order. Waiting ones that cannot be read back count as output that could
-  // not be written.
-  void lopeta(const std::vector<Havainto>& ryhmien) {
+  // Writes the waiting findings with the group's, which are in file order,
+  // then those about the whole file. Waiting ones that cannot be read back
+  // count as output that could not be written.
+  void lopeta(const std::vector<Havainto>& ryhmien, const std::vector<Havainto>& tiedoston) {
     std::size_t rivinumero = 0;
     std::string teksti;
     bool odottaa = odottavat.alusta_luku() && odottavat.seuraava(rivinumero, teksti);
     for (const Havainto& havainto : ryhmien) {
       for (; odottaa && rivinumero <= havainto.rivinumero;
            odottaa = odottavat.seuraava(rivinumero, teksti)) {
-        virta << teksti;
+        kirjoita(teksti);
       }
       laske(havainto);
-      virta << muotoile_havainto(polku, havainto, paatteelle);
+      kirjoita(muotoile_havainto(polku, havainto, tapa));
     }
-    for (; odottaa; odottaa = odottavat.seuraava(rivinumero, teksti)) virta << teksti;
+    for (; odottaa; odottaa = odottavat.seuraava(rivinumero, teksti)) kirjoita(teksti);
     if (odottavat.lukeminen_epaonnistui()) virta.setstate(std::ios::badbit);
+    for (const Havainto& havainto : tiedoston) {
+      laske(havainto);
+      kirjoita(muotoile_havainto(polku, havainto, tapa));
+    }
+  }
+
+  // Ends the report with the summary: a line in the text form, none in the
+  // gcc form, whose every line is a finding, and in JSON the array's end
+  // and the counts.
+  void kirjoita_yhteenveto(const Yhteenveto& y) {
+    switch (tapa.muoto) {
+      case Muoto::teksti:
+        virta << lainaus(polku) << ": " << yhteenvetorivi(y);
+        break;
+      case Muoto::gcc:
+        break;
+      case Muoto::json:
+        avaa_json();
+        virta << "\n],\"summary\":" << json_tekstina(yhteenveto_jsonina(y)) << "}\n";
+        break;
+    }
+  }
+
+  // Closes a JSON report that the load broke off, so that what was written
+  // still parses.
+  void keskeyta() {
+    if (tapa.muoto == Muoto::json && kirjoitettuja > 0) virta << "\n]}\n";
   }
 
  private:
   void laske(const Havainto& havainto) {
-    ++(havainto.vakavuus == Vakavuus::virhe ? yhteenveto.virheita : yhteenveto.varoituksia);
+    switch (havainto.vakavuus()) {
+      case Vakavuus::virhe:
+        ++yhteenveto.virheita;
+        break;
+      case Vakavuus::varoitus:
+        ++yhteenveto.varoituksia;
+        break;
+      case Vakavuus::huomautus:
+        ++yhteenveto.huomautuksia;
+        break;
+    }
+  }
+
+  void avaa_json() {
+    if (tapa.muoto != Muoto::json || json_avattu) return;
+    json_avattu = true;
+    virta << "{\"file\":" << json_tekstina(Json(polku)) << ",\"comments\":[";
+  }
+
+  void kirjoita(const std::string& teksti) {
+    avaa_json();
+    if (tapa.muoto == Muoto::json) virta << (kirjoitettuja > 0 ? ",\n" : "\n");
+    virta << teksti;
+    ++kirjoitettuja;
+  }
+
+  std::string yhteenvetorivi(const Yhteenveto& y) const {
+    std::string rivi = muotoile_maara(y.riveja, "rivi", "riviä") + ", " +
+                       muotoile_maara(y.saantoja, "sääntö", "sääntöä") + ", " +
+                       muotoile_maara(y.yksikoita, "yksikkö", "yksikköä") + ", " +
+                       muotoile_maara(y.ryhmia, "ryhmä", "ryhmää") + ", " +
+                       muotoile_maara(y.virheita, "virhe", "virhettä") + ", " +
+                       muotoile_maara(y.varoituksia, "varoitus", "varoitusta");
+    // A note is no fault; the line names them only where there are some.
+    if (y.huomautuksia > 0) {
+      rivi += ", " + muotoile_maara(y.huomautuksia, "huomautus", "huomautusta");
+    }
+    return rivi + "\n";
+  }
+
+  static Json yhteenveto_jsonina(const Yhteenveto& y) {
+    Json olio;
+    olio["lines"] = y.riveja;
+    olio["rules"] = y.saantoja;
+    olio["units"] = y.yksikoita;
+    olio["groups"] = y.ryhmia;
+    olio["errors"] = y.virheita;
+    olio["warnings"] = y.varoituksia;
+    olio["notes"] = y.huomautuksia;
+    return olio;
   }
 
   std::ostream& virta;
   const std::string polku;
-  const bool paatteelle;
+  const Tulostustapa tapa;
   Yhteenveto& yhteenveto;
   Odottavat odottavat;
+  bool json_avattu = false;
+  std::size_t kirjoitettuja = 0;
 };
 
 bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja) {
@@ -97,7 +179,7 @@ bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::siz
         kirjanpito.kirjaa_rivi(rivinumero, rivi, siistitty);
         const std::vector<Havainto> havainnot = kirjanpito.ota_havainnot();
         if (jono == nullptr) return;
-        for (const Havainto& h : havainnot) jono->lisaa(h, kirjanpito.ensimmainen_sykli());
+        for (const Havainto& h : havainnot) jono->lisaa(h, kirjanpito.ryhmien_ensimmainen());
       },
       riveja);
 }
@@ -173,10 +255,40 @@ Havainto ristiriitahavainto(const Kirjanpito& kirjanpito,
                             const Ristiriita& ristiriita) {
   const Rivisaanto& s = *saannot[ristiriita.yhteys];
   const std::string reitti = kuvaa_reitti(kirjanpito, saannot, takaperin(ristiriita.reitti));
-  return {s.rivinumero, Vakavuus::varoitus,
+  return {s.rivinumero,
+          Koodi::ryhman_ristiriita,
           "ei sovi ryhmäänsä: " + reitin_tulos(reitti, kirjanpito.hae_yksikko(s.lahto),
                                                kirjanpito.hae_yksikko(s.tulos), s, ristiriita),
-          s.rivi(), s.kohta};
+          s.rivi(),
+          s.kohta,
+          std::nullopt};
+}
+
+// What muunnos answers for "1 lahto tulos", as it writes it.
+std::string vastaus(const Kirjanpito& kirjanpito, const std::string& lahto,
+                    const std::string& tulos) {
+  return lainattu("1 " + lahto + " " + tulos) + " → " +
+         arvona(kirjanpito.hae_kanta().muunna(lahto, tulos, 1));
+}
+
+// Told at the route's last line in the file, the one that took the group
+// out of range, with what muunnos answers both ways.
+Havainto ylivuotohavainto(const Kirjanpito& kirjanpito,
+                          const std::vector<const Rivisaanto*>& saannot, const Ylivuoto& ylivuoto) {
+  const Rivisaanto* viimeinen = saannot[ylivuoto.reitti.yhteydet.front()];
+  for (const std::size_t y : ylivuoto.reitti.yhteydet) {
+    if (saannot[y]->rivinumero > viimeinen->rivinumero) viimeinen = saannot[y];
+  }
+  const std::string lahto = kirjanpito.hae_yksikko(ylivuoto.lahto);
+  const std::string tulos = kirjanpito.hae_yksikko(ylivuoto.tulos);
+  return {viimeinen->rivinumero,
+          Koodi::reitin_ylivuoto,
+          "reitin " + kuvaa_reitti(kirjanpito, saannot, takaperin(ylivuoto.reitti)) + " kerroin " +
+              muotoile_pitka(ylivuoto.kerroin) + " ei mahdu liukulukuun: muunnos vastaa " +
+              vastaus(kirjanpito, lahto, tulos) + " ja " + vastaus(kirjanpito, tulos, lahto),
+          viimeinen->rivi(),
+          viimeinen->kohta,
+          std::nullopt};
 }
 
 std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_t& ryhmia) {
@@ -187,16 +299,28 @@ std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_
   for (const Ristiriita& r : ryhmat.ristiriidat) {
     havainnot.push_back(ristiriitahavainto(kirjanpito, saannot, r));
   }
+  for (const Ylivuoto& y : ryhmat.ylivuodot) {
+    havainnot.push_back(ylivuotohavainto(kirjanpito, saannot, y));
+  }
+  std::stable_sort(havainnot.begin(), havainnot.end(), [](const Havainto& a, const Havainto& b) {
+    return a.rivinumero < b.rivinumero;
+  });
   return havainnot;
 }
 
-void kirjoita_yhteenveto(std::ostream& virta, const char* polku, const Yhteenveto& y) {
-  virta << lainaus(polku) << ": " << muotoile_maara(y.riveja, "rivi", "riviä") << ", "
-        << muotoile_maara(y.saantoja, "sääntö", "sääntöä") << ", "
-        << muotoile_maara(y.yksikoita, "yksikkö", "yksikköä") << ", "
-        << muotoile_maara(y.ryhmia, "ryhmä", "ryhmää") << ", "
-        << muotoile_maara(y.virheita, "virhe", "virhettä") << ", "
-        << muotoile_maara(y.varoituksia, "varoitus", "varoitusta") << '\n';
+// A file whose rule lines end in CRLF loads as one with LF, and muunnos
+// quoting such a line shows the CR: one note says that it is no fault.
+std::vector<Havainto> tiedoston_havainnot(const Kirjanpito& kirjanpito) {
+  if (kirjanpito.crlf_rivit() == 0) return {};
+  return {{0,
+           Koodi::crlf,
+           "rivinvaihto on CRLF (Windows) " +
+               std::to_string(kirjanpito.crlf_rivit()) + " säännön rivillä" +
+               ", ensimmäisenä rivillä " + std::to_string(kirjanpito.ensimmainen_crlf_rivi()) +
+               ": muunnos lukee sen kuten LF:n, eikä rivin lopun CR ole virhe",
+           "",
+           0,
+           std::nullopt}};
 }
 
 void ilmoita(const std::string& viesti) { ilmoita_virhe(lainattuna(std::cerr, viesti)); }
@@ -270,6 +394,26 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
   return kaikki;
 }
 
+// The list as JSON: the unit, and each unit it converts to with the value
+// of 1 in it as a number ("value", null where it is no finite number, which
+// JSON cannot hold) and as muunnos writes it ("answer").
+Json muunnokset_jsonina(const std::string& yksikko,
+                        const std::vector<std::pair<std::string, double>>& arvot) {
+  Json muunnokset = Json::array();
+  for (const auto& [kohde, arvo] : arvot) {
+    Json olio;
+    olio["unit"] = kohde;
+    olio["value"] = arvo;
+    olio["answer"] = arvona(arvo);
+    muunnokset.push_back(std::move(olio));
+  }
+  Json tulos;
+  tulos["unit"] = yksikko;
+  tulos["conversions"] = std::move(muunnokset);
+  tulos["count"] = arvot.size();
+  return tulos;
+}
+
 // Loads the database for a run that names units; the exit status when the
 // run cannot go on.
 std::optional<int> lataa_nimille(const char* polku, Kirjanpito& kirjanpito,
@@ -283,25 +427,33 @@ std::optional<int> lataa_nimille(const char* polku, Kirjanpito& kirjanpito,
 
 }  // namespace
 
-int tarkista_tietokanta(const char* polku, std::ostream& tuloste) {
+int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostustapa& tapa) {
   Kirjanpito kirjanpito;
   Yhteenveto yhteenveto;
-  Tulostusjono jono(tuloste, polku, yhteenveto);
-  if (!lue(polku, kirjanpito, &jono, yhteenveto.riveja)) return kEiLuettavissa;
-  jono.lopeta(ryhmien_havainnot(kirjanpito, yhteenveto.ryhmia));
+  Tulostusjono jono(tuloste, polku, yhteenveto, tapa);
+  if (!lue(polku, kirjanpito, &jono, yhteenveto.riveja)) {
+    jono.keskeyta();
+    return kEiLuettavissa;
+  }
+  jono.lopeta(ryhmien_havainnot(kirjanpito, yhteenveto.ryhmia), tiedoston_havainnot(kirjanpito));
   yhteenveto.saantoja = kirjanpito.saantoja();
   yhteenveto.yksikoita = kirjanpito.yksikoita();
-  kirjoita_yhteenveto(tuloste, polku, yhteenveto);
+  jono.kirjoita_yhteenveto(yhteenveto);
   return yhteenveto.virheita + yhteenveto.varoituksia == 0 ? kKunnossa : kHuomautettavaa;
 }
 
-int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste) {
+int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste,
+                     Muoto muoto) {
   Kirjanpito kirjanpito;
   if (const auto tila = lataa_nimille(polku, kirjanpito, {&yksikko})) return *tila;
   const Saantokanta& kanta = kirjanpito.hae_kanta();
   // Each value is what muunnos answers for "1 yksikko kohde", all of them
   // from one search.
   const auto arvot = kanta.muunna_kaikkiin(yksikko, 1);
+  if (muoto == Muoto::json) {
+    tuloste << json_tekstina(muunnokset_jsonina(yksikko, arvot)) << '\n';
+    return kKunnossa;
+  }
   for (const auto& [kohde, arvo] : arvot) {
     tuloste << "1 " << yksikko << " = " << arvona(arvo) << ' ' << kohde << '\n';
   }
@@ -311,13 +463,20 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
 }
 
 int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
-                 std::ostream& tuloste) {
+                 std::ostream& tuloste, Muoto muoto) {
   Kirjanpito kirjanpito;
   // A unit named twice is reported once.
   std::vector<const std::string*> nimet = {&lahto};
   if (tulos != lahto) nimet.push_back(&tulos);
   if (const auto tila = lataa_nimille(polku, kirjanpito, nimet)) return *tila;
-  if (kirjoita_reitti(tuloste, kirjanpito, lahto, tulos)) return kKunnossa;
+  if (const auto reitti = hae_reittinakyma(kirjanpito, lahto, tulos)) {
+    if (muoto == Muoto::json) {
+      tuloste << json_tekstina(reitti_jsonina(*reitti)) << '\n';
+    } else {
+      kirjoita_reitti(tuloste, *reitti);
+    }
+    return kKunnossa;
+  }
   ilmoita("yksiköstä " + lainattu_nimi(lahto) + " ei ole reittiä yksikköön " +
           lainattu_nimi(tulos));
   return kHuomautettavaa;

@@ -11,26 +11,32 @@
 #include <ostream>
 #include <string>
 
-// Writes every diagnostic in file order, then a summary line, to tuloste.
+#include "tarkistus/havainto.h"
+
+// Writes every finding in file order, then the summary, to tuloste, in the
+// form tapa gives: the text form ends with a summary line, the gcc form has
+// none, the JSON form is one document of the findings and the counts.
 // A diagnostic is written as soon as no finding of an earlier line can
 // still come: at once while the rules so far close no cycle, and the rest
 // once the group check at the end has run. Returns 0 when there is nothing
 // to report, 1 when there is.
-int tarkista_tietokanta(const char* polku, std::ostream& tuloste);
+int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostustapa& tapa);
 
 // Writes, for every unit a route from yksikko reaches, in the rule base's
 // order, the value of 1 yksikko in it as muunnos answers it, then a count
 // line, and returns 0. When the database does not hold yksikko it writes an
 // error line with the nearest names and returns 1; when yksikko is not a
-// unit name, or the database cannot be read, 2.
-int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste);
+// unit name, or the database cannot be read, 2. In JSON the list is one
+// document.
+int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste,
+                     Muoto muoto);
 
 // Writes the route from lahto to tulos to tuloste and returns 0. When the
 // database does not hold one of the units (each missing one is reported,
 // with the nearest names), or holds no route between them, it writes an
 // error line and returns 1; when a name is not a unit name, or the database
-// cannot be read, 2.
+// cannot be read, 2. In JSON the route is one document.
 int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
-                 std::ostream& tuloste);
+                 std::ostream& tuloste, Muoto muoto);
 
 #endif
