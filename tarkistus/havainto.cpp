@@ -59,8 +59,8 @@ std::string otsikko(const std::string& tiedosto, const Havainto& havainto,
   const char* vari = vakavuuden_vari(havainto.vakavuus());
   const std::string polku = tapa.paatteelle ? nakyvaksi(tiedosto) : tiedosto;
   return varilla(tapa.varit, kLihava, sijainti(polku, havainto)) + " " +
-         varilla(tapa.varit, vari, std::string(vakavuuden_nimi(havainto.vakavuus())) + ":") +
-         " " + (tapa.paatteelle ? nakyvaksi(havainto.viesti) : havainto.viesti) + " " +
+         varilla(tapa.varit, vari, std::string(vakavuuden_nimi(havainto.vakavuus())) + ":") + " " +
+         (tapa.paatteelle ? nakyvaksi(havainto.viesti) : havainto.viesti) + " " +
          varilla(tapa.varit, vari, "[" + tunnus(havainto.koodi) + "]") + "\n";
 }
 
@@ -100,8 +100,8 @@ std::size_t sarake(std::string_view rivi, std::size_t kohta) {
   while (i < kohta && i < rivi.size()) {
     wchar_t merkki = 0;
     const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
-    tulos = rivi[i] == '\t' ? (tulos - 1) / kSarkainvali * kSarkainvali + kSarkainvali + 1
-                           : tulos + 1;
+    tulos =
+        rivi[i] == '\t' ? (tulos - 1) / kSarkainvali * kSarkainvali + kSarkainvali + 1 : tulos + 1;
     i += pituus;
   }
   return tulos;

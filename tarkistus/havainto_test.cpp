@@ -54,8 +54,7 @@ TEST(Sarake, MerkkeinaJaSarkaimin) {
 }
 
 const Havainto kVirhe{12, Koodi::kielioppi, "odotettiin '*'", "\tm = 1 km", 7, std::nullopt};
-const Havainto kVaroitus{3, Koodi::toisto, "toistaa rivin 1 säännön", "a = 1 * b", 4,
-                         std::nullopt};
+const Havainto kVaroitus{3, Koodi::toisto, "toistaa rivin 1 säännön", "a = 1 * b", 4, std::nullopt};
 const Havainto kTiedosto{0, Koodi::crlf, "rivinvaihto on CRLF", "", 0, std::nullopt};
 
 TEST(MuotoileHavainto, TekstiJaGcc) {
@@ -85,8 +84,8 @@ TEST(MuotoileHavainto, Varit) {
 }
 
 TEST(MuotoileHavainto, Json) {
-  Havainto korjattava{5, Koodi::desimaalipilkku, "desimaalierotin on piste: '0.1'",
-                      "dm = 0,1 * m", 6, "dm = 0.1 * m"};
+  Havainto korjattava{5, Koodi::desimaalipilkku, "desimaalierotin on piste: '0.1'", "dm = 0,1 * m",
+                      6, "dm = 0.1 * m"};
   const Tulostustapa json{Muoto::json, true, true};
   EXPECT_EQ(muotoile_havainto("k", korjattava, json),
             R"({"file":"k","line":5,"endLine":5,"column":7,"endColumn":8,"level":"error",)"

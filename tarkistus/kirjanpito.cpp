@@ -246,8 +246,7 @@ bool Kirjanpito::kirjaa_rivi(std::size_t rivinumero, std::string_view rivi,
   return tallennettu;
 }
 
-bool Kirjanpito::kirjaa(std::size_t rivinumero, std::string_view rivi,
-                        std::string_view siistitty) {
+bool Kirjanpito::kirjaa(std::size_t rivinumero, std::string_view rivi, std::string_view siistitty) {
   // The parser's offsets count in the trimmed line; the caret goes under the
   // line as read.
   const std::size_t siirto = std::min(rivi.find(siistitty), rivi.size());
@@ -261,8 +260,7 @@ bool Kirjanpito::kirjaa(std::size_t rivinumero, std::string_view rivi,
   }
   const Saantorivi jasennys = jasentele_saantorivi(siistitty);
   if (const std::string_view sana = lukusana_kertoimena(jasennys, siistitty); !sana.empty()) {
-    hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, Koodi::lukusana,
-           lukusanaviesti(sana));
+    hylkaa(rivinumero, rivi, siirto + jasennys.kerroinkohta, Koodi::lukusana, lukusanaviesti(sana));
     return false;
   }
   if (jasennys.virhe != Rivivirhe::ei_virhetta) {
@@ -306,8 +304,7 @@ void Kirjanpito::huomauta_latin1sta(std::size_t rivinumero, std::string_view riv
   char tavu[8];
   std::snprintf(tavu, sizeof tavu, "0x%02X", static_cast<unsigned char>(rivi[kohta]));
   havainnot.push_back({rivinumero, Koodi::latin1,
-                       std::string("tiedosto ei ole UTF-8:aa: tavu ") + tavu +
-                           " on Latin-1:nä " +
+                       std::string("tiedosto ei ole UTF-8:aa: tavu ") + tavu + " on Latin-1:nä " +
                            lainattu(latin1_utf8(static_cast<unsigned char>(rivi[kohta]))) +
                            "; tallenna tiedosto UTF-8-muodossa",
                        std::string(rivi), kohta, utf8_latin1sta(rivi)});
@@ -568,12 +565,12 @@ void Kirjanpito::varoita_vastasuunnasta(const Rivisaanto& saanto, const Ennen& e
   // beyond six would show only the rounding.
   varoita(saanto, Koodi::vastasuunta,
           "ei ole rivin " + std::to_string(ennen.vastasuunta->rivinumero) + " säännön " +
-                      muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
-                                               vanha.hae_kerroin(), vanha.hae_lisays()) +
-                      " käänteissääntö " +
-                      muotoile_luettava_saanto(s, t, k, a, kerroin_sama ? k : saanto.kerroin,
-                                               lisays_sama ? a : saanto.lisays) +
-                      ", vaan korvaa sen");
+              muotoile_luettava_saanto(t, s, vanha.hae_kerroin(), vanha.hae_lisays(),
+                                       vanha.hae_kerroin(), vanha.hae_lisays()) +
+              " käänteissääntö " +
+              muotoile_luettava_saanto(s, t, k, a, kerroin_sama ? k : saanto.kerroin,
+                                       lisays_sama ? a : saanto.lisays) +
+              ", vaan korvaa sen");
 }
 
 std::optional<std::uint32_t> Kirjanpito::etsi_tunnus(std::string_view nimi) const {

@@ -17,8 +17,8 @@
 // line holds its text without its two names, so that a line that is mostly
 // a long name costs the rule base's copies of it and no more.
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

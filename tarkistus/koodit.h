@@ -20,7 +20,7 @@ enum class Koodi {
   virheellinen_luku = 103,  // a number that is malformed or out of range
   lukusana = 104,           // inf, nan or a hexadecimal number
   tavujarjestysmerkki = 105,
-  yksikon_nimi = 106,       // a name that is not a unit name, or none
+  yksikon_nimi = 106,  // a name that is not a unit name, or none
   lisays_ilman_kerrointa = 107,
   kerroin_ei_kelpaa = 108,  // zero, or its inverse is not finite
   sama_yksikko = 109,

@@ -24,8 +24,8 @@ void kirjoita_otsikko(std::ostream& virta, const Reittinakyma& reitti) {
 
 }  // namespace
 
-std::optional<Reittinakyma> hae_reittinakyma(const Kirjanpito& kirjanpito,
-                                             const std::string& lahto, const std::string& tulos) {
+std::optional<Reittinakyma> hae_reittinakyma(const Kirjanpito& kirjanpito, const std::string& lahto,
+                                             const std::string& tulos) {
   const auto reitti = kirjanpito.hae_kanta().hae_reitti(lahto, tulos);
   if (!reitti) return std::nullopt;
   Reittinakyma nakyma{lahto, tulos, {}, 1};

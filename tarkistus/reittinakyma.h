@@ -36,8 +36,8 @@ struct Reittinakyma {
 
 // The route from lahto to tulos; none when the rule base has no route
 // between them.
-std::optional<Reittinakyma> hae_reittinakyma(const Kirjanpito& kirjanpito,
-                                             const std::string& lahto, const std::string& tulos);
+std::optional<Reittinakyma> hae_reittinakyma(const Kirjanpito& kirjanpito, const std::string& lahto,
+                                             const std::string& tulos);
 
 void kirjoita_reitti(std::ostream& virta, const Reittinakyma& reitti);
 

@@ -191,9 +191,10 @@ std::vector<Ylivuoto> ylivuodot(const Puu& puu) {
   const long double raja = std::numeric_limits<double>::max();
   for (std::uint32_t r = 0; r < yksikoita; ++r) {
     if (puu.juuret[r] != r) continue;
-    const long double kerroin = puu.lausekkeet[suurin[r]].kerroin / puu.lausekkeet[pienin[r]].kerroin;
+    const long double kerroin =
+        puu.lausekkeet[suurin[r]].kerroin / puu.lausekkeet[pienin[r]].kerroin;
     if (!std::isfinite(kerroin) || std::fabs(kerroin) <= raja) continue;
-    tulos.push_back({pienin[r], suurin[r], kerroin, puureitti(puu, pienin[r], suurin[r])});
+    tulos.push_back({pienin[r], suurin[r], kerroin});
   }
   return tulos;
 }

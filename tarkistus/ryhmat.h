@@ -50,15 +50,11 @@ struct Ristiriita {
 
 // A group whose units lie further apart than a double's range: the factor
 // from lahto to tulos, the group's units with the smallest and the largest
-// factor against its root, exceeds the largest double, so that muunnos
-// answers inf for "1 lahto tulos" (and 0 the other way, where 1 / kerroin
-// is below the smallest). kerroin is in long double; the route is the
-// forest's from lahto to tulos.
+// factor against its root, exceeds the largest double, in long double.
 struct Ylivuoto {
   std::uint32_t lahto = 0;
   std::uint32_t tulos = 0;
   long double kerroin = 1;
-  Reitti reitti;
 };
 
 struct Ryhmatulos {

@@ -264,31 +264,76 @@ Havainto ristiriitahavainto(const Kirjanpito& kirjanpito,
           std::nullopt};
 }
 
-// What muunnos answers for "1 lahto tulos", as it writes it.
-std::string vastaus(const Kirjanpito& kirjanpito, const std::string& lahto,
-                    const std::string& tulos) {
-  return lainattu("1 " + lahto + " " + tulos) + " → " +
-         arvona(kirjanpito.hae_kanta().muunna(lahto, tulos, 1));
+// "1 lahto tulos" and what muunnos answers for it, as it writes it.
+std::string vastaus(const std::string& lahto, const std::string& tulos, double arvo) {
+  return lainattu("1 " + lahto + " " + tulos) + " → " + arvona(arvo);
 }
 
-// Told at the route's last line in the file, the one that took the group
-// out of range, with what muunnos answers both ways.
-Havainto ylivuotohavainto(const Kirjanpito& kirjanpito,
-                          const std::vector<const Rivisaanto*>& saannot, const Ylivuoto& ylivuoto) {
-  const Rivisaanto* viimeinen = saannot[ylivuoto.reitti.yhteydet.front()];
-  for (const std::size_t y : ylivuoto.reitti.yhteydet) {
-    if (saannot[y]->rivinumero > viimeinen->rivinumero) viimeinen = saannot[y];
+// The route muunnos takes, "b → a → c (rivit 1, 2)", the lines being those
+// the stored rules came from; a long one keeps six steps at each end.
+std::string muunnoksen_reitti(const Kirjanpito& kirjanpito,
+                              const std::vector<Saantokanta::Askel>& reitti) {
+  constexpr std::size_t kPaa = 6;
+  const bool lyhennetty = reitti.size() > 2 * kPaa;
+  std::vector<std::string> nimet = {reitti.front().lahto};
+  std::vector<std::string> numerot;
+  for (std::size_t i = 0; i < reitti.size(); ++i) {
+    if (lyhennetty && i >= kPaa && i + kPaa < reitti.size()) continue;
+    const auto alkupera = kirjanpito.hae_alkupera(reitti[i].lahto, reitti[i].tulos);
+    nimet.push_back(reitti[i].tulos);
+    numerot.push_back(std::to_string(alkupera->rivinumero));
   }
-  const std::string lahto = kirjanpito.hae_yksikko(ylivuoto.lahto);
-  const std::string tulos = kirjanpito.hae_yksikko(ylivuoto.tulos);
-  return {viimeinen->rivinumero,
-          Koodi::reitin_ylivuoto,
-          "reitin " + kuvaa_reitti(kirjanpito, saannot, takaperin(ylivuoto.reitti)) + " kerroin " +
-              muotoile_pitka(ylivuoto.kerroin) + " ei mahdu liukulukuun: muunnos vastaa " +
-              vastaus(kirjanpito, lahto, tulos) + " ja " + vastaus(kirjanpito, tulos, lahto),
-          viimeinen->rivi(),
-          viimeinen->kohta,
-          std::nullopt};
+  return liita(nimet, lyhennetty ? kPaa + 1 : kEiAukkoa, " → ") + " (" +
+         (numerot.size() == 1 ? "rivi " : "rivit ") +
+         liita(numerot, lyhennetty ? kPaa : kEiAukkoa, ", ") + ")";
+}
+
+// The line the last rule of the route came from, the one that took the
+// group out of range.
+std::size_t viimeinen_rivi(const Kirjanpito& kirjanpito,
+                           const std::vector<Saantokanta::Askel>& reitti) {
+  std::size_t viimeinen = 0;
+  for (const Saantokanta::Askel& askel : reitti) {
+    viimeinen = std::max(viimeinen, kirjanpito.hae_alkupera(askel.lahto, askel.tulos)->rivinumero);
+  }
+  return viimeinen;
+}
+
+// The route's factor, its rules' factors multiplied in long double, whose
+// range holds what a double's does not.
+long double reitin_kerroin(const std::vector<Saantokanta::Askel>& reitti) {
+  long double kerroin = 1;
+  for (const Saantokanta::Askel& askel : reitti) kerroin *= askel.saanto.hae_kerroin();
+  return kerroin;
+}
+
+// Told where muunnos does answer inf from the group's unit with the
+// smallest factor to the one with the largest, or 0 the other way, at the
+// last line of that route, with muunnos's answers.
+std::optional<Havainto> ylivuotohavainto(const Kirjanpito& kirjanpito,
+                                         const std::vector<const Rivisaanto*>& saannot,
+                                         const Ylivuoto& ylivuoto) {
+  const std::string pieni = kirjanpito.hae_yksikko(ylivuoto.lahto);
+  const std::string suuri = kirjanpito.hae_yksikko(ylivuoto.tulos);
+  const Saantokanta& kanta = kirjanpito.hae_kanta();
+  const double sinne = kanta.muunna(pieni, suuri, 1);
+  const double takaisin = kanta.muunna(suuri, pieni, 1);
+  const bool yli = std::isinf(sinne);
+  if (!yli && takaisin != 0) return std::nullopt;
+  const std::string& lahto = yli ? pieni : suuri;
+  const std::string& tulos = yli ? suuri : pieni;
+  const auto reitti = kanta.hae_reitti(lahto, tulos);
+  std::string viesti = "reitin " + muunnoksen_reitti(kirjanpito, *reitti) + " kerroin " +
+                       muotoile_pitka(reitin_kerroin(*reitti)) +
+                       (yli ? " ei mahdu liukulukuun" : " alivuotaa nollaksi") +
+                       ": muunnos vastaa " + vastaus(lahto, tulos, yli ? sinne : takaisin);
+  if (yli && takaisin == 0) viesti += " ja " + vastaus(suuri, pieni, takaisin);
+  const std::size_t rivinumero = viimeinen_rivi(kirjanpito, *reitti);
+  const auto rivi = std::find_if(saannot.begin(), saannot.end(), [rivinumero](const Rivisaanto* s) {
+    return s->rivinumero == rivinumero;
+  });
+  return Havainto{rivinumero,      Koodi::reitin_ylivuoto, std::move(viesti),
+                  (*rivi)->rivi(), (*rivi)->kohta,         std::nullopt};
 }
 
 std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_t& ryhmia) {
@@ -300,7 +345,9 @@ std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_
     havainnot.push_back(ristiriitahavainto(kirjanpito, saannot, r));
   }
   for (const Ylivuoto& y : ryhmat.ylivuodot) {
-    havainnot.push_back(ylivuotohavainto(kirjanpito, saannot, y));
+    if (auto havainto = ylivuotohavainto(kirjanpito, saannot, y)) {
+      havainnot.push_back(std::move(*havainto));
+    }
   }
   std::stable_sort(havainnot.begin(), havainnot.end(), [](const Havainto& a, const Havainto& b) {
     return a.rivinumero < b.rivinumero;
@@ -312,15 +359,12 @@ std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_
 // quoting such a line shows the CR: one note says that it is no fault.
 std::vector<Havainto> tiedoston_havainnot(const Kirjanpito& kirjanpito) {
   if (kirjanpito.crlf_rivit() == 0) return {};
-  return {{0,
-           Koodi::crlf,
-           "rivinvaihto on CRLF (Windows) " +
-               std::to_string(kirjanpito.crlf_rivit()) + " säännön rivillä" +
-               ", ensimmäisenä rivillä " + std::to_string(kirjanpito.ensimmainen_crlf_rivi()) +
+  return {{0, Koodi::crlf,
+           "rivinvaihto on CRLF (Windows) " + std::to_string(kirjanpito.crlf_rivit()) +
+               " säännön rivillä" + ", ensimmäisenä rivillä " +
+               std::to_string(kirjanpito.ensimmainen_crlf_rivi()) +
                ": muunnos lukee sen kuten LF:n, eikä rivin lopun CR ole virhe",
-           "",
-           0,
-           std::nullopt}};
+           "", 0, std::nullopt}};
 }
 
 void ilmoita(const std::string& viesti) { ilmoita_virhe(lainattuna(std::cerr, viesti)); }

@@ -54,9 +54,14 @@ TEST_F(PaastaPaahan, EhjaKantaVainYhteenveto) {
       "F = 1.8 * K - 459.67");
   const Ajo ajo = aja(TARKISTA_OHJELMA, {polku});
   EXPECT_EQ(ajo.tila, 0);
+  // A CRLF line end is no fault; a note says so, once.
   EXPECT_EQ(ajo.tuloste, polku +
+                             ": huomautus: rivinvaihto on CRLF (Windows) 1 säännön rivillä, "
+                             "ensimmäisenä rivillä 3: muunnos lukee sen kuten LF:n, eikä rivin "
+                             "lopun CR ole virhe [MT301]\n" +
+                             polku +
                              ": 7 riviä, 5 sääntöä, 5 yksikköä, 2 ryhmää, 0 virhettä, "
-                             "0 varoitusta\n");
+                             "0 varoitusta, 1 huomautus\n");
   EXPECT_EQ(ajo.virheet, "");
 }
 
@@ -69,46 +74,47 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
   };
   const std::vector<Tapaus> tapaukset = {
       {"hylatty rivi", "m = 1000 * km\n\tmm = 1000 m\n",
-       "@:2: virhe: odotettiin '*'\n"
+       "@:2:19: virhe: odotettiin '*' [MT101]\n"
        "  \tmm = 1000 m\n"
        "  \t          ^\n"
        "@: 2 riviä, 1 sääntö, 2 yksikköä, 1 ryhmä, 1 virhe, 0 varoitusta\n"},
       {"ei yksikon nimi", "m = 1000 * km/h\n",
-       "@:1: virhe: lähtöyksikön 'km/h' merkki '/' ei ole kirjain a–z tai A–Z\n"
+       "@:1:14: virhe: lähtöyksikön 'km/h' merkki '/' ei ole kirjain a–z tai A–Z [MT106]\n"
        "  m = 1000 * km/h\n"
        "               ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
       {"nollakerroin", "m = 0 * km\n",
-       "@:1: virhe: kerroin on nolla\n"
+       "@:1:5: virhe: kerroin on nolla [MT108]\n"
        "  m = 0 * km\n"
        "      ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
       {"sama suunta uudelleen", "b = 2 * a\n// korjattu\nb = 4 * a\n",
-       "@:3: varoitus: korvaa rivin 1 säännön 'b = 2 * a'; vastasuunnaksi jää rivin 1 "
-       "käänteissääntö\n"
+       "@:3:5: varoitus: korvaa rivin 1 säännön 'b = 2 * a'; vastasuunnaksi jää rivin 1 "
+       "käänteissääntö [MT202]\n"
        "  b = 4 * a\n"
        "      ^\n"
        "@: 3 riviä, 2 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
       {"vastasuunta ei kaanteinen", "F = 1.8 * C + 32\nC = 0.5 * F - 16\n",
-       "@:2: varoitus: ei ole rivin 1 säännön 'F = 1.8 * C + 32' käänteissääntö "
-       "'C = 0.555556 * F - 17.7778', vaan korvaa sen\n"
+       "@:2:5: varoitus: ei ole rivin 1 säännön 'F = 1.8 * C + 32' käänteissääntö "
+       "'C = 0.555556 * F - 17.7778', vaan korvaa sen [MT203]\n"
        "  C = 0.5 * F - 16\n"
        "      ^\n"
        "@: 2 riviä, 2 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
       {"kerroin jonka kaanteisluku ei ole aarellinen", "m = 1e-310 * km\n",
-       "@:1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen\n"
+       "@:1:5: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen [MT108]\n"
        "  m = 1e-310 * km\n"
        "      ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
       {"lahtoyksikko puuttuu", "m = 1000 *\n",
-       "@:1: virhe: lähtöyksikkö puuttuu\n"
+       "@:1:11: virhe: lähtöyksikkö puuttuu [MT106]\n"
        "  m = 1000 *\n"
        "            ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
       // The line that closed the cycle is the one flagged, whichever line of
       // the cycle is wrong; the route names the lines before it.
       {"ryhman ristiriita", "cm = 100 * m\nmm = 10 * cm\nmm = 100 * m\n",
-       "@:3: varoitus: ei sovi ryhmäänsä: reitti mm ← cm ← m (rivit 2, 1) antaa 'mm = 1000 * m'\n"
+       "@:3:6: varoitus: ei sovi ryhmäänsä: reitti mm ← cm ← m (rivit 2, 1) antaa 'mm = 1000 * m' "
+       "[MT204]\n"
        "  mm = 100 * m\n"
        "       ^\n"
        "@: 3 riviä, 3 sääntöä, 3 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
@@ -116,8 +122,8 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
        "b = 1 * a\nc = 1 * b\nd = 1 * c\ne = 1 * d\nf = 1 * e\ng = 1 * f\nh = 1 * g\n"
        "i = 1 * a\nj = 1 * i\nk = 1 * j\nl = 1 * k\nm = 1 * l\nn = 1 * m\no = 1 * n\n"
        "o = 2 * h\n",
-       "@:15: varoitus: ei sovi ryhmäänsä: reitti o ← n ← m ← l ← k ← j ← i ← … ← b ← c ← d ← e "
-       "← f ← g ← h (rivit 14, 13, 12, 11, 10, 9, …, 2, 3, 4, 5, 6, 7) antaa 'o = 1 * h'\n"
+       "@:15:5: varoitus: ei sovi ryhmäänsä: reitti o ← n ← m ← l ← k ← j ← i ← … ← b ← c ← d ← e "
+       "← f ← g ← h (rivit 14, 13, 12, 11, 10, 9, …, 2, 3, 4, 5, 6, 7) antaa 'o = 1 * h' [MT204]\n"
        "  o = 2 * h\n"
        "      ^\n"
        "@: 15 riviä, 15 sääntöä, 15 yksikköä, 1 ryhmä, 0 virhettä, 1 varoitus\n"},
@@ -148,9 +154,9 @@ TEST_F(PaastaPaahan, HavainnotTiedostonJarjestyksessa) {
     for (int i = 0; i < 3; ++i) loppu = rivi.find(' ', loppu + 1);
     otsikot.push_back(rivi.substr(polku.size(), loppu - polku.size()));
   }
-  EXPECT_EQ(otsikot, (std::vector<std::string>{":1: virhe: lähtöyksikön", ":5: varoitus: korvaa",
-                                               ":5: varoitus: ei", ":6: virhe: lähtöyksikön",
-                                               ": 6 riviä,"}));
+  EXPECT_EQ(otsikot, (std::vector<std::string>{":1:6: virhe: lähtöyksikön",
+                                               ":5:5: varoitus: korvaa", ":5:5: varoitus: ei",
+                                               ":6:6: virhe: lähtöyksikön", ": 6 riviä,"}));
 }
 
 // Two routes between a and c disagree; the route shown is the one muunnos
@@ -288,93 +294,147 @@ TEST_F(PaastaPaahan, Paluuarvot) {
 TEST_F(PaastaPaahan, Viestit) {
   struct Tapaus {
     std::string rivit;
+    // "RIVI: virhe: message", the column and the code.
     std::string otsikko;
+    int sarake;
+    std::string koodi;
   };
   const std::vector<Tapaus> tapaukset = {
-      {"m 1000 * km", "1: virhe: odotettiin '='"},
-      {"m == 1000 * km", "1: virhe: odotettiin lukua"},
-      {"m = 1e * km", "1: virhe: virheellinen luku"},
-      {"ml = 1e400 * l", "1: virhe: luku on liian suuri"},
-      {"ml = 1 * l - -1e400", "1: virhe: luku on liian suuri"},
-      {"ml = 1e-400 * l", "1: virhe: luku on liian pieni: kerroin pyöristyy nollaksi"},
-      {"m = 1000 km", "1: virhe: odotettiin '*'"},
-      {"tuuma = 2,54 * cm", "1: virhe: desimaalierotin on piste: '2.54'"},
-      {"K = 1 * C + 273,15", "1: virhe: desimaalierotin on piste: '273.15'"},
+      {"m 1000 * km", "1: virhe: odotettiin '='", 3, "MT101"},
+      {"m == 1000 * km", "1: virhe: odotettiin lukua", 4, "MT101"},
+      {"m = 1e * km", "1: virhe: virheellinen luku", 5, "MT103"},
+      {"ml = 1e400 * l", "1: virhe: luku on liian suuri", 6, "MT103"},
+      {"ml = 1 * l - -1e400", "1: virhe: luku on liian suuri", 14, "MT103"},
+      {"ml = 1e-400 * l", "1: virhe: luku on liian pieni: kerroin pyöristyy nollaksi", 6, "MT108"},
+      {"m = 1000 km", "1: virhe: odotettiin '*'", 10, "MT101"},
+      {"tuuma = 2,54 * cm", "1: virhe: desimaalierotin on piste: '2.54'", 10, "MT102"},
+      {"K = 1 * C + 273,15", "1: virhe: desimaalierotin on piste: '273.15'", 16, "MT102"},
       // The number as it should be written, its sign and exponent included.
-      {"m = -1,5 * km", "1: virhe: desimaalierotin on piste: '-1.5'"},
-      {"m = 1,5e3 * km", "1: virhe: desimaalierotin on piste: '1.5e3'"},
-      {"m = 1 * km + -2,5E-1", "1: virhe: desimaalierotin on piste: '-2.5E-1'"},
-      {"m = 1000 * km * 2", "1: virhe: odotettiin '+', '-' tai rivin loppua"},
-      {"m = 1000 * km + 3 x", "1: virhe: ylimääräistä tekstiä viimeisen osan jälkeen"},
-      {"= 2 * km", "1: virhe: tulosyksikkö puuttuu"},
-      {"m = 1000 *", "1: virhe: lähtöyksikkö puuttuu"},
+      {"m = -1,5 * km", "1: virhe: desimaalierotin on piste: '-1.5'", 7, "MT102"},
+      {"m = 1,5e3 * km", "1: virhe: desimaalierotin on piste: '1.5e3'", 6, "MT102"},
+      {"m = 1 * km + -2,5E-1", "1: virhe: desimaalierotin on piste: '-2.5E-1'", 16, "MT102"},
+      {"m = 1000 * km * 2", "1: virhe: odotettiin '+', '-' tai rivin loppua", 15, "MT101"},
+      {"m = 1000 * km + 3 x", "1: virhe: ylimääräistä tekstiä viimeisen osan jälkeen", 18, "MT101"},
+      // The caret goes to the first byte at fault, not to where the grammar
+      // gave up.
+      {"m = 100 * * cm", "1: virhe: toinen '*': kertoimen ja lähtöyksikön väliin tulee yksi '*'",
+       11, "MT110"},
+      {"m = 100 * *cm", "1: virhe: toinen '*': kertoimen ja lähtöyksikön väliin tulee yksi '*'", 11,
+       "MT110"},
+      {"m = 100 * c/m x", "1: virhe: lähtöyksikön 'c/m' merkki '/' ei ole kirjain a–z tai A–Z", 12,
+       "MT106"},
+      {"k/m x = 1000 * m", "1: virhe: tulosyksikön 'k/m' merkki '/' ei ole kirjain a–z tai A–Z", 2,
+       "MT106"},
+      {"= 2 * km", "1: virhe: tulosyksikkö puuttuu", 1, "MT106"},
+      {"m = 1000 *", "1: virhe: lähtöyksikkö puuttuu", 11, "MT106"},
       {"2m = 3 * km",
        "1: virhe: tulosyksikkö '2m' ei ole yksikön nimi: kirjaimia a–z, A–Z, "
-       "lopussa ehkä 2 tai 3"},
+       "lopussa ehkä 2 tai 3",
+       1, "MT106"},
       {"kyynärä = 0.5 * m",
        "1: virhe: tulosyksikön 'kyynärä' merkki 'ä' ei ole kirjain a–z tai "
-       "A–Z; tarkoititko 'kyynara'?"},
-      {"x = 2 * µm", "1: virhe: lähtöyksikön 'µm' merkki 'µ' ei ole kirjain a–z tai A–Z"},
+       "A–Z; tarkoititko 'kyynara'?",
+       5, "MT106"},
+      {"x = 2 * µm", "1: virhe: lähtöyksikön 'µm' merkki 'µ' ei ole kirjain a–z tai A–Z", 9,
+       "MT106"},
       // An editor's byte-order mark before the first line is named, not
       // shown as the invisible character it is.
       {"\xef\xbb\xbfm = 1000 * km",
-       "1: virhe: tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se"},
-      {"m = 0 * km", "1: virhe: kerroin on nolla"},
-      {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen"},
-      {"m = 2 * m", "1: virhe: sama yksikkö 'm' molemmin puolin"},
-      {"m = km + 2", "1: virhe: lisäys vaatii kertoimen: kirjoita 'm = 1 * km + 2'"},
-      {"F = C  -  32", "1: virhe: lisäys vaatii kertoimen: kirjoita 'F = 1 * C -  32'"},
-      {"m = km x", "1: virhe: lähtöyksikön 'km x' merkki ' ' ei ole kirjain a–z tai A–Z"},
+       "1: virhe: tiedoston alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se", 1, "MT105"},
+      {"m = 0 * km", "1: virhe: kerroin on nolla", 5, "MT108"},
+      {"m = 1e-310 * km", "1: virhe: kerroin on liian pieni: sen käänteisluku ei ole äärellinen", 5,
+       "MT108"},
+      {"m = 2 * m", "1: virhe: sama yksikkö 'm' molemmin puolin", 9, "MT109"},
+      {"m = km + 2", "1: virhe: lisäys vaatii kertoimen: kirjoita 'm = 1 * km + 2'", 8, "MT107"},
+      {"F = C  -  32", "1: virhe: lisäys vaatii kertoimen: kirjoita 'F = 1 * C -  32'", 8, "MT107"},
+      {"m = km x", "1: virhe: lähtöyksikön 'km x' merkki ' ' ei ole kirjain a–z tai A–Z", 7,
+       "MT106"},
       // A name too long to read is shortened in the message; the line below
       // it shows it whole.
       {"m = 2 * " + std::string(45, 'b') + "\xc3\xa4",
        "1: virhe: lähtöyksikön '" + std::string(40, 'b') +
-           "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
+           "…' merkki 'ä' ei ole kirjain a–z tai A–Z",
+       54, "MT106"},
       {"m = 2 * " + std::string(39, 'b') + "\xc3\xa4",
        "1: virhe: lähtöyksikön '" + std::string(39, 'b') +
-           "…' merkki 'ä' ei ole kirjain a–z tai A–Z"},
-      {"m = 1000 * km\nm = 1e3 * km", "2: varoitus: toistaa rivin 1 säännön"},
+           "…' merkki 'ä' ei ole kirjain a–z tai A–Z",
+       48, "MT106"},
+      {"m = 1000 * km\nm = 1e3 * km", "2: varoitus: toistaa rivin 1 säännön", 5, "MT201"},
       {"b = 2 * a\nb = 4 * a",
        "2: varoitus: korvaa rivin 1 säännön 'b = 2 * a'; vastasuunnaksi jää rivin 1 "
-       "käänteissääntö"},
+       "käänteissääntö",
+       5, "MT202"},
       {"m = 1000 * km\nkm = 0.001 * m\nm = 1e3 * km + 1",
-       "3: varoitus: korvaa rivin 1 säännön 'm = 1000 * km'; vastasuunnaksi jää rivin 2 sääntö"},
+       "3: varoitus: korvaa rivin 1 säännön 'm = 1000 * km'; vastasuunnaksi jää rivin 2 sääntö", 5,
+       "MT202"},
       {"m = 100 * dm\ndm = 0.2 * m",
        "2: varoitus: ei ole rivin 1 säännön 'm = 100 * dm' käänteissääntö 'dm = 0.01 * m', vaan "
-       "korvaa sen"},
+       "korvaa sen",
+       6, "MT203"},
       {"F = 1.8 * C + 33\nC = 0.5 * F - 18",
        "2: varoitus: ei ole rivin 1 säännön 'F = 1.8 * C + 33' käänteissääntö "
-       "'C = 0.555556 * F - 18.3333', vaan korvaa sen"},
+       "'C = 0.555556 * F - 18.3333', vaan korvaa sen",
+       5, "MT203"},
       // The inverse's factor is 1.7999999999999998, within rounding of the
       // line's 1.8: only the addend differs, and only it may need digits.
       {"C = 0.5555555555555556 * F - 17.77777777777778\nF = 1.8 * C + 33",
        "2: varoitus: ei ole rivin 1 säännön 'C = 0.555556 * F - 17.7778' käänteissääntö "
-       "'F = 1.8 * C + 32', vaan korvaa sen"},
+       "'F = 1.8 * C + 32', vaan korvaa sen",
+       5, "MT203"},
       {"b = 3 * a\nc = 1 * b\nc = 2 * a + 0.5",
-       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'"},
+       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'", 5,
+       "MT204"},
       {"b = 3 * a\nc = 1 * b\nc = 3.0000001 * a",
-       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'"},
+       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 3 * a'", 5,
+       "MT204"},
       {"b = 1 * a\nc = 1 * b\nc = 1.0000001 * a",
-       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 1 * a'"},
+       "3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 1 * a'", 5,
+       "MT204"},
       {"C = 0.5555555555555556 * F - 17.77777777777778\nK = 1 * C + 273.15\nF = 1.8 * K - 459.68",
        "3: varoitus: ei sovi ryhmäänsä: reitti F ← C ← K (rivit 1, 2) antaa "
-       "'F = 1.8 * K - 459.67'"},
+       "'F = 1.8 * K - 459.67'",
+       5, "MT204"},
       {"b = 1e-200 * a\nc = 1e-200 * b\nc = 1 * a",
        "3: varoitus: ei sovi ryhmäänsä: reitin c ← b ← a (rivit 2, 1) kerroin 1e-400 alivuotaa "
-       "nollaksi"},
+       "nollaksi",
+       5, "MT204"},
       {"b = 1e200 * a\nc = 1e200 * b\nc = 1 * a",
        "3: varoitus: ei sovi ryhmäänsä: reitin c ← b ← a (rivit 2, 1) kerroin 1e+400 ei mahdu "
-       "liukulukuun"},
+       "liukulukuun",
+       5, "MT204"},
       {"b = 1 * a + 1e300\nc = 1e200 * b\nc = 1e200 * a",
        "3: varoitus: ei sovi ryhmäänsä: reitin c ← b ← a (rivit 2, 1) lisäys 1e+500 ei mahdu "
-       "liukulukuun"},
+       "liukulukuun",
+       5, "MT204"},
+      // A chain without a cycle whose factor leaves the range, both ways.
+      {"a = 1e300 * b\nc = 1e300 * a",
+       "2: varoitus: reitin b → a → c (rivit 1, 2) kerroin 1e+600 ei mahdu liukulukuun: muunnos "
+       "vastaa '1 b c' → inf ja '1 c b' → 0",
+       5, "MT205"},
+      {"a = 1e-200 * b\nc = 1e-200 * a",
+       "2: varoitus: reitin c → a → b (rivit 2, 1) kerroin 1e+400 ei mahdu liukulukuun: muunnos "
+       "vastaa '1 c b' → inf ja '1 b c' → 0",
+       5, "MT205"},
+      // Where the other way round is in range, only the way out of it.
+      {"b = 1e-200 * a\nc = 1e-200 * b\nc = 1 * a",
+       "2: varoitus: reitin a → b → c (rivit 1, 2) kerroin 1e-400 alivuotaa nollaksi: muunnos "
+       "vastaa '1 a c' → 0",
+       5, "MT205"},
+      // Latin-1 bytes get a note after the error they cause.
+      {"k\xe4si = 2 * m",
+       "1: huomautus: tiedosto ei ole UTF-8:aa: tavu 0xE4 on Latin-1:nä 'ä'; tallenna tiedosto "
+       "UTF-8-muodossa",
+       2, "MT302"},
   };
   for (const auto& t : tapaukset) {
     const std::string polku = kirjoita(t.rivit + "\n");
     const Ajo ajo = aja(TARKISTA_OHJELMA, {polku});
     EXPECT_EQ(ajo.tila, 1) << t.rivit;
-    const std::string otsikko = polku + ":" + t.otsikko + "\n";
-    EXPECT_EQ(ajo.tuloste.substr(0, otsikko.size()), otsikko) << ajo.tuloste;
+    const std::size_t rivilta = t.otsikko.find(':');
+    const std::string otsikko = polku + ":" + t.otsikko.substr(0, rivilta) + ":" +
+                                std::to_string(t.sarake) + t.otsikko.substr(rivilta) + " [" +
+                                t.koodi + "]\n";
+    EXPECT_NE(ajo.tuloste.find(otsikko), std::string::npos) << ajo.tuloste;
   }
 }
 
@@ -484,9 +544,11 @@ TEST_F(PaastaPaahan, MuistiEiKasvaHavainnoista) {
     std::string yhteenveto;
   };
   const std::vector<Tapaus> tapaukset = {
-      {"", ":2: varoitus: toistaa rivin 1 säännön\n",
+      {"", ":2:5: varoitus: toistaa rivin 1 säännön [MT201]\n",
        ": 1000000 riviä, 1000000 sääntöä, 2 yksikköä, 1 ryhmä, 0 virhettä, 999999 varoitusta\n"},
-      {sykli, ":3: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 4 * a'\n",
+      {sykli,
+       ":3:5: varoitus: ei sovi ryhmäänsä: reitti c ← b ← a (rivit 2, 1) antaa 'c = 4 * a' "
+       "[MT204]\n",
        ": 1000003 riviä, 1000003 sääntöä, 5 yksikköä, 2 ryhmää, 0 virhettä, 1000000 "
        "varoitusta\n"},
   };
@@ -533,18 +595,20 @@ TEST_F(PaastaPaahan, MuistiEiRiita) {
 // the bytes are as read.
 TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
   const std::string polku = kirjoita("m = 1000 * km\nm = 2 * x\x1b[1my\n");
-  const std::string heading = ":2: virhe: l\xc3\xa4ht\xc3\xb6yksik\xc3\xb6n 'x";
-  Paate paate({TARKISTA_OHJELMA, polku});
+  const std::string heading = ":2:10: virhe: l\xc3\xa4ht\xc3\xb6yksik\xc3\xb6n 'x";
+  Paate paate({TARKISTA_OHJELMA, "--vari=ei", polku});
   ASSERT_TRUE(paate.kaynnissa());
   EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
-  EXPECT_NE(paate.tuloste().find(heading + "^[[1my' merkki '^[' ei ole kirjain a–z tai A–Z\r\n"
-                                           "  m = 2 * x^[[1my\r\n           ^\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      paate.tuloste().find(heading + "^[[1my' merkki '^[' ei ole kirjain a–z tai A–Z [MT106]\r\n"
+                                     "  m = 2 * x^[[1my\r\n           ^\r\n"),
+      std::string::npos)
       << paate.tuloste();
   const Ajo putki = aja(TARKISTA_OHJELMA, {polku});
-  EXPECT_NE(putki.tuloste.find(heading + "\x1b[1my' merkki '\x1b' ei ole kirjain a–z tai A–Z\n"
-                                         "  m = 2 * x\x1b[1my\n           ^\n"),
-            std::string::npos)
+  EXPECT_NE(
+      putki.tuloste.find(heading + "\x1b[1my' merkki '\x1b' ei ole kirjain a–z tai A–Z [MT106]\n"
+                                   "  m = 2 * x\x1b[1my\n           ^\n"),
+      std::string::npos)
       << putki.tuloste;
 }
 
@@ -564,7 +628,7 @@ TEST_F(PaastaPaahan, C1PaatteelleNakyviin) {
   const std::string polku = kirjoita(
       "m = 1000 * km\nm = 2 * x\xc2\x9b"
       "1my\n");
-  Paate paate({TARKISTA_OHJELMA, polku});
+  Paate paate({TARKISTA_OHJELMA, "--vari=ei", polku});
   ASSERT_TRUE(paate.kaynnissa());
   EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
   EXPECT_NE(paate.tuloste().find("  m = 2 * x<U+009B>1my\r\n           ^\r\n"), std::string::npos)
@@ -582,16 +646,16 @@ TEST_F(PaastaPaahan, C1PaatteelleNakyviin) {
 TEST_F(PaastaPaahan, PolkuPaatteelleSirkumfleksilla) {
   const std::string polku = kansio.kirjoita("k\x1b[1m.txt", "b = 2 * a\nb = 3 * a\n");
   const std::string kansiosta = polku.substr(0, polku.size() - std::string("k\x1b[1m.txt").size());
-  Paate paate({TARKISTA_OHJELMA, polku});
+  Paate paate({TARKISTA_OHJELMA, "--vari=ei", polku});
   ASSERT_TRUE(paate.kaynnissa());
   EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
   const std::string naytetty = kansiosta + "k^[[1m.txt";
-  EXPECT_NE(paate.tuloste().find(naytetty + ":2: varoitus: "), std::string::npos)
+  EXPECT_NE(paate.tuloste().find(naytetty + ":2:5: varoitus: "), std::string::npos)
       << paate.tuloste();
   EXPECT_NE(paate.tuloste().find(naytetty + ": 2 riviä"), std::string::npos) << paate.tuloste();
   EXPECT_EQ(paate.tuloste().find('\x1b'), std::string::npos) << paate.tuloste();
   const Ajo putki = aja(TARKISTA_OHJELMA, {polku});
-  EXPECT_EQ(putki.tuloste.rfind(polku + ":2: varoitus: ", 0), 0u) << putki.tuloste;
+  EXPECT_EQ(putki.tuloste.rfind(polku + ":2:5: varoitus: ", 0), 0u) << putki.tuloste;
   EXPECT_NE(putki.tuloste.find(polku + ": 2 riviä"), std::string::npos) << putki.tuloste;
 }
 
