@@ -660,3 +660,67 @@ TEST_F(PaastaPaahan, PolkuPaatteelleSirkumfleksilla) {
 }
 
 }  // namespace
+
+// Colours as GCC has them, only at a terminal unless asked for, never with
+// NO_COLOR set or in JSON.
+TEST_F(PaastaPaahan, VaritPaatteella) {
+  const std::string polku = kirjoita("b = 2 * a\nb = 3 * a\nc = 2 *\n");
+  const std::string varoitus = "\x1b[1m" + polku +
+                               ":2:5:\x1b[0m \x1b[1;35mvaroitus:\x1b[0m korvaa rivin 1 säännön "
+                               "'b = 2 * a'; vastasuunnaksi jää rivin 1 käänteissääntö "
+                               "\x1b[1;35m[MT202]\x1b[0m";
+  const std::string virhe = "\x1b[1m" + polku +
+                            ":3:8:\x1b[0m \x1b[1;31mvirhe:\x1b[0m lähtöyksikkö puuttuu "
+                            "\x1b[1;31m[MT106]\x1b[0m";
+  const std::string osoitin = "  \x1b[1;32m       ^\x1b[0m";
+  struct Tapaus {
+    const char* nimi;
+    std::vector<std::string> komento;
+    bool varit;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"oletus", {"env", "-u", "NO_COLOR", TARKISTA_OHJELMA, polku}, true},
+      {"NO_COLOR", {"env", "NO_COLOR=1", TARKISTA_OHJELMA, polku}, false},
+      {"tyhja NO_COLOR", {"env", "NO_COLOR=", TARKISTA_OHJELMA, polku}, true},
+      {"aina ohittaa NO_COLOR:n",
+       {"env", "NO_COLOR=1", TARKISTA_OHJELMA, "--vari=aina", polku},
+       true},
+      {"ei", {"env", "-u", "NO_COLOR", TARKISTA_OHJELMA, "--vari=ei", polku}, false},
+      {"json",
+       {"env", "-u", "NO_COLOR", TARKISTA_OHJELMA, "--vari=aina", "--muoto=json", polku},
+       false},
+  };
+  for (const Tapaus& t : tapaukset) {
+    Paate paate(t.komento);
+    ASSERT_TRUE(paate.kaynnissa()) << t.nimi;
+    EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << t.nimi << paate.tuloste();
+    const std::string& naytto = paate.tuloste();
+    if (t.varit) {
+      EXPECT_NE(naytto.find(varoitus + "\r\n"), std::string::npos) << t.nimi << naytto;
+      EXPECT_NE(naytto.find(virhe + "\r\n  c = 2 *\r\n" + osoitin + "\r\n"), std::string::npos)
+          << t.nimi << naytto;
+    } else {
+      EXPECT_EQ(naytto.find('\x1b'), std::string::npos) << t.nimi << naytto;
+    }
+  }
+  // Through a pipe only when asked for.
+  EXPECT_EQ(aja("env", {"-u", "NO_COLOR", TARKISTA_OHJELMA, polku}).tuloste.find('\x1b'),
+            std::string::npos);
+  EXPECT_NE(aja(TARKISTA_OHJELMA, {"--vari=aina", polku}).tuloste.find(varoitus + "\n"),
+            std::string::npos);
+}
+
+// Options with a value refuse any other value, as a command line error.
+TEST_F(PaastaPaahan, MuotoJaVariTuntematon) {
+  const std::string polku = kirjoita("m = 1000 * km\n");
+  const Ajo muoto = aja(TARKISTA_OHJELMA, {"--muoto=xml", polku});
+  EXPECT_EQ(muoto.tila, 2);
+  EXPECT_EQ(muoto.tuloste, "");
+  EXPECT_EQ(muoto.virheet.rfind("Virhe: tuntematon muoto 'xml': teksti, gcc tai json\n", 0), 0u)
+      << muoto.virheet;
+  const Ajo vari = aja(TARKISTA_OHJELMA, {"--vari=joskus", polku});
+  EXPECT_EQ(vari.tila, 2);
+  EXPECT_EQ(vari.virheet.rfind("Virhe: tuntematon värien valinta 'joskus': auto, aina tai ei\n", 0),
+            0u)
+      << vari.virheet;
+}

@@ -209,14 +209,14 @@ void odota_kaikki_nimet(const std::string& luettelo, const Ryhma& ryhma, const s
 
 TEST(Tietokantarakenne, manuaalisivut_luettelevat_jokaisen_nimen) {
   const std::string lahde = MUUNNOS_LAHDE;
-  const std::string sivu = lue_tiedosto(lahde + "/doc/muunnos.1");
-  const std::string fi_sivu = lue_tiedosto(lahde + "/doc/fi/muunnos.1");
+  const std::string sivu = lue_tiedosto(lahde + "/doc/muunnos.1.in");
+  const std::string fi_sivu = lue_tiedosto(lahde + "/doc/fi/muunnos.1.in");
   for (const Ryhma& ryhma : lue_kanta_ryhmina()) {
     const std::string otsikko = ".BR \"" + roff_nimi(ryhma.nimi) + "\" ";
     odota_kaikki_nimet(rivi_alkaen(sivu, otsikko, false) + rivi_alkaen(sivu, otsikko, true), ryhma,
-                       "doc/muunnos.1");
+                       "doc/muunnos.1.in");
     odota_kaikki_nimet(rivi_alkaen(fi_sivu, otsikko, false) + rivi_alkaen(fi_sivu, otsikko, true),
-                       ryhma, "doc/fi/muunnos.1");
+                       ryhma, "doc/fi/muunnos.1.in");
   }
 }
 
