@@ -11,12 +11,16 @@ namespace {
 
 const char kSisennys[] = "  ";
 
-// The bundled database where it is installed: under the prefix of this
-// build, or of the Debian package, whichever is there; the first where none
-// is (an uninstalled build).
+// A bundled database that is there: where it is installed, under the prefix
+// of this build or of the Debian package; else, for a build not installed,
+// the clone's own, from its top folder or from the build folder in it, the
+// two places a build is started from. Where none is, the path an install
+// puts it in. No path of the build itself is kept in the program, so that
+// a build does not depend on the folder it was made in.
 std::string kannan_polku() {
   const char* const polut[] = {MUUNNOS_ASENNETTU_KANTA, "/usr/share/muunnos/yksikot.txt",
-                               "/usr/local/share/muunnos/yksikot.txt"};
+                               "/usr/local/share/muunnos/yksikot.txt", "data/yksikot.txt",
+                               "../data/yksikot.txt"};
   for (const char* polku : polut) {
     if (::access(polku, R_OK) == 0) return polku;
   }
@@ -78,6 +82,12 @@ std::string hylatyn_rivin_vihje(std::string_view polku, std::size_t rivinumero,
   if (rivinumero == 1 && alkaa_bomilla(rivi)) {
     vihje += kSisennys;
     vihje += "rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se\n";
+  }
+  // The error line shows the CR of a CRLF line end as ^M at the end of the
+  // line, where it looks like the fault.
+  if (!rivi.empty() && rivi.back() == '\r') {
+    vihje += kSisennys;
+    vihje += "rivin lopun ^M on CRLF-rivinvaihdon CR: se on sallittu eikä ole vian syy\n";
   }
   return vihje + kSisennys +
          nakyvaksi("rivi " + std::to_string(rivinumero) + "; syy: muunnos-tarkista " +

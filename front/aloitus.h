@@ -14,7 +14,8 @@
 #include <string_view>
 
 // "käyttö: muunnos TIETOKANTA" with the manual page, and on a line of its
-// own an example with the installed path of the bundled database.
+// own an example with a path of the bundled database that is there:
+// installed, or in the clone of an uninstalled build.
 std::string kayttoohje();
 
 // Why the database at polku could not be opened, from errno's value
@@ -23,7 +24,8 @@ std::string avausvirheen_syy(std::string_view polku, int virhenumero);
 
 // For the rejected line rivi, number rivinumero of the database at polku:
 // the line number, a byte-order mark at the start of the file named as such,
-// and the checker's command that tells what is wrong.
+// a CR at its end told to be a CRLF line end and no fault, and the
+// checker's command that tells what is wrong.
 std::string hylatyn_rivin_vihje(std::string_view polku, std::size_t rivinumero,
                                 std::string_view rivi);
 

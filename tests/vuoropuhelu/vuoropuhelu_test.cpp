@@ -6,8 +6,10 @@
 // line feed.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -499,6 +501,39 @@ TEST_F(Paatteella, AloituksenOhjeVainPaatteella) {
                     bom + "'\r\n"))
       << bomilla.tuloste();
   lopeta(bomilla);
+  // The CR of a CRLF line end, which the error line shows as ^M, is told to
+  // be no fault; through a pipe only the error line is written.
+  const std::string crlf = kansio.kirjoita("crlf.txt", "m = 1000 * km\r\nkm = 1000 m\r\n");
+  Paate crlflla({MUUNNOS_OHJELMA, crlf});
+  ASSERT_TRUE(crlflla.kaynnissa());
+  EXPECT_TRUE(
+      crlflla.odota("Virhe: tietokannassa virheellinen rivi 'km = 1000 m^M'\r\n"
+                    "  rivin lopun ^M on CRLF-rivinvaihdon CR: se on sallittu eikä ole "
+                    "vian syy\r\n  rivi 2; syy: muunnos-tarkista " +
+                    crlf + "\r\n"))
+      << crlflla.tuloste();
+  lopeta(crlflla);
+  EXPECT_EQ(aja_ohjelma(kansio, {MUUNNOS_OHJELMA, crlf}, "").virheet,
+            "Virhe: tietokannassa virheellinen rivi 'km = 1000 m\r'\n");
+}
+
+// Where no database is installed, the usage line's example names the
+// clone's own, from the folder the program is started in.
+TEST_F(Paatteella, KayttoohjeenKantaOnOlemassa) {
+  for (const char* asennettu :
+       {"/usr/share/muunnos/yksikot.txt", "/usr/local/share/muunnos/yksikot.txt"}) {
+    if (::access(asennettu, F_OK) == 0) GTEST_SKIP() << asennettu << " is installed";
+  }
+  std::filesystem::create_directory(kansio.tiedosto("data"));
+  ASSERT_FALSE(kansio.kirjoita("data/yksikot.txt", "m = 1000 * km\n").empty());
+  for (const std::string& kansiosta : {std::string(), std::string("/data")}) {
+    const std::string tulos = kansiosta.empty() ? "data/yksikot.txt" : "../data/yksikot.txt";
+    Paate paate({"sh", "-c", "cd \"$1\" && exec \"$2\"", "sh", kansio.polku().string() + kansiosta,
+                 MUUNNOS_OHJELMA});
+    ASSERT_TRUE(paate.kaynnissa());
+    EXPECT_TRUE(paate.odota("  esim. muunnos " + tulos + "\r\n")) << paate.tuloste();
+    EXPECT_EQ(paate.lopetus(), Loppu::poistui(1)) << paate.tuloste();
+  }
 }
 
 // Ctrl-C at the prompt ends the program with the cursor on a line of its
