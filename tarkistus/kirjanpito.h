@@ -7,8 +7,10 @@
 // the rule base ends up the same. From what the store reports it did with each rule, the
 // books keep, for every joined pair of units, where the rule of each
 // direction came from and the line that joined them last; beside them are
-// the diagnostics of single lines (rejected lines, repeated directions and
-// opposite directions that are not inverses), handed out as they arise.
+// the findings of single lines (rejected lines, repeated directions,
+// opposite directions that are not inverses, and a note on the first line
+// whose bytes are Latin-1), handed out as they arise, and the count of the
+// lines that end in CRLF.
 //
 // What is kept grows with the rule base, not with the file: a line that
 // joins a pair already joined replaces what the pair kept, so a file that
@@ -78,7 +80,7 @@ class Kirjanpito {
   // for the trimmed line, and stores the rule the same way.
   bool kirjaa_rivi(std::size_t rivinumero, std::string_view rivi, std::string_view siistitty);
 
-  // The diagnostics of the lines booked since the last call, in file order.
+  // The findings of the lines booked since the last call, in file order.
   std::vector<Havainto> ota_havainnot();
 
   const Saantokanta& hae_kanta() const { return kanta; }

@@ -7,7 +7,8 @@
 // group's root, and each rule that closed a cycle is tested against the
 // functions of its two units. A rule that disagrees is reported with the
 // forest's route between its units, made of rules that come before it; no
-// route is ever enumerated.
+// route is ever enumerated. The same functions tell each group whose units
+// lie further apart than a double's range.
 
 #include <cstddef>
 #include <cstdint>

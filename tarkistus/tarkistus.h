@@ -16,10 +16,11 @@
 // Writes every finding in file order, then the summary, to tuloste, in the
 // form tapa gives: the text form ends with a summary line, the gcc form has
 // none, the JSON form is one document of the findings and the counts.
-// A diagnostic is written as soon as no finding of an earlier line can
-// still come: at once while the rules so far close no cycle, and the rest
-// once the group check at the end has run. Returns 0 when there is nothing
-// to report, 1 when there is.
+// A finding is written as soon as no finding of an earlier line can still
+// come: at once while the rules so far close no cycle and no group's
+// factors may span more than a double's range, and the rest once the group
+// check at the end has run; a finding about the whole file comes last.
+// Returns 0 when there is no error and no warning, 1 when there is.
 int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostustapa& tapa);
 
 // Writes, for every unit a route from yksikko reaches, in the rule base's
