@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -150,6 +152,38 @@ TEST(TarkistaRyhmat, PitkaReittiLyhennetaan) {
 
 // Unit u is c[u] * x + d[u] of one quantity x, and every pair of units has
 // the rule that follows, rounded: nothing to report, until one rule changes.
+// A group whose units lie further apart than a double's range is told once,
+// from its unit of the smallest factor to that of the largest, whichever
+// way its rules run; a group within range, however long, is not.
+TEST(TarkistaRyhmat, ArvoalueenYlittavatRyhmat) {
+  struct Tapaus {
+    const char* nimi;
+    std::size_t yksikoita;
+    std::vector<Yhteys> yhteydet;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ylivuodot;
+  };
+  std::vector<Yhteys> pitka;
+  for (std::uint32_t u = 0; u < 300; ++u)
+    pitka.push_back({u, u + 1, u % 2 == 0 ? 1e300 : 1e-300, 0});
+  const std::vector<Tapaus> tapaukset = {
+      {"ketju yli", 3, {{1, 0, 1e300, 0}, {0, 2, 1e300, 0}}, {{1, 2}}},
+      {"ketju toisin pain", 3, {{0, 1, 1e-300, 0}, {1, 2, 1e-300, 0}}, {{2, 0}}},
+      {"rajalla", 3, {{0, 1, 1e154, 0}, {1, 2, 1e154, 0}}, {}},
+      {"edestakainen pitka ketju", 301, pitka, {}},
+      {"kaksi ryhmaa, toinen yli", 5, {{0, 1, 2, 0}, {2, 3, 1e200, 0}, {3, 4, 1e200, 0}}, {{2, 4}}},
+      {"negatiivinen kerroin", 3, {{0, 1, -1e300, 0}, {1, 2, 1e300, 0}}, {{0, 2}}},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const Ryhmatulos tulos = tarkista_ryhmat(t.yksikoita, t.yhteydet);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> saadut;
+    for (const Ylivuoto& y : tulos.ylivuodot) {
+      saadut.emplace_back(y.lahto, y.tulos);
+      EXPECT_GT(std::fabs(y.kerroin), 1e308L) << t.nimi;
+    }
+    EXPECT_EQ(saadut, t.ylivuodot) << t.nimi;
+  }
+}
+
 TEST(TarkistaRyhmat, TaydellinenVerkko) {
   const std::uint32_t n = 200;
   std::mt19937 arpa(99);

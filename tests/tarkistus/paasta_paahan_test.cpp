@@ -159,6 +159,21 @@ TEST_F(PaastaPaahan, HavainnotTiedostonJarjestyksessa) {
                                                ":6:6: virhe: lähtöyksikön", ": 6 riviä,"}));
 }
 
+// A route out of range is found at the end, yet told at its last line:
+// the findings of the lines after the one where a group first may leave
+// the range wait for it.
+TEST_F(PaastaPaahan, YlivuotoTiedostonJarjestyksessa) {
+  const std::string polku = kirjoita("x = y y\na = 1e300 * b\nc = 1e300 * a\nx = y y\n");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {"--muoto=gcc", polku});
+  EXPECT_EQ(ajo.tila, 1);
+  std::vector<std::string> paikat;
+  std::istringstream rivit(ajo.tuloste);
+  for (std::string rivi; std::getline(rivit, rivi);) {
+    paikat.push_back(rivi.substr(polku.size(), rivi.find(' ') - polku.size()));
+  }
+  EXPECT_EQ(paikat, (std::vector<std::string>{":1:6:", ":3:5:", ":4:6:"})) << ajo.tuloste;
+}
+
 // Two routes between a and c disagree; the route shown is the one muunnos
 // takes, and its last value is muunnos's answer.
 TEST_F(PaastaPaahan, ReittiKuinMuunnoksella) {
