@@ -17,34 +17,20 @@ const char kSyaani[] = "\033[1;36m";
 const char kVihrea[] = "\033[1;32m";
 const char kPalauta[] = "\033[0m";
 
-const char* vakavuuden_vari(Vakavuus vakavuus) {
-  switch (vakavuus) {
-    case Vakavuus::virhe:
-      return kPunainen;
-    case Vakavuus::varoitus:
-      return kPurppura;
-    case Vakavuus::huomautus:
-      break;
-  }
-  return kSyaani;
+// Each severity's colour, and its word in the JSON report, ShellCheck's,
+// which the tools that read its report know; in the order of Vakavuus.
+struct Tasomuoto {
+  const char* vari;
+  const char* json;
+};
+
+Tasomuoto tasomuoto(Vakavuus vakavuus) {
+  const Tasomuoto muodot[] = {{kPunainen, "error"}, {kPurppura, "warning"}, {kSyaani, "info"}};
+  return muodot[static_cast<int>(vakavuus)];
 }
 
 std::string varilla(bool varit, const char* vari, const std::string& teksti) {
   return varit ? vari + teksti + kPalauta : teksti;
-}
-
-// ShellCheck's words for the severities, which the tools that read its
-// report know.
-const char* tason_nimi(Vakavuus vakavuus) {
-  switch (vakavuus) {
-    case Vakavuus::virhe:
-      return "error";
-    case Vakavuus::varoitus:
-      return "warning";
-    case Vakavuus::huomautus:
-      break;
-  }
-  return "info";
 }
 
 std::string sijainti(const std::string& tiedosto, const Havainto& havainto) {
@@ -56,7 +42,7 @@ std::string sijainti(const std::string& tiedosto, const Havainto& havainto) {
 // "TIEDOSTO:RIVI:SARAKE: virhe: message [MT101]" and a line feed.
 std::string otsikko(const std::string& tiedosto, const Havainto& havainto,
                     const Tulostustapa& tapa) {
-  const char* vari = vakavuuden_vari(havainto.vakavuus());
+  const char* vari = tasomuoto(havainto.vakavuus()).vari;
   const std::string polku = tapa.paatteelle ? nakyvaksi(tiedosto) : tiedosto;
   return varilla(tapa.varit, kLihava, sijainti(polku, havainto)) + " " +
          varilla(tapa.varit, vari, std::string(vakavuuden_nimi(havainto.vakavuus())) + ":") + " " +
@@ -85,7 +71,7 @@ std::string jsonina(const std::string& tiedosto, const Havainto& havainto) {
   olio["endLine"] = olio["line"];
   olio["column"] = paikka ? Json(s) : nullptr;
   olio["endColumn"] = paikka ? Json(s + 1) : nullptr;
-  olio["level"] = tason_nimi(havainto.vakavuus());
+  olio["level"] = tasomuoto(havainto.vakavuus()).json;
   olio["code"] = tunnus(havainto.koodi);
   olio["message"] = havainto.viesti;
   olio["fix"] = havainto.korjaus ? Json(*havainto.korjaus) : nullptr;

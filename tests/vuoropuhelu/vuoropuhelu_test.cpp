@@ -486,33 +486,36 @@ TEST_F(Paatteella, AloituksenOhjeVainPaatteella) {
   ASSERT_TRUE(paate.kaynnissa());
   EXPECT_TRUE(paate.odota("/share/muunnos/yksikot.txt\r\n")) << paate.tuloste();
   // A byte-order mark at the start of the file is named; the path goes
-  // into the command between apostrophes, for its blank.
-  Paate bomilla({MUUNNOS_OHJELMA, bom});
-  ASSERT_TRUE(bomilla.kaynnissa());
-  EXPECT_TRUE(
-      bomilla.odota("Virhe: tietokannassa virheellinen rivi '\xef\xbb\xbfm = 1000 * km'\r\n"
-                    "  rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se\r\n"
-                    "  rivi 1; syy: muunnos-tarkista '" +
-                    bom + "'\r\n"))
-      << bomilla.tuloste();
-  EXPECT_TRUE(
-      bomilla.odota("Virhe: tietokannassa virheellinen rivi 'x y'\r\n  rivi 2; syy: "
-                    "muunnos-tarkista '" +
-                    bom + "'\r\n"))
-      << bomilla.tuloste();
-  lopeta(bomilla);
-  // The CR of a CRLF line end, which the error line shows as ^M, is told to
-  // be no fault; through a pipe only the error line is written.
+  // into the command between apostrophes, for its blank. The CR of a CRLF
+  // line end, which the error line shows as ^M, is told to be no fault.
   const std::string crlf = kansio.kirjoita("crlf.txt", "m = 1000 * km\r\nkm = 1000 m\r\n");
-  Paate crlflla({MUUNNOS_OHJELMA, crlf});
-  ASSERT_TRUE(crlflla.kaynnissa());
-  EXPECT_TRUE(
-      crlflla.odota("Virhe: tietokannassa virheellinen rivi 'km = 1000 m^M'\r\n"
-                    "  rivin lopun ^M on CRLF-rivinvaihdon CR: se on sallittu eikä ole "
-                    "vian syy\r\n  rivi 2; syy: muunnos-tarkista " +
-                    crlf + "\r\n"))
-      << crlflla.tuloste();
-  lopeta(crlflla);
+  struct Hylatty {
+    std::string polku;
+    std::vector<std::string> paatteella;
+  };
+  const std::vector<Hylatty> hylatyt = {
+      {bom,
+       {"Virhe: tietokannassa virheellinen rivi '\xef\xbb\xbfm = 1000 * km'\r\n"
+        "  rivin 1 alussa on tavujärjestysmerkki (BOM, U+FEFF): poista se\r\n"
+        "  rivi 1; syy: muunnos-tarkista '" +
+            bom + "'\r\n",
+        "Virhe: tietokannassa virheellinen rivi 'x y'\r\n  rivi 2; syy: muunnos-tarkista '" + bom +
+            "'\r\n"}},
+      {crlf,
+       {"Virhe: tietokannassa virheellinen rivi 'km = 1000 m^M'\r\n"
+        "  rivin lopun ^M on CRLF-rivinvaihdon CR: se on sallittu eikä ole vian syy\r\n"
+        "  rivi 2; syy: muunnos-tarkista " +
+        crlf + "\r\n"}},
+  };
+  for (const Hylatty& h : hylatyt) {
+    Paate paate_h({MUUNNOS_OHJELMA, h.polku});
+    ASSERT_TRUE(paate_h.kaynnissa());
+    for (const std::string& odotettu : h.paatteella) {
+      EXPECT_TRUE(paate_h.odota(odotettu)) << paate_h.tuloste();
+    }
+    lopeta(paate_h);
+  }
+  // Through a pipe only the error line is written.
   EXPECT_EQ(aja_ohjelma(kansio, {MUUNNOS_OHJELMA, crlf}, "").virheet,
             "Virhe: tietokannassa virheellinen rivi 'km = 1000 m\r'\n");
 }
