@@ -1,5 +1,7 @@
 #include "tarkistus/havainto.h"
 
+#include <charconv>
+
 #include "tarkistus/json.h"
 #include "util/nakyva.h"
 #include "util/utf8.h"
@@ -29,36 +31,71 @@ Tasomuoto tasomuoto(Vakavuus vakavuus) {
   return muodot[static_cast<int>(vakavuus)];
 }
 
-std::string varilla(bool varit, const char* vari, const std::string& teksti) {
-  return varit ? vari + teksti + kPalauta : teksti;
+// Appends teksti to kohde, between vari and the reset where varit.
+void lisaa_varilla(std::string& kohde, bool varit, const char* vari, std::string_view teksti) {
+  if (varit) kohde += vari;
+  kohde += teksti;
+  if (varit) kohde += kPalauta;
 }
 
-std::string sijainti(const std::string& tiedosto, const Havainto& havainto) {
-  if (havainto.rivinumero == 0) return tiedosto + ":";
-  return tiedosto + ":" + std::to_string(havainto.rivinumero) + ":" +
-         std::to_string(sarake(havainto.rivi, havainto.kohta)) + ":";
+void lisaa_luku(std::string& kohde, std::size_t luku) {
+  char puskuri[24];
+  kohde.append(puskuri, std::to_chars(puskuri, puskuri + sizeof puskuri, luku).ptr);
 }
 
-// "TIEDOSTO:RIVI:SARAKE: virhe: message [MT101]" and a line feed.
+// "TIEDOSTO:RIVI:SARAKE: virhe: message [MT101]" and a line feed, built in
+// one string: a file may have a finding on each of millions of lines.
 std::string otsikko(const std::string& tiedosto, const Havainto& havainto,
                     const Tulostustapa& tapa) {
   const char* vari = tasomuoto(havainto.vakavuus()).vari;
-  const std::string polku = tapa.paatteelle ? nakyvaksi(tiedosto) : tiedosto;
-  return varilla(tapa.varit, kLihava, sijainti(polku, havainto)) + " " +
-         varilla(tapa.varit, vari, std::string(vakavuuden_nimi(havainto.vakavuus())) + ":") + " " +
-         (tapa.paatteelle ? nakyvaksi(havainto.viesti) : havainto.viesti) + " " +
-         varilla(tapa.varit, vari, "[" + tunnus(havainto.koodi) + "]") + "\n";
+  const std::string_view laji = vakavuuden_nimi(havainto.vakavuus());
+  const std::string naytetty = tapa.paatteelle ? nakyvaksi(havainto.viesti) : std::string();
+  const std::string& viesti = tapa.paatteelle ? naytetty : havainto.viesti;
+  std::string teksti;
+  // Room for the line and the caret of the text form too.
+  teksti.reserve(tiedosto.size() + viesti.size() + 2 * havainto.rivi.size() + 96);
+  if (tapa.varit) teksti += kLihava;
+  teksti += tapa.paatteelle ? nakyvaksi(tiedosto) : tiedosto;
+  teksti += ':';
+  if (havainto.rivinumero != 0) {
+    lisaa_luku(teksti, havainto.rivinumero);
+    teksti += ':';
+    lisaa_luku(teksti, sarake(havainto.rivi, havainto.kohta));
+    teksti += ':';
+  }
+  if (tapa.varit) teksti += kPalauta;
+  teksti += ' ';
+  if (tapa.varit) teksti += vari;
+  teksti += laji;
+  teksti += ':';
+  if (tapa.varit) teksti += kPalauta;
+  teksti += ' ';
+  teksti += viesti;
+  teksti += ' ';
+  if (tapa.varit) teksti += vari;
+  teksti += '[';
+  teksti += tunnus(havainto.koodi);
+  teksti += ']';
+  if (tapa.varit) teksti += kPalauta;
+  teksti += '\n';
+  return teksti;
 }
 
-// The line and the caret under it, indented. On a terminal the line, and
-// the message, which may quote a part of it, are in caret notation, and the
-// caret moves with the characters before it.
-std::string rivi_ja_osoitin(const Havainto& havainto, const Tulostustapa& tapa) {
-  const std::string rivi = tapa.paatteelle ? nakyvaksi(havainto.rivi) : havainto.rivi;
+// Appends the line and the caret under it, indented. On a terminal the
+// line, and the message, which may quote a part of it, are in caret
+// notation, and the caret moves with the characters before it.
+void lisaa_rivi_ja_osoitin(std::string& teksti, const Havainto& havainto,
+                           const Tulostustapa& tapa) {
+  const std::string naytetty = tapa.paatteelle ? nakyvaksi(havainto.rivi) : std::string();
+  const std::string& rivi = tapa.paatteelle ? naytetty : havainto.rivi;
   const std::size_t kohta =
       tapa.paatteelle ? nakyvaksi(std::string_view(havainto.rivi).substr(0, havainto.kohta)).size()
                       : havainto.kohta;
-  return "  " + rivi + "\n  " + varilla(tapa.varit, kVihrea, osoitinrivi(rivi, kohta)) + "\n";
+  teksti += "  ";
+  teksti += rivi;
+  teksti += "\n  ";
+  lisaa_varilla(teksti, tapa.varit, kVihrea, osoitinrivi(rivi, kohta));
+  teksti += '\n';
 }
 
 std::string jsonina(const std::string& tiedosto, const Havainto& havainto) {
@@ -84,10 +121,13 @@ std::size_t sarake(std::string_view rivi, std::size_t kohta) {
   std::size_t tulos = 1;
   std::size_t i = 0;
   while (i < kohta && i < rivi.size()) {
-    wchar_t merkki = 0;
-    const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
-    tulos =
-        rivi[i] == '\t' ? (tulos - 1) / kSarkainvali * kSarkainvali + kSarkainvali + 1 : tulos + 1;
+    const auto tavu = static_cast<unsigned char>(rivi[i]);
+    std::size_t pituus = 1;
+    if (tavu >= 0x80) {
+      wchar_t merkki = 0;
+      pituus = pura_merkki(rivi.substr(i), true, merkki);
+    }
+    tulos = tavu == '\t' ? (tulos - 1) / kSarkainvali * kSarkainvali + kSarkainvali + 1 : tulos + 1;
     i += pituus;
   }
   return tulos;
@@ -117,6 +157,6 @@ std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havai
       return jsonina(tiedosto, havainto);
   }
   std::string teksti = otsikko(tiedosto, havainto, tapa);
-  if (havainto.rivinumero != 0) teksti += rivi_ja_osoitin(havainto, tapa);
+  if (havainto.rivinumero != 0) lisaa_rivi_ja_osoitin(teksti, havainto, tapa);
   return teksti;
 }

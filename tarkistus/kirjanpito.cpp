@@ -187,7 +187,10 @@ bool nimi_ennen_virhetta(std::string_view nimi, std::size_t kohta, const Saantor
 std::size_t ensimmainen_vieras_tavu(std::string_view rivi, bool& latin1) {
   std::size_t ensimmainen = rivi.size();
   latin1 = true;
-  for (std::size_t i = 0; i < rivi.size();) {
+  // Nearly every line is ASCII, which is UTF-8.
+  std::size_t alku = 0;
+  while (alku < rivi.size() && static_cast<unsigned char>(rivi[alku]) < 0x80) ++alku;
+  for (std::size_t i = alku; i < rivi.size();) {
     wchar_t merkki = 0;
     const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
     const auto tavu = static_cast<unsigned char>(rivi[i]);
