@@ -288,15 +288,28 @@ std::string muunnoksen_reitti(const Kirjanpito& kirjanpito,
          liita(numerot, lyhennetty ? kPaa : kEiAukkoa, ", ") + ")";
 }
 
-// The line the last rule of the route came from, the one that took the
-// group out of range.
-std::size_t viimeinen_rivi(const Kirjanpito& kirjanpito,
-                           const std::vector<Saantokanta::Askel>& reitti) {
-  std::size_t viimeinen = 0;
+// The kept line of the step whose rule came from the latest line, the one
+// that took the group out of range: the last line that joined the step's
+// two units, which is that line or a later one.
+const Rivisaanto& viimeinen_rivi(const Kirjanpito& kirjanpito,
+                                 const std::vector<const Rivisaanto*>& saannot,
+                                 const std::vector<Saantokanta::Askel>& reitti) {
+  const Saantokanta::Askel* viimeinen = &reitti.front();
+  std::size_t rivinumero = 0;
   for (const Saantokanta::Askel& askel : reitti) {
-    viimeinen = std::max(viimeinen, kirjanpito.hae_alkupera(askel.lahto, askel.tulos)->rivinumero);
+    const std::size_t n = kirjanpito.hae_alkupera(askel.lahto, askel.tulos)->rivinumero;
+    if (n > rivinumero) {
+      rivinumero = n;
+      viimeinen = &askel;
+    }
   }
-  return viimeinen;
+  const auto yhdistaa = [&](const Rivisaanto* s) {
+    const std::string a = kirjanpito.hae_yksikko(s->lahto);
+    const std::string b = kirjanpito.hae_yksikko(s->tulos);
+    return (a == viimeinen->lahto && b == viimeinen->tulos) ||
+           (a == viimeinen->tulos && b == viimeinen->lahto);
+  };
+  return **std::find_if(saannot.begin(), saannot.end(), yhdistaa);
 }
 
 // The route's factor, its rules' factors multiplied in long double, whose
@@ -328,12 +341,10 @@ std::optional<Havainto> ylivuotohavainto(const Kirjanpito& kirjanpito,
                        (yli ? " ei mahdu liukulukuun" : " alivuotaa nollaksi") +
                        ": muunnos vastaa " + vastaus(lahto, tulos, yli ? sinne : takaisin);
   if (yli && takaisin == 0) viesti += " ja " + vastaus(suuri, pieni, takaisin);
-  const std::size_t rivinumero = viimeinen_rivi(kirjanpito, *reitti);
-  const auto rivi = std::find_if(saannot.begin(), saannot.end(), [rivinumero](const Rivisaanto* s) {
-    return s->rivinumero == rivinumero;
-  });
-  return Havainto{rivinumero,      Koodi::reitin_ylivuoto, std::move(viesti),
-                  (*rivi)->rivi(), (*rivi)->kohta,         std::nullopt};
+  const Rivisaanto& rivi = viimeinen_rivi(kirjanpito, saannot, *reitti);
+  return Havainto{rivi.rivinumero,   Koodi::reitin_ylivuoto,
+                  std::move(viesti), rivi.rivi(),
+                  rivi.kohta,        std::nullopt};
 }
 
 std::vector<Havainto> ryhmien_havainnot(const Kirjanpito& kirjanpito, std::size_t& ryhmia) {

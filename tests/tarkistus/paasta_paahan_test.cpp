@@ -430,6 +430,12 @@ TEST_F(PaastaPaahan, Viestit) {
        "2: varoitus: reitin c → a → b (rivit 2, 1) kerroin 1e+400 ei mahdu liukulukuun: muunnos "
        "vastaa '1 c b' → inf ja '1 b c' → 0",
        5, "MT205"},
+      // The route's latest rule came from line 2, whose pair line 3 joined
+      // last: the finding stands at line 3.
+      {"c = 1e300 * b\nb = 1e300 * a\na = 1e-300 * b",
+       "3: varoitus: reitin a → b → c (rivit 2, 1) kerroin 1e+600 ei mahdu liukulukuun: muunnos "
+       "vastaa '1 a c' → inf ja '1 c a' → 0",
+       5, "MT205"},
       // Where the other way round is in range, only the way out of it.
       {"b = 1e-200 * a\nc = 1e-200 * b\nc = 1 * a",
        "2: varoitus: reitin a → b → c (rivit 1, 2) kerroin 1e-400 alivuotaa nollaksi: muunnos "
