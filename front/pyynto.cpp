@@ -8,22 +8,6 @@
 #include "util/nakyva.h"
 #include "util/teksti.h"
 
-bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
-                       std::string& tulos) {
-  const std::string_view siistitty = karsi_valit(rivi);
-  std::size_t kaytetty = 0;
-  if (!lue_luku(siistitty, arvo, kaytetty)) return false;
-  // The rest of the line is read up to a line feed, as getline() would.
-  std::string_view loput = siistitty.substr(kaytetty);
-  loput = loput.substr(0, loput.find('\n'));
-  std::string_view eka;
-  std::string_view toka;
-  if (!kaksi_sanaa(loput, eka, toka)) return false;
-  lahto.assign(eka);
-  tulos.assign(toka);
-  return Saantokanta::onko_yksikko(lahto) && Saantokanta::onko_yksikko(tulos);
-}
-
 namespace {
 
 // Writes the answer to a parsed request, or its error line when no route
@@ -53,14 +37,8 @@ namespace {
 
 }  // namespace
 
-Muunnospyynto jasenna_pyynto(const std::string& rivi) {
-  Muunnospyynto pyynto;
-  pyynto.jasennelty = jasentele_muunnos(rivi, pyynto.arvo, pyynto.lahto, pyynto.tulos);
-  return pyynto;
-}
-
 Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi) {
-  Muunnospyynto pyynto = jasenna_pyynto(rivi);
+  Muunnospyynto pyynto = jasentele_pyynto(rivi);
   if (!pyynto.jasennelty) {
     ilmoita_virhe("virheellinen muunnospyyntö '" + lainattuna(std::cerr, rivi) + "'");
   } else {

@@ -2,35 +2,15 @@
 #define MUUNNOS_FRONT_PYYNTO_H
 
 // Conversion requests typed at the prompt: "value source-unit target-unit".
-// jasentele_muunnos() only parses; prosessoi_muunnos() answers one line with
+// The parse is rules/pyyntorivi's; prosessoi_muunnos() answers one line with
 // exactly one output line, the value on standard output or an error line on
 // standard error, and vastaa_muunnokseen() does the same and tells what
 // became of the line, so that the dialogue can explain a refusal.
 
 #include <string>
 
+#include "rules/pyyntorivi.h"
 #include "rules/saantokanta.h"
-
-// Reads a number at the start of the trimmed line and exactly two unit names
-// after it. True when the line is a well-formed request; only then do arvo,
-// lahto and tulos hold it. Whether the units exist is not looked at.
-bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
-                       std::string& tulos);
-
-// A request line as vastaa_muunnokseen() parsed and answered it.
-struct Muunnospyynto {
-  // The line is a well-formed request; only then do arvo, lahto and tulos
-  // hold it.
-  bool jasennelty = false;
-  // Its value was written on standard output; false after an error line.
-  bool vastattu = false;
-  double arvo = 0;
-  std::string lahto;
-  std::string tulos;
-};
-
-// The parse of rivi by jasentele_muunnos(), not answered (vastattu false).
-Muunnospyynto jasenna_pyynto(const std::string& rivi);
 
 // Answers one request line against kanta, as prosessoi_muunnos() does, and
 // returns its parse and whether it was answered. Writes nothing more.

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "front/pyynto.h"
-#include "front/vihje.h"
+#include "front/vihjerivit.h"
 #include "front/virhe.h"
+#include "opastus/vihje.h"
 #include "util/nakyva.h"
 #include "util/rivinlukija.h"
 

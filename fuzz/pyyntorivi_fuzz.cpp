@@ -10,7 +10,7 @@
 #include <string>
 
 #include "front/pyynto.h"
-#include "front/vihje.h"
+#include "opastus/vihje.h"
 #include "fuzz/invarianssit.h"
 #include "rules/saantokanta.h"
 #include "util/teksti.h"
@@ -50,7 +50,7 @@ bool vastaa(const std::string& rivi) {
 void tarkista_vihje(const std::string& rivi) {
   // The hint is asked for with the request handler's parse, as the dialogue
   // asks for it.
-  const Neuvo n = neuvo(kanta(), rivi, jasenna_pyynto(rivi));
+  const Neuvo n = neuvo(kanta(), rivi, jasentele_pyynto(rivi));
   if (n.teksti.empty() != vastaa(rivi)) kaadu("vihje tyhja vaikka rivi ei vastaa tai pain", rivi);
   for (const std::string& pyynto : n.pyynnot) {
     if (!vastaa(pyynto)) kaadu("ehdotettu pyynto ei vastaa: " + pyynto, rivi);

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "tarkistus/muotoilu.h"
-#include "tarkistus/nimivika.h"
+#include "opastus/nimivika.h"
 #include "util/luku.h"
 #include "util/teksti.h"
 #include "util/utf8.h"

@@ -32,7 +32,7 @@
 #include "rules/saantorivi.h"
 #include "tarkistus/havainto.h"
 #include "tarkistus/liitokset.h"
-#include "tarkistus/nimivika.h"
+#include "opastus/nimivika.h"
 
 // The line a stored rule came from: given there, or computed as the inverse
 // of the rule given there.

@@ -15,11 +15,11 @@
 #include "tarkistus/json.h"
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
-#include "tarkistus/nimivika.h"
+#include "opastus/nimivika.h"
 #include "tarkistus/odottavat.h"
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
-#include "util/ehdotus.h"
+#include "opastus/ehdotus.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -380,71 +380,71 @@ std::vector<Havainto> tiedoston_havainnot(const Kirjanpito& kirjanpito) {
 
 void ilmoita(const std::string& viesti) { ilmoita_virhe(lainattuna(std::cerr, viesti)); }
 
-// The unit names of the database at polku, read without a word on standard
-// error, for the suggestions of a name that is none; none where the path is
-// no regular file that can be read, which the load then reports.
-std::vector<std::string> nimet_hiljaa(const char* polku) {
+// The database at polku, read without a word on standard error, for the
+// suggestions of a name that is none; false where the path is no regular
+// file that can be read, which the load then reports.
+bool lue_hiljaa(const char* polku, Kirjanpito& kirjanpito) {
   struct stat tiedot {};
   if (::stat(polku, &tiedot) != 0 || !S_ISREG(tiedot.st_mode) || ::access(polku, R_OK) != 0) {
-    return {};
+    return false;
   }
-  Kirjanpito kirjanpito;
   std::size_t riveja = 0;
-  if (!lue(polku, kirjanpito, nullptr, riveja)) return {};
-  return kirjanpito.hae_nimet();
+  return lue(polku, kirjanpito, nullptr, riveja);
 }
 
-// Reports every name that is not a unit name, suggesting the units of the
-// database at polku; true when all are unit names.
+// Reports every name that is not a unit name, suggesting the unit of the
+// database at polku that muunnos would read it as; true when all are unit
+// names.
 bool ovat_nimia(const char* polku, const std::vector<const std::string*>& nimet) {
   const auto kelpaa = [](const std::string* nimi) { return Saantokanta::onko_yksikko(*nimi); };
   if (std::all_of(nimet.begin(), nimet.end(), kelpaa)) return true;
-  const std::vector<std::string> tunnetut = nimet_hiljaa(polku);
+  Kirjanpito kirjanpito;
+  const bool luettu = lue_hiljaa(polku, kirjanpito);
   for (const std::string* nimi : nimet) {
     if (kelpaa(nimi)) continue;
     // selita_nimi() needs a character to point at.
     ilmoita(nimi->empty() ? "yksikön nimi on tyhjä"
-                          : selita_nimi(Nimenrooli::komentorivi, *nimi, &tunnetut).viesti);
+                          : selita_nimi(Nimenrooli::komentorivi, *nimi,
+                                        luettu ? &kirjanpito.hae_kanta() : nullptr)
+                                .viesti);
   }
   return false;
 }
 
-// The names to suggest in place of nimi: where the run names another unit
-// that the database holds, that unit and those it converts to, so that the
-// route asked for exists, and any name that nimi differs from only in letter
-// case (KG is kg whatever the other unit); every name otherwise.
-std::vector<std::string> ehdokkaat(const Kirjanpito& kirjanpito,
-                                   const std::vector<const std::string*>& nimet,
-                                   const std::string* nimi) {
-  std::vector<std::string> kaikki = kirjanpito.hae_nimet();
+// The other unit of the run that nimi is named with, or null.
+const std::string* toinen_nimi(const std::vector<const std::string*>& nimet,
+                               const std::string* nimi) {
   for (const std::string* toinen : nimet) {
-    if (toinen == nimi || !kirjanpito.onko_kannassa(*toinen)) continue;
-    std::vector<std::string> yhteydessa = kirjanpito.hae_kanta().saavutettavat(*toinen);
-    yhteydessa.push_back(*toinen);
-    for (const std::string& muu : kaikki) {
-      if (sama_kirjainkoosta_viis(muu, *nimi)) yhteydessa.push_back(muu);
-    }
-    std::sort(yhteydessa.begin(), yhteydessa.end());
-    yhteydessa.erase(std::unique(yhteydessa.begin(), yhteydessa.end()), yhteydessa.end());
-    return yhteydessa;
+    if (toinen != nimi) return toinen;
   }
-  return kaikki;
+  return nullptr;
 }
 
-// Reports every unit that the database does not hold, with the names
-// nearest to it; true when it holds them all.
+// Reports every unit that the database does not hold, with what muunnos's
+// hint would offer for it: the unit it is read as, or the names near it by
+// the shared candidate policy; true when it holds them all.
 bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::string*>& nimet) {
   bool kaikki = true;
+  const Saantokanta& kanta = kirjanpito.hae_kanta();
   for (const std::string* nimi : nimet) {
     if (kirjanpito.onko_kannassa(*nimi)) continue;
+    kaikki = false;
     std::string viesti = "yksikköä " + lainattu_nimi(*nimi) + " ei ole tietokannassa";
+    const std::string* toinen = toinen_nimi(nimet, nimi);
+    const std::string kokoero = kokoero_ilman_reittia(kanta, *nimi, toinen);
+    if (!kokoero.empty()) {
+      ilmoita(viesti + "; on " + lainattu_nimi(kokoero) +
+              ", mutta mikään sääntö ei yhdistä yksiköitä " + lainattu_nimi(kokoero) + " ja " +
+              lainattu_nimi(*toinen));
+      continue;
+    }
+    const std::string luettu = tarkoitettu_yksikko(kanta, *nimi);
     const std::vector<std::string> lahimmat =
-        lahimmat_nimet(*nimi, ehdokkaat(kirjanpito, nimet, nimi));
+        luettu.empty() ? ehdotukset(kanta, *nimi, toinen) : std::vector<std::string>{luettu};
     for (std::size_t i = 0; i < lahimmat.size(); ++i) {
       viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu_nimi(lahimmat[i]);
     }
     ilmoita(viesti);
-    kaikki = false;
   }
   return kaikki;
 }

@@ -1,5 +1,6 @@
 #include "util/jarjestelma.h"
 
+#include <dlfcn.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -81,5 +82,17 @@ const char* const* libeditin_nimet() {
 #endif
   return nimet;
 }
+
+const char* voikon_nimi() {
+#if defined(MUUNNOS_VOIKKO_NIMI)
+  return MUUNNOS_VOIKKO_NIMI;
+#else
+  return "libvoikko.so.1";
+#endif
+}
+
+void* avaa_kirjasto(const char* nimi) { return dlopen(nimi, RTLD_NOW | RTLD_LOCAL); }
+
+void* kirjaston_funktio(void* kirjasto, const char* nimi) { return dlsym(kirjasto, nimi); }
 
 }  // namespace jarjestelma

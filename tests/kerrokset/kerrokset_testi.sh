@@ -17,6 +17,7 @@ kerros() {
   case $1 in
     util/*) echo util ;;
     rules/*) echo rules ;;
+    opastus/*) echo opastus ;;
     front/lataus.* | front/lataus_test.cpp | front/virhe.* | front/aloitus.*) echo lataus ;;
     paate/*) echo paate ;;
     front/*) echo front ;;
@@ -32,15 +33,16 @@ sallitut() {
     util) echo "util" ;;
     rules) echo "util rules" ;;
     lataus) echo "util rules lataus" ;;
+    opastus) echo "util rules opastus" ;;
     paate) echo "util rules lataus paate" ;;
-    front) echo "util rules lataus paate front" ;;
-    tarkistus) echo "util rules lataus tarkistus" ;;
+    front) echo "util rules lataus opastus paate front" ;;
+    tarkistus) echo "util rules lataus opastus tarkistus" ;;
   esac
 }
 
 rikkeita=0
 cd "$juuri"
-for kansio in util rules front paate tarkistus; do
+for kansio in util rules opastus front paate tarkistus; do
   [ -d "$kansio" ] || continue
   while IFS= read -r -d '' lahde; do
     oma=$(kerros "$lahde")
@@ -57,6 +59,6 @@ for kansio in util rules front paate tarkistus; do
 done
 if [ "$rikkeita" -gt 0 ]; then
   echo "$rikkeita includes against the layers: util -> rules -> lataus -> paate -> front;" \
-    "tarkistus on util, rules and lataus"
+    "opastus on util and rules; front and tarkistus on util, rules, lataus and opastus"
   exit 1
 fi

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "front/lataus.h"
-#include "front/vihje.h"
+#include "opastus/vihje.h"
 #include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/tilapainen_kansio.h"
 
@@ -20,10 +20,10 @@ namespace {
 
 // The hint of a line as the dialogue asks for it, after the handler's parse.
 std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
-  return ::vihje(kanta, rivi, jasenna_pyynto(rivi));
+  return ::vihje(kanta, rivi, jasentele_pyynto(rivi));
 }
 Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
-  return ::neuvo(kanta, rivi, jasenna_pyynto(rivi));
+  return ::neuvo(kanta, rivi, jasentele_pyynto(rivi));
 }
 
 // The request whole, unless it differs from rivi, word for word, in one

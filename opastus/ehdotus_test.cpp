@@ -1,4 +1,4 @@
-#include "util/ehdotus.h"
+#include "opastus/ehdotus.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,10 @@ TEST(LahimmatNimet, LahinEnsinTasatTavujarjestyksessa) {
       // km itself is left out; kmh and the one-letter-off names tie at 1.
       {"km", 3, {"cm", "kg", "kmh"}},
       {"kmx", 2, {"km", "kmh"}},
-      {"zz", 2, {"cm", "h"}},  // every name is two edits away
+      // Two letters changed of two: near none.
+      {"zz", 2, {}},
       {"km", 0, {}},
-      {"q", 100, {"h", "m", "cm", "kg", "km", "mi", "mm", "kmh"}},
+      {"mx", 100, {"m", "mi", "mm"}},
   };
   for (const auto& t : tapaukset)
     EXPECT_EQ(lahimmat_nimet(t.nimi, nimet, t.enintaan), t.odotetut) << t.nimi;
@@ -48,10 +49,11 @@ TEST(LahimmatNimet, KirjainkokoJaSkandinaavisetKirjaimet) {
     std::vector<std::string> odotetut;
   };
   const std::vector<Tapaus> tapaukset = {
-      {"KM", {"km", "Gm"}},
+      // Gm differs in a letter and a case: too far for two letters.
+      {"KM", {"km"}},
       {"KB", {"kB", "B"}},
-      {"kilometri\xc3\xa4", {"kilometri", "mikrometri"}},
-      {"syl\xc3\xa4", {"syli", "syy"}},
+      {"kilometri\xc3\xa4", {"kilometri"}},
+      {"syl\xc3\xa4", {"syli"}},
   };
   for (const auto& t : tapaukset) EXPECT_EQ(lahimmat_nimet(t.nimi, nimet, 2), t.odotetut) << t.nimi;
   EXPECT_EQ(tarkoitettu_nimi("syl\xc3\xa4", nimet), "syli");
@@ -60,9 +62,32 @@ TEST(LahimmatNimet, KirjainkokoJaSkandinaavisetKirjaimet) {
 }
 
 TEST(LahimmatNimet, PitkaNimiEiSaaEhdotuksia) {
-  const std::vector<std::string> nimet = {"km"};
+  const std::vector<std::string> nimet = {std::string(pisin_verrattava - 1, 'k') + "m"};
   EXPECT_EQ(lahimmat_nimet(std::string(pisin_verrattava, 'k'), nimet).size(), 1u);
   EXPECT_TRUE(lahimmat_nimet(std::string(pisin_verrattava + 1, 'k'), nimet).empty());
+}
+
+// The bound of the header: (len(a) + len(b) + 3) * 2 / 6, a substitution 2,
+// a change of letter case 1.
+TEST(OnkoLahella, RajaNimenPituudesta) {
+  struct Tapaus {
+    std::string nimi, ehdokas;
+    std::size_t hinta;
+    bool lahella;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"KM", "km", 2, true},         {"Km", "km", 1, true},
+      {"kmi", "km", 2, true},        {"nm", "nmi", 2, true},
+      {"euro", "erg", 4, false},     {"UTC", "TB", 4, false},
+      {"ton", "t", 4, false},        {"ton", "oz", 4, false},
+      {"dollari", "kalori", 8, false}, {"kilometri\xc3\xa4", "kilometri", 2, true},
+      {"a", "A", 1, true},           {"a", "b", 2, false},
+      {"a", "ab", 2, true},          {"a", "bc", 4, false},
+  };
+  for (const Tapaus& t : tapaukset) {
+    EXPECT_EQ(ehdotuksen_hinta(t.nimi, t.ehdokas), t.hinta) << t.nimi << " " << t.ehdokas;
+    EXPECT_EQ(onko_lahella(t.nimi, t.ehdokas), t.lahella) << t.nimi << " " << t.ehdokas;
+  }
 }
 
 TEST(Translitteroi, SkandinaavisetKirjaimet) {

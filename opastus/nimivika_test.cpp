@@ -1,4 +1,4 @@
-#include "tarkistus/nimivika.h"
+#include "opastus/nimivika.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,10 @@ TEST(SelitaNimi, YksikonNimiTaiTyhjaHylataan) {
 // to the name with a and o for ä, ö and å, a third of its length away at
 // most, letter case aside.
 TEST(SelitaNimi, EhdotusTietokannanYksikoista) {
-  const std::vector<std::string> tunnetut = {"syli", "kyynara", "a", "m"};
+  Saantokanta kanta;
+  for (const char* rivi : {"m = 1.78 * syli", "syli = 3 * kyynara", "m = 0.01 * a"}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
   const std::string vika = " ei ole kirjain a–z tai A–Z";
   struct Tapaus {
     std::string nimi, viesti;
@@ -83,7 +86,7 @@ TEST(SelitaNimi, EhdotusTietokannanYksikoista) {
       {"m/s", "yksikön 'm/s' merkki '/'" + vika},
   };
   for (const auto& t : tapaukset) {
-    EXPECT_EQ(selita_nimi(Nimenrooli::komentorivi, t.nimi, &tunnetut).viesti, t.viesti) << t.nimi;
+    EXPECT_EQ(selita_nimi(Nimenrooli::komentorivi, t.nimi, &kanta).viesti, t.viesti) << t.nimi;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "front/vihje.h"
+#include "opastus/vihje.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "opastus/ehdotus.h"
+
 namespace {
 
 // The hint of a line as the dialogue asks for it, after the handler's parse.
 std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
-  return ::vihje(kanta, rivi, jasenna_pyynto(rivi));
+  return ::vihje(kanta, rivi, jasentele_pyynto(rivi));
 }
 Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
-  return ::neuvo(kanta, rivi, jasenna_pyynto(rivi));
+  return ::neuvo(kanta, rivi, jasentele_pyynto(rivi));
 }
 
 const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
@@ -36,26 +38,27 @@ class Vihje : public ::testing::Test {
   Saantokanta kanta;
 };
 
-TEST_F(Vihje, LahimmatNimetMuunnoksenToisenYksikonSuureesta) {
+TEST_F(Vihje, EhdotuksetMuunnoksenToisenYksikonSuureestaJaLahelta) {
   using Nimet = std::vector<std::string>;
   struct Tapaus {
     std::string nimi, toinen;
     Nimet odotetut;
   };
   const std::vector<Tapaus> tapaukset = {
-      // Among the lengths, with m itself: kmh and kg are not offered.
-      {"kmx", "m", {"km", "cm", "m", "mi", "mm"}},
+      // Among the lengths, with m itself: kmh is near kmx, but no length.
+      {"kmx", "m", {"km"}},
       // The other unit unknown, or none: every name, nearest first.
-      {"kmx", "zz", {"km", "kmh", "cm", "kg", "m"}},
-      {"kmx", "", {"km", "kmh", "cm", "kg", "m"}},
-      // Letter case first.
-      {"KM", "m", {"km", "cm", "m", "mm", "um"}},
-      // Fewer than five in the quantity: all of them.
-      {"kelvin", "C", {"K", "C", "F"}},
-      {"grama", "kilo", {"g", "kg", "kilo"}},
+      {"kmx", "zz", {"km", "kmh"}},
+      {"kmx", "", {"km", "kmh"}},
+      // Letter case first; cm and m are too far from a name this short.
+      {"KM", "m", {"km"}},
+      {"mmi", "m", {"mi", "mm"}},
+      // Near nothing: no name at all rather than the temperatures.
+      {"kelvin", "C", {}},
+      {"grama", "kilo", {}},
   };
   for (const Tapaus& t : tapaukset) {
-    EXPECT_EQ(lahimmat_yhteydessa(kanta, t.nimi, t.toinen), t.odotetut)
+    EXPECT_EQ(ehdotukset(kanta, t.nimi, t.toinen.empty() ? nullptr : &t.toinen), t.odotetut)
         << t.nimi << " " << t.toinen;
   }
 }
@@ -70,11 +73,12 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
   const std::string muoto = "pyyntö on LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'";
   const std::vector<Tapaus> tapaukset = {
       // A unit the rule base lacks, in either position; the source first.
-      {"5 kmx m", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, cm, m, mi, mm"},
-      {"5 m kmx", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, cm, m, mi, mm"},
+      {"5 kmx m", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km"},
+      {"5 m kmx", "yksikköä 'kmx' ei ole tietokannassa; lähimmät: km"},
       // Both unknown: only a request of the nearest names that answers.
       {"5 KM M", "yksiköitä 'KM' ja 'M' ei ole tietokannassa; kirjoita '5 km m'"},
-      {"5 kmx zz", "yksiköitä 'kmx' ja 'zz' ei ole tietokannassa"},
+      {"5 kmx zz", "yksiköitä 'kmx' ja 'zz' ei ole tietokannassa; nimet näkyvät Tab-näppäimellä tai: "
+       "muunnos-tarkista TIETOKANTA YKSIKKÖ"},
       // A name of the base but for its letter case, in another quantity than
       // the other unit: it, not the other quantity's nearest names.
       {"5 km KG",
@@ -121,15 +125,14 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
        "'1000 m km'"},
       {"5\xc2\xa0kmx m",
        "merkki U+00A0 ei ole tavallinen välilyönti; yksikköä 'kmx' ei ole tietokannassa; "
-       "lähimmät: km, cm, m, mi, mm"},
+       "lähimmät: km"},
       // A minus sign or an en dash for the hyphen-minus.
       {"\xe2\x88\x92"
        "40 C F",
        "merkki U+2212 ei ole tavallinen miinus: kirjoita '-40 C F'"},
       {"\xe2\x80\x93"
        "1e3 km kmx",
-       "merkki U+2013 ei ole tavallinen miinus; yksikköä 'kmx' ei ole tietokannassa; lähimmät: km, "
-       "cm, m, mi, mm"},
+       "merkki U+2013 ei ole tavallinen miinus; yksikköä 'kmx' ei ole tietokannassa; lähimmät: km"},
       // The shape of the line: the form, or the line mended.
       {"", muoto},
       {"5", "yksiköt puuttuvat; " + muoto},
@@ -137,7 +140,7 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"km m", "luku puuttuu: kirjoita '1 km m'"},
       {"km 5 m", "luku ensin: kirjoita '5 km m'"},
       {"5 km m s", "ylimääräisiä sanoja: kirjoita '5 km m'"},
-      {"5 km to m", "ylimääräisiä sanoja: kirjoita '5 km m'"},
+      {"5 km to m", "sana 'to' ei kuulu pyyntöön; kirjoita '5 km m'"},
       {"1 000 m km", "luvussa ei ole välilyöntejä: kirjoita '1000 m km'"},
       {"5 x\x1by m m", "liikaa sanoja; " + muoto},
       {"5 m4 m", "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3, esim. '5 km m'"},
@@ -152,22 +155,27 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5 km m\n\xc2\xa0", ""},
   };
   for (const Tapaus& t : tapaukset)
-    EXPECT_EQ(vihje(kanta, t.rivi, jasenna_pyynto(t.rivi)), t.vihje) << "'" << t.rivi << "'";
+    EXPECT_EQ(vihje(kanta, t.rivi, jasentele_pyynto(t.rivi)), t.vihje) << "'" << t.rivi << "'";
 }
 
 // A name of the database as long as a hostile file makes it is shortened in
 // the list of nearest names, as names in messages are, to 40 bytes and "…".
 TEST(VihjeLuettelo, PitkaNimiLyhennetaan) {
   const std::string pitka = "x" + std::string(100000, 'a');
+  // A name the hint compares with the typed one is at most 64 bytes.
+  const std::string kohtalainen = "x" + std::string(60, 'a');
   Saantokanta kanta;
-  for (const std::string& rivi : {"km = 2 * " + pitka, std::string("kg = 1000 * g")}) {
+  for (const std::string& rivi :
+       {"km = 2 * " + pitka, "km = 3 * " + kohtalainen, std::string("kg = 1000 * g")}) {
     ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
   }
-  EXPECT_EQ(vihje(kanta, "5 km kg", jasenna_pyynto("5 km kg")),
+  EXPECT_EQ(vihje(kanta, "5 km kg", jasentele_pyynto("5 km kg")),
             "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kg'; km muuntuu esim. yksiköiksi " +
-                pitka.substr(0, 40) + "… ja kg yksiköiksi g");
-  EXPECT_EQ(vihje(kanta, "5 xa km", jasenna_pyynto("5 xa km")),
-            "yksikköä 'xa' ei ole tietokannassa; lähimmät: km, " + pitka.substr(0, 40) + "…");
+                kohtalainen.substr(0, 40) + "…, " + pitka.substr(0, 40) + "… ja kg yksiköiksi g");
+  const std::string rivi = "5 " + kohtalainen + "b km";
+  EXPECT_EQ(vihje(kanta, rivi, jasentele_pyynto(rivi)),
+            "yksikköä '" + kohtalainen + "b' ei ole tietokannassa; lähimmät: " +
+                kohtalainen.substr(0, 40) + "…");
 }
 
 // A slash between two units means "per": m/s is mps, not ms, the
@@ -177,7 +185,7 @@ TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
   for (const char* rivi : {"m = 1000 * km", "s = 0.001 * ms", "kmh = 3.6 * mps"}) {
     ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
   }
-  EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasenna_pyynto("5 m/s kmh")),
+  EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasentele_pyynto("5 m/s kmh")),
             "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
 }
 
@@ -204,29 +212,6 @@ TEST(VihjeTyhjassaKannassa, MuotoIlmanEsimerkkia) {
   const Saantokanta tyhja;
   EXPECT_EQ(vihje(tyhja, "5"), "yksiköt puuttuvat; pyyntö on LUKU YKSIKKÖ TULOSYKSIKKÖ");
   EXPECT_TRUE(neuvo(tyhja, "help").pyynnot.empty());
-}
-
-TEST(VihjeenRivit, SanojenValistaKahdelleRiville) {
-  using Rivit = std::vector<std::string>;
-  struct Tapaus {
-    std::string teksti;
-    std::size_t sarakkeet;
-    Rivit odotetut;
-  };
-  const std::vector<Tapaus> tapaukset = {
-      {"lyhyt vihje", 80, {"  lyhyt vihje"}},
-      // Columns, not bytes: ä and – are one column each.
-      {"ää ää ää", 10, {"  ää ää ää"}},
-      {"yksi kaksi kolme", 12, {}},  // narrower than 20 is taken as 20
-      {"aaaa bbbb cccc dddd eeee ffff", 20, {"  aaaa bbbb cccc", "  dddd eeee ffff"}},
-      {"aaaa bbbb cccc dddd eeee ffff gggg hhhh", 20, {"  aaaa bbbb cccc", "  dddd eeee ffff…"}},
-      // A word longer than the line is cut at a character.
-      {std::string(30, 'x'), 20, {"  " + std::string(18, 'x'), "  " + std::string(12, 'x')}},
-  };
-  for (const Tapaus& t : tapaukset) {
-    const Rivit odotetut = t.odotetut.empty() ? Rivit{"  " + t.teksti} : t.odotetut;
-    EXPECT_EQ(vihjeen_rivit(t.teksti, t.sarakkeet), odotetut) << t.teksti;
-  }
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
-#include "tarkistus/nimivika.h"
+#include "opastus/nimivika.h"
 
 #include <cstdio>
 #include <stdexcept>
 
-#include "rules/saantokanta.h"
+#include "opastus/ehdotus.h"
 #include "rules/saantorivi.h"
-#include "tarkistus/muotoilu.h"
-#include "util/ehdotus.h"
+#include "util/teksti.h"
 #include "util/utf8.h"
 
 namespace {
+
+std::string lainattu(std::string_view teksti) { return "'" + std::string(teksti) + "'"; }
+std::string lainattu_nimi(std::string_view nimi) { return lainattu(lyhennetty_nimi(nimi)); }
 
 bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
 
@@ -83,18 +85,16 @@ const char* nominatiivi(Nimenrooli rooli) {
 
 // The name that nimi, with a letter outside a–z and A–Z, most likely means;
 // empty for none.
-std::string tarkoitettu(std::string_view nimi, const std::vector<std::string>* tunnetut) {
+std::string tarkoitettu(std::string_view nimi, const Saantokanta* kanta) {
+  if (kanta != nullptr) return tarkoitettu_yksikko(*kanta, nimi);
   const std::string kirjaimin = translitteroi(nimi);
-  if (tunnetut == nullptr) {
-    return kirjaimin != nimi && Saantokanta::onko_yksikko(kirjaimin) ? kirjaimin : "";
-  }
-  return tarkoitettu_nimi(nimi, *tunnetut);
+  return kirjaimin != nimi && Saantokanta::onko_yksikko(kirjaimin) ? kirjaimin : "";
 }
 
 }  // namespace
 
 Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
-                     const std::vector<std::string>* tunnetut) {
+                     const Saantokanta* kanta) {
   const std::size_t kohta = vian_kohta(nimi);
   // A unit name, or the empty one, has no character at fault to name.
   if (kohta == nimi.size()) {
@@ -111,7 +111,7 @@ Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
   // A name too long to show in full gets no suggestion, which would be as
   // long.
   if (nimi.size() > kPisinNaytettavaNimi) return {kohta, viesti};
-  const std::string ehdotus = tarkoitettu(nimi, tunnetut);
+  const std::string ehdotus = tarkoitettu(nimi, kanta);
   if (!ehdotus.empty()) viesti += "; tarkoititko " + lainattu(ehdotus) + "?";
   return {kohta, viesti};
 }

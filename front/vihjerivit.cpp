@@ -1,0 +1,96 @@
+#include "front/vihjerivit.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "util/jarjestelma.h"
+#include "util/nakyva.h"
+#include "util/teksti.h"
+#include "util/utf8.h"
+
+namespace {
+
+constexpr std::string_view kSisennys = "  ";
+constexpr std::size_t kRiveja = 2;
+
+// The columns of a UTF-8 text: its bytes that begin a character.
+std::size_t sarakkeita(std::string_view teksti) {
+  return static_cast<std::size_t>(
+      std::count_if(teksti.begin(), teksti.end(), [](char c) { return !onko_jatkotavu(c); }));
+}
+
+// The longest start of teksti within leveys columns, cut at a UTF-8
+// character's start.
+std::string_view alku_leveydella(std::string_view teksti, std::size_t leveys) {
+  std::size_t pituus = 0;
+  for (std::size_t sarake = 0; pituus < teksti.size(); ++pituus) {
+    if (onko_jatkotavu(teksti[pituus])) continue;
+    if (sarake++ == leveys) break;
+  }
+  return teksti.substr(0, pituus);
+}
+
+// teksti broken between words into lines of leveys columns; the last of
+// enintaan lines ends in "…" where the text goes on.
+std::vector<std::string> sanoittain(std::string_view teksti, std::size_t leveys,
+                                    std::size_t enintaan) {
+  std::vector<std::string> rivit;
+  while (!teksti.empty()) {
+    const bool viimeinen = rivit.size() + 1 == enintaan;
+    if (sarakkeita(teksti) <= leveys) {
+      rivit.push_back(std::string(kSisennys) + std::string(teksti));
+      break;
+    }
+    // The last line keeps a column for the ellipsis.
+    std::string_view mahtuu = alku_leveydella(teksti, viimeinen ? leveys - 1 : leveys);
+    const std::size_t vali = mahtuu.rfind(' ');
+    if (vali != std::string_view::npos && vali > 0) mahtuu = mahtuu.substr(0, vali);
+    rivit.push_back(std::string(kSisennys) + std::string(mahtuu) + (viimeinen ? "…" : ""));
+    if (viimeinen) break;
+    teksti = karsi_valit(teksti.substr(mahtuu.size()));
+  }
+  return rivit;
+}
+
+// Where the suggestion of a hint begins: its last "kirjoita", "esim." or
+// "lähimmät:" after a separator; npos for a hint without one.
+std::size_t ehdotuksen_alku(std::string_view teksti) {
+  std::size_t alku = std::string_view::npos;
+  for (const std::string_view merkki : {"; kirjoita ", ", esim. ", "; esim. ", "; lähimmät: ",
+                                        ": kirjoita "}) {
+    const std::size_t kohta = teksti.rfind(merkki);
+    if (kohta != std::string_view::npos && (alku == std::string_view::npos || kohta > alku)) {
+      alku = kohta + 1;
+    }
+  }
+  return alku;
+}
+
+}  // namespace
+
+std::vector<std::string> vihjeen_rivit(std::string_view teksti, std::size_t sarakkeet) {
+  const std::size_t leveys = std::max<std::size_t>(sarakkeet, 20) - kSisennys.size();
+  std::vector<std::string> rivit = sanoittain(teksti, leveys, kRiveja + 1);
+  if (rivit.size() <= kRiveja) return rivit;
+  // Too long for two lines: the explanation gives way to the suggestion.
+  const std::size_t alku = ehdotuksen_alku(teksti);
+  if (alku != std::string_view::npos) {
+    const std::string_view ehdotus = karsi_valit(teksti.substr(alku));
+    if (sarakkeita(ehdotus) <= leveys) {
+      std::vector<std::string> lyhennetty = sanoittain(teksti.substr(0, alku), leveys, 1);
+      lyhennetty.push_back(std::string(kSisennys) + std::string(ehdotus));
+      return lyhennetty;
+    }
+  }
+  return sanoittain(teksti, leveys, kRiveja);
+}
+
+std::string vihjeen_tekstina(std::string_view teksti) {
+  const unsigned sarakkeet = jarjestelma::paatteen_leveys(STDERR_FILENO);
+  std::string rivit;
+  for (const std::string& rivi : vihjeen_rivit(nakyvaksi(teksti), sarakkeet ? sarakkeet : 80)) {
+    rivit += rivi + '\n';
+  }
+  return rivit;
+}

@@ -1,0 +1,51 @@
+#ifndef MUUNNOS_RULES_PYYNTORIVI_H
+#define MUUNNOS_RULES_PYYNTORIVI_H
+
+// The grammar of a request line, "value source-unit target-unit": a number
+// at the start of the trimmed line and exactly two unit names after it, read
+// up to a line feed. Only the form is looked at, never whether the units
+// exist. The parse keeps where each part stands in the line, so that a hint
+// about a refused request reads the number as typed without reading it
+// again.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "rules/saantokanta.h"
+
+// Reads a number at the start of the trimmed line and exactly two unit names
+// after it. True when the line is a well-formed request; only then do arvo,
+// lahto and tulos hold it.
+bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
+                       std::string& tulos);
+
+// A part of the line, as offsets into it.
+struct Rivinosa {
+  std::size_t alku = 0;
+  std::size_t loppu = 0;
+  std::string_view rivista(std::string_view rivi) const {
+    return rivi.substr(alku, loppu - alku);
+  }
+};
+
+// A request line as parsed and, by vastaa_muunnokseen(), answered.
+struct Muunnospyynto {
+  // The line is a well-formed request; only then do arvo, lahto, tulos and
+  // the parts hold it.
+  bool jasennelty = false;
+  // Its value was written on standard output; false after an error line.
+  bool vastattu = false;
+  double arvo = 0;
+  std::string lahto;
+  std::string tulos;
+  // The number as typed ("1.50", "+5") and the two words, in the line.
+  Rivinosa luku;
+  Rivinosa lahdon_sana;
+  Rivinosa tuloksen_sana;
+};
+
+// The parse of rivi by the grammar above, not answered (vastattu false).
+Muunnospyynto jasentele_pyynto(const std::string& rivi);
+
+#endif
