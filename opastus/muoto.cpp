@@ -22,6 +22,14 @@ constexpr std::size_t kKokeiltaviaSanoja = 8;
 // The words of a line that is read as a request: more would be no request.
 constexpr std::size_t kTulkittaviaSanoja = 8;
 
+// Whether sana is a number and nothing more.
+bool lue_kokonaan(const std::string& sana) {
+  double arvo = 0;
+  std::size_t kaytetty = 0;
+  return lue_luku(sana, arvo, kaytetty) && kaytetty == sana.size();
+}
+
+
 bool on_ohjesana(const Sanat& sanat, std::initializer_list<const char*> sanasto) {
   if (sanat.size() != 1) return false;
   std::string sana = sanat[0];
@@ -134,6 +142,8 @@ Neuvo lukuisan_neuvo(const Saantokanta& kanta, const Sanat& sanat, const std::st
     return esimerkilla(kanta, "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3", luku);
   }
   if (tuhannet_neuvo(kanta, luku, loput, neuvo)) return neuvo;
+  // "1 5 km m": which of the numbers was meant is not for the hint to say.
+  if (lue_kokonaan(loput[0])) return {"pyynnössä on yksi luku; " + std::string(kMuoto), {}};
   if (ylimaarainen_neuvo(kanta, luku, loput, neuvo)) return neuvo;
   return muodon_neuvo(kanta, "liikaa sanoja; ", luku);
 }
@@ -277,7 +287,8 @@ std::string vastaava_pari(const Saantokanta& kanta, const std::string& luku, con
   for (const Nimitulkinta& lahto : lahdot) {
     for (const Nimitulkinta& tulos : tulokset) {
       const std::string rivi = luku + " " + lahto.nimi + " " + tulos.nimi;
-      if (!vastaa(kanta, rivi)) continue;
+      // A unit to itself answers, but was never meant.
+      if (lahto.nimi == tulos.nimi || !vastaa(kanta, rivi)) continue;
       const bool molemmat_puuttuvat =
           !kanta.onko_kannassa(luenta.nimet[0]) && !kanta.onko_kannassa(luenta.nimet[1]);
       if (!luenta.syy.empty()) {

@@ -27,9 +27,19 @@ struct Korvaus {
 constexpr Korvaus kKorvaukset[] = {
     {"°C", "C"},  {"°c", "C"},  {"°F", "F"},  {"°f", "F"},  {"°K", "K"},  {"°", ""},
     {"µ", "u"},   {"μ", "u"},   {"²", "2"},   {"³", "3"},   {"^", ""},
-    {"℃", "C"},   {"℉", "F"},   {"K", "K"},   {"ℓ", "l"},   {"㎞", "km"}, {"㎏", "kg"},
+    {"℃", "C"},   {"℉", "F"},   {"\xe2\x84\xaa", "K"},   {"ℓ", "l"},   {"㎞", "km"}, {"㎏", "kg"},
     {"㎜", "mm"}, {"㎝", "cm"}, {"㎖", "ml"}, {"㎎", "mg"}, {"㎡", "m2"}, {"㎥", "m3"},
 };
+
+// The row of words with two meanings for nimi or for a base form of it
+// ("astetta": aste).
+const Monimerkitys* monimerkitys_muodoin(const std::string& nimi) {
+  if (const Monimerkitys* rivi = monimerkitys(nimi)) return rivi;
+  for (const std::string& muoto : perusmuodot(nimi)) {
+    if (const Monimerkitys* rivi = monimerkitys(muoto)) return rivi;
+  }
+  return nullptr;
+}
 
 // sana with every sign of kKorvaukset written as its replacement; loydetty
 // is the first sign found, empty for none, and a slash counts as one.
@@ -111,6 +121,9 @@ bool sanan_syy(const Saantokanta& kanta, const std::string& sana, std::string& s
   if (std::none_of(sana.begin(), sana.end(), [](char c) { return c & 0x80; })) return false;
   syy = kVainKirjaimia;
   for (const Nimitulkinta& t : nimen_tulkinnat(kanta, sana)) ehdokkaat.push_back(t.nimi);
+  if (const Monimerkitys* rivi = monimerkitys_muodoin(sana)) {
+    for (std::size_t i = 0; i < rivi->maara; ++i) ehdokkaat.emplace_back(rivi->merkitykset[i].nimi);
+  }
   const std::string tarkoitettu = tarkoitettu_nimi(sana, ehdokasnimet(kanta, sana, &toinen));
   if (!tarkoitettu.empty() &&
       std::find(ehdokkaat.begin(), ehdokkaat.end(), tarkoitettu) == ehdokkaat.end()) {
@@ -167,7 +180,10 @@ void suorat_tulkinnat(const Saantokanta& kanta, const std::string& sana,
   if (sana.size() <= pisin_verrattava) {
     for (const std::string& nimi : kanta.hae_nimet_alkaen("")) {
       if (nimi != sana && sama_kirjainkoosta_viis(nimi, kirjaimin)) {
-        lisaa(tulkinnat, nimi, kirjaimin != sana ? std::string(kVainKirjaimia) : ei_kannassa);
+        lisaa(tulkinnat, nimi,
+              kirjaimin != sana         ? std::string(kVainKirjaimia)
+              : kanta.onko_kannassa(sana) ? "kirjainkoolla on väliä"
+                                        : ei_kannassa);
       }
     }
   }
@@ -228,16 +244,6 @@ bool kaksi_tuntematonta(const Saantokanta& kanta, const Pyynto& pyynto, Neuvo& n
   }
   neuvo = {alku + "; " + std::string(kNimetNakyvat), {}};
   return true;
-}
-
-// The row of words with two meanings for nimi or for a base form of it
-// ("astetta": aste).
-const Monimerkitys* monimerkitys_muodoin(const std::string& nimi) {
-  if (const Monimerkitys* rivi = monimerkitys(nimi)) return rivi;
-  for (const std::string& muoto : perusmuodot(nimi)) {
-    if (const Monimerkitys* rivi = monimerkitys(muoto)) return rivi;
-  }
-  return nullptr;
 }
 
 }  // namespace

@@ -37,11 +37,11 @@ nappaile '1 mile m' Enter
 odota '1609.34'
 # Each line's error line is written after the editor has given the terminal
 # back its line mode, so the next keys wait for the editor's next prompt.
-for rivi in '1 kilometri m' '5 km kmh' '1,5 km m' '3 kyynärä m' '20 °C F' '100 km/h m/s' \
+for rivi in '1 kmi m' '5 km kmh' '1,5 km m' '3 kyynärä m' '20 °C F' '100 km/h m/s' \
   '1e999 km m' '5 km'; do
   nappaile "$rivi" Enter
   case $rivi in
-    1\ kilometri* | *kmh) odota "Virhe: tuntematon muunnos '$rivi'" ;;
+    1\ kmi* | *kmh) odota "Virhe: tuntematon muunnos '$rivi'" ;;
     *) odota "Virhe: virheellinen muunnospyyntö '$rivi'" ;;
   esac
 done
@@ -60,9 +60,9 @@ muunnos> 5 km cm
 500000
 muunnos> 1 mile m
 1609.34
-muunnos> 1 kilometri m
-Virhe: tuntematon muunnos '1 kilometri m'
-  yksikköä 'kilometri' ei ole tietokannassa; lähimmät: mile, km, kyynara, cm, m
+muunnos> 1 kmi m
+Virhe: tuntematon muunnos '1 kmi m'
+  yksikköä 'kmi' ei ole tietokannassa; lähimmät: km
 muunnos> 5 km kmh
 Virhe: tuntematon muunnos '5 km kmh'
   mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi

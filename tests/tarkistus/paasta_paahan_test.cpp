@@ -220,31 +220,31 @@ TEST_F(PaastaPaahan, Paluuarvot) {
       {"luettelo puuttuvasta tiedostosta", {puuttuva, "a"}, 2, avausvirhe},
       {"ei reittia", {kanta, "a", "x"}, 1, "Virhe: yksiköstä 'a' ei ole reittiä yksikköön 'x'\n"},
       // Only names with a route to the other unit, where the database holds
-      // it: the nearer tuumaa and tuumb have none to a.
+      // it: the near tuumaa and tuumb have none to a, and a and b are far.
       {"tuntematon lahtoyksikko",
        {kanta, "tuuma", "a"},
        1,
-       "Virhe: yksikköä 'tuuma' ei ole tietokannassa; lähimmät: 'a', 'b'\n"},
+       "Virhe: yksikköä 'tuuma' ei ole tietokannassa\n"},
       {"tuntematon tulosyksikko",
        {kanta, "x", "yy"},
        1,
-       "Virhe: yksikköä 'yy' ei ole tietokannassa; lähimmät: 'y', 'x'\n"},
+       "Virhe: yksikköä 'yy' ei ole tietokannassa; lähimmät: 'y'\n"},
       // A name that differs only in letter case is offered all the same.
       {"kirjainkoko toisessa ryhmassa",
        {kanta, "x", "TUUMAA"},
        1,
-       "Virhe: yksikköä 'TUUMAA' ei ole tietokannassa; lähimmät: 'tuumaa', 'x', 'y'\n"},
+       "Virhe: yksikköä 'TUUMAA' ei ole tietokannassa; lähimmät: 'tuumaa'\n"},
       // Both missing units are reported.
       {"kumpikin yksikko puuttuu",
        {kanta, "c", "yy"},
        1,
-       "Virhe: yksikköä 'c' ei ole tietokannassa; lähimmät: 'a', 'b', 'x', 'y', 'tuumb'\n"
-       "Virhe: yksikköä 'yy' ei ole tietokannassa; lähimmät: 'y', 'a', 'b', 'x', 'tuumb'\n"},
+       "Virhe: yksikköä 'c' ei ole tietokannassa\n"
+       "Virhe: yksikköä 'yy' ei ole tietokannassa; lähimmät: 'y'\n"},
       // A unit named twice is reported once.
       {"sama puuttuva yksikko kahdesti",
        {kanta, "c", "c"},
        1,
-       "Virhe: yksikköä 'c' ei ole tietokannassa; lähimmät: 'a', 'b', 'x', 'y', 'tuumb'\n"},
+       "Virhe: yksikköä 'c' ei ole tietokannassa\n"},
       {"sama virheellinen nimi kahdesti",
        {kanta, "2x", "2x"},
        2,
@@ -252,8 +252,7 @@ TEST_F(PaastaPaahan, Paluuarvot) {
       {"luettelo tuntemattomasta",
        {kanta, "tuumaaa"},
        1,
-       "Virhe: yksikköä 'tuumaaa' ei ole tietokannassa; lähimmät: 'tuumaa', 'tuumb', 'a', 'b', "
-       "'x'\n"},
+       "Virhe: yksikköä 'tuumaaa' ei ole tietokannassa; lähimmät: 'tuumaa'\n"},
       {"virheellinen yksikko",
        {kanta, "a", "2x"},
        2,
@@ -636,11 +635,14 @@ TEST_F(PaastaPaahan, PaatteelleSirkumfleksilla) {
 // A long name among the nearest names is shortened as other names are.
 TEST_F(PaastaPaahan, LahimmistaPitkaNimiLyhennetaan) {
   const std::string pitka = "x" + std::string(100000, 'a');
-  const std::string polku = kirjoita("km = 2 * " + pitka + "\n");
-  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku, "q"});
+  // A name the checker compares with the one typed is at most 64 bytes.
+  const std::string kohtalainen = "x" + std::string(60, 'a');
+  const std::string polku = kirjoita("km = 2 * " + pitka + "\nkm = 3 * " + kohtalainen + "\n");
+  const Ajo ajo = aja(TARKISTA_OHJELMA, {polku, kohtalainen + "b"});
   EXPECT_EQ(ajo.tila, 1);
-  EXPECT_EQ(ajo.virheet, "Virhe: yksikköä 'q' ei ole tietokannassa; lähimmät: 'km', '" +
-                             pitka.substr(0, 40) + "…'\n");
+  EXPECT_EQ(ajo.virheet, "Virhe: yksikköä '" + kohtalainen.substr(0, 40) +
+                             "…' ei ole tietokannassa; lähimmät: '" + kohtalainen.substr(0, 40) +
+                             "…'\n");
 }
 
 // A C1 control, here CSI as U+009B, is shown by its code point on a

@@ -364,7 +364,8 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
   };
   const std::vector<Tapaus> tapaukset = {
       {"1 kilometri m", "tuntematon muunnos '1 kilometri m'",
-       "yksikköä 'kilometri' ei ole tietokannassa; lähimmät: km, cm, m"},
+       "yksikköä 'kilometri' ei ole tietokannassa; nimet näkyvät Tab-näppäimellä tai:\r\n"
+       "  muunnos-tarkista TIETOKANTA YKSIKKÖ"},
       {"5 km kmh", "tuntematon muunnos '5 km kmh'",
        "mikään sääntö ei yhdistä yksiköitä 'km' ja 'kmh'; km muuntuu esim. yksiköiksi\r\n"
        "  m, cm ja kmh yksiköiksi kn, mph, mps"},
@@ -383,7 +384,7 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
       {"5 km", "virheellinen muunnospyyntö '5 km'", "tulosyksikkö puuttuu; esim. '5 km m'"},
       {"km m", "virheellinen muunnospyyntö 'km m'", "luku puuttuu: kirjoita '1 km m'"},
       {"5 km to m", "virheellinen muunnospyyntö '5 km to m'",
-       "ylimääräisiä sanoja: kirjoita '5 km m'"},
+       "sana 'to' ei kuulu pyyntöön; kirjoita '5 km m'"},
       {"1 000 m km", "virheellinen muunnospyyntö '1 000 m km'",
        "luvussa ei ole välilyöntejä: kirjoita '1000 m km'"},
       {"help", "virheellinen muunnospyyntö 'help'",
@@ -426,8 +427,8 @@ TEST_F(Paatteella, VihjeKunVirheetPaatteelle) {
   ASSERT_TRUE(paate.kirjoita("1 kilometri m\n\x04"));
   EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
   EXPECT_NE(paate.tuloste().find("Virhe: tuntematon muunnos '1 kilometri m'\r\n"
-                                 "  yksikköä 'kilometri' ei ole tietokannassa; lähimmät: km, cm, "
-                                 "m\r\n"),
+                                 "  yksikköä 'kilometri' ei ole tietokannassa; nimet näkyvät "
+                                 "Tab-näppäimellä tai:\r\n"),
             std::string::npos)
       << paate.tuloste();
 }
