@@ -81,6 +81,12 @@ if grep -q '^MUUNNOS_RIVIEDITORI:BOOL=ON' "$rakennus/CMakeCache.txt"; then
 fi
 ! grep -q 'NEEDED.*libedit' "$tyo/otsakkeet" || virhe "a program links libedit"
 
+# The hints open libvoikko at run time too, and run without it: the package
+# recommends it and its Finnish dictionary, and nothing links it.
+[ "$(kentta Recommends)" = "libvoikko1, voikko-fi" ] ||
+  virhe "Recommends should be 'libvoikko1, voikko-fi': '$(kentta Recommends)'"
+! grep -q 'NEEDED.*libvoikko' "$tyo/otsakkeet" || virhe "a program links libvoikko"
+
 doc=$juuri/usr/share/doc/muunnos
 head -n 1 "$doc/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||

@@ -298,6 +298,31 @@ TEST_F(Paatteella, IlmanLibeditiaRivinlukijaPalvelee) {
 }
 #endif
 
+// An inflected Finnish word gets its base form from libvoikko, which the
+// tests run with; where the library cannot be opened, the hint of a letter
+// outside a–z stands alone, and the dialogue goes on.
+TEST_F(Paatteella, TaivutettuSanaVoikollaJaIlman) {
+  const std::string kanta = kansio.kirjoita("kanta", "m = 1000 * km\nm = metri\n");
+  struct Tapaus {
+    std::string ohjelma, vihje;
+  };
+  const std::string kirjaimet = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
+  for (const Tapaus& t :
+       {Tapaus{MUUNNOS_OHJELMA,
+               "'metreinä' on taivutettu muoto; perusmuoto 'metri'; kirjoita 'metri'"},
+        Tapaus{MUUNNOS_ILMAN_VOIKKOA, kirjaimet + "\r\n"}}) {
+    Paate paate({t.ohjelma, kanta});
+    ASSERT_TRUE(paate.kaynnissa());
+    ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
+    ASSERT_TRUE(paate.kirjoita("5 km metreinä\r"));
+    ASSERT_TRUE(paate.odota("\r\n  " + t.vihje)) << t.ohjelma << "\n" << paate.tuloste();
+    ASSERT_TRUE(paate.kirjoita("5 km metri\r"));
+    ASSERT_TRUE(paate.odota("\r\n5000\r\n")) << paate.tuloste();
+    ASSERT_TRUE(paate.kirjoita("\x04"));
+    EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
+  }
+}
+
 TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
   struct Tapaus {
     const char* nappaimet;
