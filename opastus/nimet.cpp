@@ -193,6 +193,8 @@ void suorat_tulkinnat(const Saantokanta& kanta, const std::string& sana,
 
 std::vector<Nimitulkinta> nimen_tulkinnat(const Saantokanta& kanta, const std::string& sana) {
   std::vector<Nimitulkinta> tulkinnat;
+  // A word with two meanings is told with both, by the table's hint.
+  if (!kanta.onko_kannassa(sana) && monimerkitys(sana) != nullptr) return tulkinnat;
   suorat_tulkinnat(kanta, sana, tulkinnat);
   if (!tulkinnat.empty() && tulkinnat[0].syy.empty()) return tulkinnat;
   for (const std::string& perusmuoto : perusmuodot(sana)) {

@@ -191,4 +191,105 @@ TEST_F(VihjeKannassa, JokainenEhdotusVastaa) {
   EXPECT_GT(maara, tapausvaihtoja);
 }
 
+// The ways people write a request, on the bundled database: the first
+// request each hint suggests is the one meant, and every one answers.
+TEST_F(VihjeKannassa, IhmistenTapaKirjoittaaPyynto) {
+  struct Tapaus {
+    std::string rivi, pyynto;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      // Connecting words, though in is also the inch, and leading verbs.
+      {"5 km in m", "5 km m"},
+      {"5 km to m", "5 km m"},
+      {"5 km -> m", "5 km m"},
+      {"5 km = m", "5 km m"},
+      {"5 km muotoon m", "5 km m"},
+      {"convert 5 km to m", "5 km m"},
+      {"muunna 5 km m", "5 km m"},
+      {"Laske 5 km m", "5 km m"},
+      // The number: separators, fractions, a sign apart.
+      {"1'000 m km", "1000 m km"},
+      {"1_000 m km", "1000 m km"},
+      {"1,000 m km", "1000 m km"},
+      {"½ kg g", "0.5 kg g"},
+      {"1½ kg g", "1.5 kg g"},
+      {"- 40 C F", "-40 C F"},
+      // A glued line, split where one split converts.
+      {"5kmm", "5 km m"},
+      {"100 CF", "100 C F"},
+      // Letter case on both names at once.
+      {"100 c f", "100 C F"},
+      {"2 KM/H MPH", "2 kmh mph"},
+      // Compatibility characters, colon endings, two-word names.
+      {"100 ℃ ℉", "100 C F"},
+      {"5 ㎞ m", "5 km m"},
+      {"5 km:ä m", "5 km m"},
+      {"5 m:nä cm", "5 m cm"},
+      {"1 fl oz ml", "1 floz ml"},
+      // Names people expect.
+      {"1 NM km", "1 nmi km"},
+      {"1 Cal J", "1 kcal J"},
+      {"1 ton kg", "1 t kg"},
+      {"1 sentti mm", "1 cm mm"},
+      {"1 kuutio l", "1 m3 l"},
+      {"1 Mb kB", "1 Mbit kB"},
+      // Inflected Finnish by its base form, English plurals.
+      {"5 km metreinä", "5 km metri"},
+      {"3 metriä jalkoina", "3 metri jalka"},
+      {"5 kilometreiksi m", "5 kilometri m"},
+      {"2 tunnissa min", "2 tunti min"},
+      {"3 tynnyriä l", "3 bbl l"},
+      {"2 unssia g", "2 oz g"},
+      {"20 astetta F", "20 C F"},
+      {"2 meters ft", "2 m ft"},
+      {"3 pounds kg", "3 lb kg"},
+      {"12 inches cm", "12 inch cm"},
+  };
+  std::vector<std::string> rivit;
+  for (const Tapaus& t : tapaukset) {
+    const Neuvo n = neuvo(*kanta, t.rivi);
+    ASSERT_FALSE(n.pyynnot.empty()) << "'" << t.rivi << "': " << n.teksti;
+    EXPECT_EQ(n.pyynnot.front(), t.pyynto) << "'" << t.rivi << "': " << n.teksti;
+    rivit.push_back(t.rivi);
+  }
+  EXPECT_GE(tarkista_ehdotukset(rivit), rivit.size());
+}
+
+// Lines that no unit of the database can mean, and lines whose number the
+// hint cannot know: a hint, never a suggested request.
+TEST_F(VihjeKannassa, EiEhdotustaAlanUlkopuolelle) {
+  const std::vector<std::string> rivit = {
+      "100 euro dollari", "100 dollar euro",  "10 EUR USD",    "12 UTC EET",
+      "5 GMT CET",        "5 omena päärynä",  "3 kissa koira", "1 talo auto",
+      "2 olutta viiniä",  "1 bitcoin euro",   "0x10 m km",     "1 5 km m",
+      "1 kuukausi d",     "1 kortteli cm",    "1 month d",     "10 jeniä euroa",
+  };
+  for (const std::string& rivi : rivit) {
+    const Neuvo n = neuvo(*kanta, rivi);
+    EXPECT_FALSE(n.teksti.empty()) << "'" << rivi << "'";
+    EXPECT_TRUE(n.pyynnot.empty()) << "'" << rivi << "': " << n.teksti;
+  }
+  EXPECT_NE(vihje(*kanta, "1 kuukausi d").find("kuukaudet ovat eri pitkiä"), std::string::npos);
+  EXPECT_NE(vihje(*kanta, "1 kortteli cm").find("sekä pituus"), std::string::npos);
+}
+
+// Digits split by blanks are joined only in groups of three: "1 5 km m" is
+// two numbers, never 15.
+TEST_F(VihjeKannassa, TuhannetVainKolmenRyhmina) {
+  EXPECT_EQ(neuvo(*kanta, "1 000 m km").pyynnot, std::vector<std::string>{"1000 m km"});
+  EXPECT_EQ(neuvo(*kanta, "12 500 000 m km").pyynnot,
+            std::vector<std::string>{"12500000 m km"});
+  for (const char* rivi : {"1 5 km m", "1 50 km m", "1 5000 m km", "1000 000 m km"}) {
+    EXPECT_TRUE(neuvo(*kanta, rivi).pyynnot.empty()) << rivi << ": " << vihje(*kanta, rivi);
+  }
+}
+
+// U+212B ANGSTROM SIGN is the ångström as much as the letter Å is.
+TEST_F(VihjeKannassa, AngstrominMerkki) {
+  for (const char* rivi : {"1 \xc3\x85 nm", "1 \xe2\x84\xab nm"}) {
+    const Neuvo n = neuvo(*kanta, rivi);
+    EXPECT_EQ(n.pyynnot, std::vector<std::string>{"1 angstrom nm"}) << rivi << ": " << n.teksti;
+  }
+}
+
 }  // namespace
