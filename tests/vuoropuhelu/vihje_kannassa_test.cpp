@@ -292,4 +292,48 @@ TEST_F(VihjeKannassa, AngstrominMerkki) {
   }
 }
 
+// The names the checker offers for a mistaken unit, read from its error
+// line: those quoted after "lähimmät:" or "tarkoititko".
+std::vector<std::string> tarkistimen_nimet(const std::string& virheet) {
+  std::vector<std::string> nimet;
+  for (const char* alku : {"lähimmät: ", "tarkoititko "}) {
+    const std::size_t kohta = virheet.find(alku);
+    if (kohta == std::string::npos) continue;
+    const std::string loput = virheet.substr(kohta, virheet.find('\n', kohta) - kohta);
+    for (std::size_t i = loput.find('\''); i != std::string::npos;) {
+      const std::size_t loppu = loput.find('\'', i + 1);
+      nimet.push_back(loput.substr(i + 1, loppu - i - 1));
+      i = loput.find('\'', loppu + 1);
+    }
+  }
+  return nimet;
+}
+
+// For the same mistaken unit, with the same other unit, muunnos's hint and
+// muunnos-tarkista's route mode name the same units, in the same order.
+TEST_F(VihjeKannassa, OhjelmatNimeavatSamatYksikot) {
+  struct Tapaus {
+    std::string nimi, toinen;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"KM", "m"},      {"kilometria", "m"}, {"NM", "km"},    {"Cal", "J"},
+      {"ton", "kg"},    {"kgg", "g"},        {"°C", "F"},     {"km/h", "mps"},
+      {"MPH", "kmh"},   {"jalkoina", "m"},   {"metreinä", "km"}, {"KG", "m"},
+      {"euro", "m"},    {"sentti", "mm"},    {"°F", "C"},     {"kuutio", "l"},
+  };
+  TilapainenKansio kansio{"muunnos-tarkista-nimet"};
+  for (const Tapaus& t : tapaukset) {
+    const Neuvo n = neuvo(*kanta, "1 " + t.nimi + " " + t.toinen);
+    std::vector<std::string> muunnoksen;
+    for (const std::string& pyynto : n.pyynnot) {
+      const std::size_t alku = pyynto.find(' ') + 1;
+      muunnoksen.push_back(pyynto.substr(alku, pyynto.find(' ', alku) - alku));
+    }
+    const Ajo ajo = aja_ohjelma(kansio, {TARKISTA_OHJELMA, polku, t.nimi, t.toinen}, "");
+    EXPECT_NE(ajo.tila, 0) << t.nimi;
+    EXPECT_EQ(tarkistimen_nimet(ajo.virheet), muunnoksen)
+        << t.nimi << " " << t.toinen << "\nmuunnos: " << n.teksti << "\ntarkistin: " << ajo.virheet;
+  }
+}
+
 }  // namespace
