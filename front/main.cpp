@@ -9,6 +9,7 @@
 
 #include "front/aloitus.h"
 #include "front/lataus.h"
+#include "front/vihjerivit.h"
 #include "front/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
@@ -83,11 +84,11 @@ int aja(int argc, char** argv) {
   const bool ohjeeksi = onko_paatteelle(std::cerr);
   if (argc != 2) {
     ilmoita_virhe(parametrivirhe);
-    if (ohjeeksi) kirjoita_virheisiin(kayttoohje());
+    if (ohjeeksi) kirjoita_virheisiin(rivitetty(kayttoohje()));
     return 1;
   }
   if (!lue_kanta(kanta, argv[1])) {
-    if (ohjeeksi && argv[1][0] == '-') kirjoita_virheisiin(kayttoohje());
+    if (ohjeeksi && argv[1][0] == '-') kirjoita_virheisiin(rivitetty(kayttoohje()));
     return 1;
   }
   // Answers that could not be written must not pass for a successful run.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "util/jarjestelma.h"
 #include "util/nakyva.h"
@@ -86,11 +87,20 @@ std::vector<std::string> vihjeen_rivit(std::string_view teksti, std::size_t sara
   return sanoittain(teksti, leveys, kRiveja);
 }
 
-std::string vihjeen_tekstina(std::string_view teksti) {
+std::string rivitetty(std::string_view rivit) {
   const unsigned sarakkeet = jarjestelma::paatteen_leveys(STDERR_FILENO);
-  std::string rivit;
-  for (const std::string& rivi : vihjeen_rivit(nakyvaksi(teksti), sarakkeet ? sarakkeet : 80)) {
-    rivit += rivi + '\n';
+  std::string tulos;
+  while (!rivit.empty()) {
+    const std::size_t loppu = rivit.find('\n');
+    const std::size_t leveys = std::max<unsigned>(sarakkeet ? sarakkeet : 80, 20) - kSisennys.size();
+    for (const std::string& rivi : sanoittain(karsi_valit(rivit.substr(0, loppu)), leveys,
+                                              std::numeric_limits<std::size_t>::max())) {
+      tulos += rivi + '\n';
+    }
+    if (loppu == std::string_view::npos) break;
+    rivit.remove_prefix(loppu + 1);
   }
-  return rivit;
+  return tulos;
 }
+
+std::string vihjeen_tekstina(std::string_view teksti) { return rivitetty(nakyvaksi(teksti)); }

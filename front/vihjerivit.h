@@ -1,8 +1,8 @@
 #ifndef MUUNNOS_FRONT_VIHJERIVIT_H
 #define MUUNNOS_FRONT_VIHJERIVIT_H
 
-// A hint laid out for the terminal: lines that begin with two blanks and
-// fit its width. A suggestion between apostrophes ("kirjoita '5 km m'") is
+// A hint, or the usage lines after a start-up error, laid out for the
+// terminal: lines that begin with two blanks and fit its width. A suggestion between apostrophes ("kirjoita '5 km m'") is
 // never cut: where the text is too long, the explanation before it is
 // shortened instead.
 
@@ -18,6 +18,13 @@
 // quoted part, when it fits on a line of its own, stays whole; otherwise
 // the second line ends in "…". A UTF-8 character counts as one column.
 std::vector<std::string> vihjeen_rivit(std::string_view teksti, std::size_t sarakkeet);
+
+// rivit, lines already visible and each ended by a line feed (their
+// indentation aside), each broken between words as vihjeen_rivit() breaks
+// a hint, for the width of the terminal on standard error (80 columns where
+// it does not tell), but into as many lines as it takes: the usage lines at
+// start-up, whose command is never cut.
+std::string rivitetty(std::string_view rivit);
 
 // teksti as the lines written under an error line at the terminal on
 // standard error: in caret notation, laid out by vihjeen_rivit() for the

@@ -30,4 +30,40 @@ TEST(VihjeenRivit, SanojenValistaKahdelleRiville) {
   }
 }
 
+// Too long for two lines: the explanation is cut, never the request to
+// type, which keeps a line of its own.
+TEST(VihjeenRivit, EhdotusPysyyEhjana) {
+  using Rivit = std::vector<std::string>;
+  struct Tapaus {
+    std::string teksti;
+    std::size_t sarakkeet;
+    Rivit odotetut;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"yksikköä 'kilometreiksi' ei ole tietokannassa; perusmuoto 'kilometri'; kirjoita "
+       "'5 kilometri m'",
+       40,
+       {"  yksikköä 'kilometreiksi' ei ole…", "  kirjoita '5 kilometri m'"}},
+      // A suggestion longer than a line is cut as any text.
+      {"sana 'convert' ei kuulu pyyntöön; kirjoita '1 kilometri millimetri' tai "
+       "'1.000 kilometri millimetri'",
+       30,
+       {"  sana 'convert' ei kuulu", "  pyyntöön; kirjoita '1…"}},
+  };
+  for (const Tapaus& t : tapaukset) {
+    EXPECT_EQ(vihjeen_rivit(t.teksti, t.sarakkeet), t.odotetut) << t.teksti;
+  }
+}
+
+// The usage lines at start-up are broken between words as hints are, and
+// never cut; through no terminal the width is 80 columns.
+TEST(Rivitetty, KayttoohjeenRivitLeveyteen) {
+  const std::string polku = "/" + std::string(60, 'a') + "/yksikot.txt";
+  EXPECT_EQ(rivitetty("  käyttö: muunnos TIETOKANTA\n  esim. muunnos " + polku + "\n"),
+            "  käyttö: muunnos TIETOKANTA\n  esim. muunnos\n  " + polku + "\n");
+  const std::string sana(100, 'b');
+  EXPECT_EQ(rivitetty("  " + sana + "\n"),
+            "  " + sana.substr(0, 78) + "\n  " + sana.substr(78) + "\n");
+}
+
 }  // namespace
