@@ -13,10 +13,17 @@ struct voikko_mor_analysis;
 struct Voikko {
   VoikkoHandle* (*voikkoInit)(const char** virhe, const char* kieli, const char* polku);
   voikko_mor_analysis** (*voikkoAnalyzeWordCstr)(VoikkoHandle* kahva, const char* sana);
-  const char* (*voikko_mor_analysis_value_cstr)(const voikko_mor_analysis* analyysi,
-                                                const char* avain);
+  // The value is the caller's, given back by the function after it.
+  char* (*voikko_mor_analysis_value_cstr)(const voikko_mor_analysis* analyysi, const char* avain);
+  void (*voikko_free_mor_analysis_value_cstr)(char* arvo);
   void (*voikko_free_mor_analysis)(voikko_mor_analysis** analyysit);
+  void (*voikkoTerminate)(VoikkoHandle* kahva);
   VoikkoHandle* kahva = nullptr;
+  // The handle is given back when the program ends, so that a leak check
+  // sees nothing left of it.
+  ~Voikko() {
+    if (kahva != nullptr) voikkoTerminate(kahva);
+  }
 };
 
 template <typename Funktio>
@@ -26,7 +33,7 @@ bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
 }
 
 // The library with its Finnish dictionary, opened once; null where either
-// is missing. The handle lives as long as the program.
+// is missing. The handle lives until the program ends.
 const Voikko* voikko() {
   static const Voikko* const avattu = []() -> const Voikko* {
     void* kirjasto = jarjestelma::avaa_kirjasto(jarjestelma::voikon_nimi());
@@ -36,7 +43,10 @@ const Voikko* voikko() {
         !hae(kirjasto, "voikkoAnalyzeWordCstr", funktiot.voikkoAnalyzeWordCstr) ||
         !hae(kirjasto, "voikko_mor_analysis_value_cstr",
              funktiot.voikko_mor_analysis_value_cstr) ||
-        !hae(kirjasto, "voikko_free_mor_analysis", funktiot.voikko_free_mor_analysis)) {
+        !hae(kirjasto, "voikko_free_mor_analysis_value_cstr",
+             funktiot.voikko_free_mor_analysis_value_cstr) ||
+        !hae(kirjasto, "voikko_free_mor_analysis", funktiot.voikko_free_mor_analysis) ||
+        !hae(kirjasto, "voikkoTerminate", funktiot.voikkoTerminate)) {
       return nullptr;
     }
     const char* virhe = nullptr;
@@ -68,9 +78,14 @@ std::vector<std::string> voikon_perusmuodot(std::string_view sana) {
   voikko_mor_analysis** analyysit = v->voikkoAnalyzeWordCstr(v->kahva, kysytty.c_str());
   if (analyysit == nullptr) return muodot;
   for (voikko_mor_analysis** a = analyysit; *a != nullptr; ++a) {
-    const char* muoto = v->voikko_mor_analysis_value_cstr(*a, "BASEFORM");
-    if (muoto == nullptr || kysytty == muoto) continue;
-    if (std::find(muodot.begin(), muodot.end(), muoto) == muodot.end()) muodot.emplace_back(muoto);
+    char* muoto = v->voikko_mor_analysis_value_cstr(*a, "BASEFORM");
+    if (muoto == nullptr) continue;
+    const std::string perusmuoto(muoto);
+    v->voikko_free_mor_analysis_value_cstr(muoto);
+    if (perusmuoto == kysytty) continue;
+    if (std::find(muodot.begin(), muodot.end(), perusmuoto) == muodot.end()) {
+      muodot.push_back(perusmuoto);
+    }
   }
   v->voikko_free_mor_analysis(analyysit);
   return muodot;
