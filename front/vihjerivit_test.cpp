@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(VihjeenRivit, SanojenValistaKahdelleRiville) {
+TEST(VihjeenRivit, SanojenValistaKahdelleRivilleEhdotusEhjana) {
   using Rivit = std::vector<std::string>;
   struct Tapaus {
     std::string teksti;
@@ -23,23 +23,8 @@ TEST(VihjeenRivit, SanojenValistaKahdelleRiville) {
       {"aaaa bbbb cccc dddd eeee ffff gggg hhhh", 20, {"  aaaa bbbb cccc", "  dddd eeee ffff…"}},
       // A word longer than the line is cut at a character.
       {std::string(30, 'x'), 20, {"  " + std::string(18, 'x'), "  " + std::string(12, 'x')}},
-  };
-  for (const Tapaus& t : tapaukset) {
-    const Rivit odotetut = t.odotetut.empty() ? Rivit{"  " + t.teksti} : t.odotetut;
-    EXPECT_EQ(vihjeen_rivit(t.teksti, t.sarakkeet), odotetut) << t.teksti;
-  }
-}
-
-// Too long for two lines: the explanation is cut, never the request to
-// type, which keeps a line of its own.
-TEST(VihjeenRivit, EhdotusPysyyEhjana) {
-  using Rivit = std::vector<std::string>;
-  struct Tapaus {
-    std::string teksti;
-    std::size_t sarakkeet;
-    Rivit odotetut;
-  };
-  const std::vector<Tapaus> tapaukset = {
+      // Too long for two lines: the explanation is cut, never the request
+      // to type, which keeps a line of its own.
       {"yksikköä 'kilometreiksi' ei ole tietokannassa; perusmuoto 'kilometri'; kirjoita "
        "'5 kilometri m'",
        40,
@@ -51,7 +36,8 @@ TEST(VihjeenRivit, EhdotusPysyyEhjana) {
        {"  sana 'convert' ei kuulu", "  pyyntöön; kirjoita '1…"}},
   };
   for (const Tapaus& t : tapaukset) {
-    EXPECT_EQ(vihjeen_rivit(t.teksti, t.sarakkeet), t.odotetut) << t.teksti;
+    const Rivit odotetut = t.odotetut.empty() ? Rivit{"  " + t.teksti} : t.odotetut;
+    EXPECT_EQ(vihjeen_rivit(t.teksti, t.sarakkeet), odotetut) << t.teksti;
   }
 }
 
