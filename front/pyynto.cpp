@@ -43,6 +43,7 @@ Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& ri
     ilmoita_virhe("virheellinen muunnospyyntö '" + lainattuna(std::cerr, rivi) + "'");
   } else {
     pyynto.vastattu = kirjoita_vastaus(kanta, rivi, pyynto);
+    pyynto.ei_reittia = !pyynto.vastattu;
   }
   return pyynto;
 }

@@ -287,8 +287,10 @@ std::string vastaava_pari(const Saantokanta& kanta, const std::string& luku, con
   for (const Nimitulkinta& lahto : lahdot) {
     for (const Nimitulkinta& tulos : tulokset) {
       const std::string rivi = luku + " " + lahto.nimi + " " + tulos.nimi;
-      // A unit to itself answers, but was never meant.
-      if (lahto.nimi == tulos.nimi || !vastaa(kanta, rivi)) continue;
+      // A unit to itself answers, but was never meant; the names as read
+      // are the line itself, which does not answer.
+      const bool ennallaan = luenta.syy.empty() && lahto.syy.empty() && tulos.syy.empty();
+      if (ennallaan || lahto.nimi == tulos.nimi || !vastaa(kanta, rivi)) continue;
       const bool molemmat_puuttuvat =
           !kanta.onko_kannassa(luenta.nimet[0]) && !kanta.onko_kannassa(luenta.nimet[1]);
       if (!luenta.syy.empty()) {

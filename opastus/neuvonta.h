@@ -125,7 +125,8 @@ std::vector<std::string> perusmuodot(const std::string& sana);
 bool onko_sidesana(std::string_view sana);
 bool onko_verbi(std::string_view sana);
 
-// reitti.cpp: two known units, or a parsed request with an unknown one.
+// reitti.cpp: a parsed request that does not answer: two known units, or
+// an unknown one.
 Neuvo reitin_neuvo(const Saantokanta& kanta, const Pyynto& pyynto);
 // A few units nimi converts to, nearest names first.
 std::vector<std::string> esimerkit(const Saantokanta& kanta, const std::string& nimi);

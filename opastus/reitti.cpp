@@ -31,7 +31,6 @@ std::vector<std::string> esimerkit(const Saantokanta& kanta, const std::string& 
 Neuvo reitin_neuvo(const Saantokanta& kanta, const Pyynto& pyynto) {
   if (!kanta.onko_kannassa(pyynto.lahto)) return tuntematon(kanta, pyynto, true);
   if (!kanta.onko_kannassa(pyynto.tulos)) return tuntematon(kanta, pyynto, false);
-  if (vastaa(kanta, pyynto.rivi())) return {};
   Neuvo neuvo;
   if (toinen_merkitys(kanta, pyynto, neuvo)) return neuvo;
   const std::string& lahto = pyynto.lahto;

@@ -11,7 +11,7 @@
 Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
   if (!pyynto.jasennelty) return opastus::muodon_vika(kanta, rivi);
   const opastus::Pyynto osat{std::string(pyynto.luku.rivista(rivi)), pyynto.lahto, pyynto.tulos};
-  if (opastus::vastaa(kanta, osat.rivi())) return {};
+  if (!pyynto.ei_reittia && opastus::vastaa(kanta, osat.rivi())) return {};
   Neuvo luettu;
   if (opastus::tulkittu_neuvo(kanta, rivi, luettu)) return luettu;
   return opastus::reitin_neuvo(kanta, osat);

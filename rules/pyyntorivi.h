@@ -36,6 +36,9 @@ struct Muunnospyynto {
   bool jasennelty = false;
   // Its value was written on standard output; false after an error line.
   bool vastattu = false;
+  // vastaa_muunnokseen() searched for a route between its units and found
+  // none, so a hint need not search for that one again.
+  bool ei_reittia = false;
   double arvo = 0;
   std::string lahto;
   std::string tulos;

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <utility>
 
-#include "tarkistus/muotoilu.h"
 #include "opastus/nimivika.h"
+#include "tarkistus/muotoilu.h"
 #include "util/luku.h"
 #include "util/teksti.h"
 #include "util/utf8.h"

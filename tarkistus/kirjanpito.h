@@ -28,11 +28,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "opastus/nimivika.h"
 #include "rules/saantokanta.h"
 #include "rules/saantorivi.h"
 #include "tarkistus/havainto.h"
 #include "tarkistus/liitokset.h"
-#include "opastus/nimivika.h"
 
 // The line a stored rule came from: given there, or computed as the inverse
 // of the rule given there.

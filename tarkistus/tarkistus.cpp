@@ -12,14 +12,15 @@
 
 #include "front/lataus.h"
 #include "front/virhe.h"
+#include "opastus/ehdotus.h"
+#include "opastus/nimivika.h"
+#include "opastus/vihje.h"
 #include "tarkistus/json.h"
 #include "tarkistus/kirjanpito.h"
 #include "tarkistus/muotoilu.h"
-#include "opastus/nimivika.h"
 #include "tarkistus/odottavat.h"
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
-#include "opastus/ehdotus.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -420,6 +421,22 @@ const std::string* toinen_nimi(const std::vector<const std::string*>& nimet,
   return nullptr;
 }
 
+// Where muunnos's hint reads the route asked for as one between two other
+// units, the known one changed too ("c f": "C F", since c is the speed of
+// light), the sentence that names them; empty otherwise.
+std::string luettu_reitti(const Saantokanta& kanta, const std::vector<const std::string*>& nimet) {
+  if (nimet.size() != 2) return "";
+  const std::string rivi = "1 " + *nimet[0] + " " + *nimet[1];
+  const Neuvo luettu = neuvo(kanta, rivi, jasentele_pyynto(rivi));
+  if (luettu.pyynnot.empty()) return "";
+  const Muunnospyynto pyynto = jasentele_pyynto(luettu.pyynnot.front());
+  const bool muuttui = (kanta.onko_kannassa(*nimet[0]) && pyynto.lahto != *nimet[0]) ||
+                       (kanta.onko_kannassa(*nimet[1]) && pyynto.tulos != *nimet[1]);
+  if (!muuttui) return "";
+  return "; reitti on yksiköstä " + lainattu_nimi(pyynto.lahto) + " yksikköön " +
+         lainattu_nimi(pyynto.tulos);
+}
+
 // Reports every unit that the database does not hold, with what muunnos's
 // hint would offer for it: the unit it is read as, or the names near it by
 // the shared candidate policy; true when it holds them all.
@@ -435,7 +452,7 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
     if (!kokoero.empty()) {
       ilmoita(viesti + "; on " + lainattu_nimi(kokoero) +
               ", mutta mikään sääntö ei yhdistä yksiköitä " + lainattu_nimi(kokoero) + " ja " +
-              lainattu_nimi(*toinen));
+              lainattu_nimi(*toinen) + luettu_reitti(kanta, nimet));
       continue;
     }
     const std::string luettu = tarkoitettu_yksikko(kanta, *nimi);
@@ -444,7 +461,7 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
     for (std::size_t i = 0; i < lahimmat.size(); ++i) {
       viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu_nimi(lahimmat[i]);
     }
-    ilmoita(viesti);
+    ilmoita(viesti + luettu_reitti(kanta, nimet));
   }
   return kaikki;
 }

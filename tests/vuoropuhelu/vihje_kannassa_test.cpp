@@ -334,6 +334,12 @@ TEST_F(VihjeKannassa, OhjelmatNimeavatSamatYksikot) {
     EXPECT_EQ(tarkistimen_nimet(ajo.virheet), muunnoksen)
         << t.nimi << " " << t.toinen << "\nmuunnos: " << n.teksti << "\ntarkistin: " << ajo.virheet;
   }
+  // Where muunnos mends the known unit too (c is the speed of light), the
+  // checker names the route it reads.
+  EXPECT_EQ(neuvo(*kanta, "1 c f").pyynnot, std::vector<std::string>{"1 C F"});
+  const Ajo ajo = aja_ohjelma(kansio, {TARKISTA_OHJELMA, polku, "c", "f"}, "");
+  EXPECT_NE(ajo.virheet.find("; reitti on yksiköstä 'C' yksikköön 'F'\n"), std::string::npos)
+      << ajo.virheet;
 }
 
 }  // namespace
