@@ -32,6 +32,18 @@ std::string_view alku_leveydella(std::string_view teksti, std::size_t leveys) {
   return teksti.substr(0, pituus);
 }
 
+// Where to break mahtuu, the start of a text that fits a line: at its last
+// blank, but before a quoted part that the blank would split ("kirjoita
+// '100 C F'" is not broken inside the quotes); npos for no blank.
+std::size_t katko(std::string_view mahtuu) {
+  const std::size_t vali = mahtuu.rfind(' ');
+  const auto lainausmerkkeja = std::count(mahtuu.begin(), mahtuu.end(), '\'');
+  if (vali == std::string_view::npos || lainausmerkkeja % 2 == 0) return vali;
+  const std::size_t avaus = mahtuu.rfind('\'');
+  const std::size_t ennen = avaus == 0 ? std::string_view::npos : mahtuu.rfind(' ', avaus - 1);
+  return ennen != std::string_view::npos && ennen > 0 && avaus < vali ? ennen : vali;
+}
+
 // teksti broken between words into lines of leveys columns; the last of
 // enintaan lines ends in "…" where the text goes on.
 std::vector<std::string> sanoittain(std::string_view teksti, std::size_t leveys,
@@ -45,7 +57,7 @@ std::vector<std::string> sanoittain(std::string_view teksti, std::size_t leveys,
     }
     // The last line keeps a column for the ellipsis.
     std::string_view mahtuu = alku_leveydella(teksti, viimeinen ? leveys - 1 : leveys);
-    const std::size_t vali = mahtuu.rfind(' ');
+    const std::size_t vali = katko(mahtuu);
     if (vali != std::string_view::npos && vali > 0) mahtuu = mahtuu.substr(0, vali);
     rivit.push_back(std::string(kSisennys) + std::string(mahtuu) + (viimeinen ? "…" : ""));
     if (viimeinen) break;

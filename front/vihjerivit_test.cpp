@@ -29,11 +29,14 @@ TEST(VihjeenRivit, SanojenValistaKahdelleRivilleEhdotusEhjana) {
        "'5 kilometri m'",
        40,
        {"  yksikköä 'kilometreiksi' ei ole…", "  kirjoita '5 kilometri m'"}},
-      // A suggestion longer than a line is cut as any text.
+      // A suggestion longer than a line is cut, before its quote.
       {"sana 'convert' ei kuulu pyyntöön; kirjoita '1 kilometri millimetri' tai "
        "'1.000 kilometri millimetri'",
        30,
-       {"  sana 'convert' ei kuulu", "  pyyntöön; kirjoita '1…"}},
+       {"  sana 'convert' ei kuulu", "  pyyntöön; kirjoita…"}},
+      // A line is not broken inside a quoted request.
+      {"kirjainkoolla on väliä; kirjoita '100 C F'", 40,
+       {"  kirjainkoolla on väliä; kirjoita", "  '100 C F'"}},
   };
   for (const Tapaus& t : tapaukset) {
     const Rivit odotetut = t.odotetut.empty() ? Rivit{"  " + t.teksti} : t.odotetut;

@@ -84,8 +84,7 @@ bool tuhannet_neuvo(const Saantokanta& kanta, const std::string& luku, const San
 std::vector<Lukutulkinta> luvun_tulkinnat(const std::string& sana) {
   for (const char erotin : {'\'', '_'}) {
     if (ryhmitelty(sana, erotin)) {
-      return {{ilman(sana, erotin),
-               std::string("tuhaterotin '") + erotin + "' ei kuulu lukuun"}};
+      return {{ilman(sana, erotin), "luvussa ei ole tuhaterottimia"}};
     }
   }
   // "1,000": a thousands comma in English, a decimal comma in Finnish.

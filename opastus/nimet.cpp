@@ -201,8 +201,7 @@ std::vector<Nimitulkinta> nimen_tulkinnat(const Saantokanta& kanta, const std::s
     std::vector<Nimitulkinta> muodon;
     suorat_tulkinnat(kanta, perusmuoto, muodon);
     for (const Nimitulkinta& t : muodon) {
-      lisaa(tulkinnat, t.nimi,
-            lainattu(sana) + " on taivutettu muoto; perusmuoto " + lainattu(perusmuoto));
+      lisaa(tulkinnat, t.nimi, lainattu(sana) + " on taivutettu muoto");
     }
   }
   if (tulkinnat.size() > kTulkintoja) tulkinnat.resize(kTulkintoja);
@@ -269,6 +268,13 @@ Neuvo tuntematon(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
                    lainattu(lyhennetty_nimi(korvattu.lahto)) + " ja " +
                    lainattu(lyhennetty_nimi(korvattu.tulos));
     return neuvo;
+  }
+  // "1 sentti cm": the name people expect, where no request with it was
+  // meant (a unit to itself).
+  if (const char* odotettu = odotettu_nimi(nimi); odotettu && kanta.onko_kannassa(odotettu)) {
+    return {"yksikköä " + lainattu(nimi) + " ei ole tietokannassa; sen nimi on " +
+                lainattu(odotettu),
+            {}};
   }
   const std::string lahimmat = luetteloksi(vastaavat_lahimmat(kanta, pyynto, lahdon, neuvo));
   neuvo.teksti = "yksikköä " + lainattu(nimi) + " ei ole tietokannassa; " +

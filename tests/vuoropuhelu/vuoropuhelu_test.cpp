@@ -309,7 +309,7 @@ TEST_F(Paatteella, TaivutettuSanaVoikollaJaIlman) {
   const std::string kirjaimet = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
   for (const Tapaus& t :
        {Tapaus{MUUNNOS_OHJELMA,
-               "'metreinä' on taivutettu muoto; perusmuoto 'metri'; kirjoita 'metri'"},
+               "'metreinä' on taivutettu muoto; kirjoita 'metri'"},
         Tapaus{MUUNNOS_ILMAN_VOIKKOA, kirjaimet + "\r\n"}}) {
     Paate paate({t.ohjelma, kanta});
     ASSERT_TRUE(paate.kaynnissa());
