@@ -6,7 +6,6 @@
 #include <cctype>
 #include <iterator>
 
-#include "opastus/ehdotus.h"
 #include "opastus/neuvonta.h"
 #include "rules/pyyntorivi.h"
 #include "util/luku.h"

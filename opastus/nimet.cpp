@@ -6,7 +6,6 @@
 
 #include "opastus/ehdotus.h"
 #include "opastus/neuvonta.h"
-#include "opastus/nimivika.h"
 #include "util/teksti.h"
 
 namespace opastus {
@@ -315,10 +314,3 @@ bool kahden_sanan_neuvo(const Saantokanta& kanta, const Pyynto& pyynto, Neuvo& n
 }
 
 }  // namespace opastus
-
-std::string tarkoitettu_yksikko(const Saantokanta& kanta, std::string_view nimi) {
-  for (const opastus::Nimitulkinta& t : opastus::nimen_tulkinnat(kanta, std::string(nimi))) {
-    if (!t.syy.empty()) return t.nimi;
-  }
-  return tarkoitettu_nimi(nimi, kanta.hae_nimet_alkaen(""));
-}

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "opastus/ehdotus.h"
+#include "opastus/neuvonta.h"
 #include "rules/saantorivi.h"
 #include "util/teksti.h"
 #include "util/utf8.h"
@@ -114,4 +115,11 @@ Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
   const std::string ehdotus = tarkoitettu(nimi, kanta);
   if (!ehdotus.empty()) viesti += "; tarkoititko " + lainattu(ehdotus) + "?";
   return {kohta, viesti};
+}
+
+std::string tarkoitettu_yksikko(const Saantokanta& kanta, std::string_view nimi) {
+  for (const opastus::Nimitulkinta& t : opastus::nimen_tulkinnat(kanta, std::string(nimi))) {
+    if (!t.syy.empty()) return t.nimi;
+  }
+  return tarkoitettu_nimi(nimi, kanta.hae_nimet_alkaen(""));
 }

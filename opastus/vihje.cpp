@@ -1,7 +1,6 @@
 #include "opastus/vihje.h"
 
 #include "opastus/neuvonta.h"
-#include "util/teksti.h"
 
 // The dispatcher: a line that is no request goes to the hints of its form,
 // a request whose units do not convert to those of its names; each first
