@@ -310,16 +310,12 @@ TEST_F(Paatteella, TaivutettuSanaVoikollaJaIlman) {
   for (const Tapaus& t :
        {Tapaus{MUUNNOS_OHJELMA,
                "'metreinä' on taivutettu muoto; kirjoita 'metri'"},
-        Tapaus{MUUNNOS_ILMAN_VOIKKOA, kirjaimet + "\r\n"}}) {
+        Tapaus{MUUNNOS_ILMAN_VOIKKOA, kirjaimet}}) {
     Paate paate({t.ohjelma, kanta});
     ASSERT_TRUE(paate.kaynnissa());
-    ASSERT_TRUE(paate.odota(kKehote)) << paate.tuloste();
-    ASSERT_TRUE(paate.kirjoita("5 km metreinä\r"));
-    ASSERT_TRUE(paate.odota("\r\n  " + t.vihje)) << t.ohjelma << "\n" << paate.tuloste();
-    ASSERT_TRUE(paate.kirjoita("5 km metri\r"));
-    ASSERT_TRUE(paate.odota("\r\n5000\r\n")) << paate.tuloste();
-    ASSERT_TRUE(paate.kirjoita("\x04"));
-    EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
+    kysy(paate, "5 km metreinä\r", "\r\n  " + t.vihje);
+    kysy(paate, "5 km metri\r", "\r\n5000");
+    lopeta(paate);
   }
 }
 
