@@ -29,7 +29,8 @@ CTEST      ?= ctest
 PREFIX     ?= /usr/local
 SECONDS    ?= 60
 FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma luku
-VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q
+VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q \
+              --suppressions=$(CURDIR)/tests/tuki/valgrind.supp
 
 .PHONY: all configure build programs run test test-release test-asan test-libcxx fuzz fuzz-build valgrind install package clean
 
