@@ -2,11 +2,22 @@
 
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 #include "front/virhe.h"
 #include "util/luku.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
+
+bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
+                       std::string& tulos) {
+  Muunnospyynto pyynto = jasentele_pyynto(rivi);
+  if (!pyynto.jasennelty) return false;
+  arvo = pyynto.arvo;
+  lahto = std::move(pyynto.lahto);
+  tulos = std::move(pyynto.tulos);
+  return true;
+}
 
 namespace {
 

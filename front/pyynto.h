@@ -2,7 +2,8 @@
 #define MUUNNOS_FRONT_PYYNTO_H
 
 // Conversion requests typed at the prompt: "value source-unit target-unit".
-// The parse is rules/pyyntorivi's; prosessoi_muunnos() answers one line with
+// jasentele_muunnos() only parses, by the grammar of rules/pyyntorivi;
+// prosessoi_muunnos() answers one line with
 // exactly one output line, the value on standard output or an error line on
 // standard error, and vastaa_muunnokseen() does the same and tells what
 // became of the line, so that the dialogue can explain a refusal.
@@ -11,6 +12,12 @@
 
 #include "rules/pyyntorivi.h"
 #include "rules/saantokanta.h"
+
+// Reads a number at the start of the trimmed line and exactly two unit names
+// after it. True when the line is a well-formed request; only then do arvo,
+// lahto and tulos hold it. Whether the units exist is not looked at.
+bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
+                       std::string& tulos);
 
 // Answers one request line against kanta, as prosessoi_muunnos() does, and
 // returns its parse and whether it was answered. Writes nothing more.

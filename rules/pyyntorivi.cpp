@@ -33,16 +33,6 @@ bool jasentele(std::string_view rivi, Muunnospyynto& pyynto) {
 
 }  // namespace
 
-bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
-                       std::string& tulos) {
-  Muunnospyynto pyynto;
-  if (!jasentele(rivi, pyynto)) return false;
-  arvo = pyynto.arvo;
-  lahto = std::move(pyynto.lahto);
-  tulos = std::move(pyynto.tulos);
-  return true;
-}
-
 Muunnospyynto jasentele_pyynto(const std::string& rivi) {
   Muunnospyynto pyynto;
   pyynto.jasennelty = jasentele(rivi, pyynto);

@@ -4,21 +4,16 @@
 // The grammar of a request line, "value source-unit target-unit": a number
 // at the start of the trimmed line and exactly two unit names after it, read
 // up to a line feed. Only the form is looked at, never whether the units
-// exist. The parse keeps where each part stands in the line, so that a hint
-// about a refused request reads the number as typed without reading it
-// again.
+// exist. front/pyynto's jasentele_muunnos() gives the parse as its three
+// values; the record here also keeps where each part stands in the line, so
+// that a hint about a refused request, below the front end, reads the
+// number as typed without reading it again.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "rules/saantokanta.h"
-
-// Reads a number at the start of the trimmed line and exactly two unit names
-// after it. True when the line is a well-formed request; only then do arvo,
-// lahto and tulos hold it.
-bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,
-                       std::string& tulos);
 
 // A part of the line, as offsets into it.
 struct Rivinosa {
