@@ -89,8 +89,11 @@ std::string hylatyn_rivin_vihje(std::string_view polku, std::size_t rivinumero,
     vihje += kSisennys;
     vihje += "rivin lopun ^M on CRLF-rivinvaihdon CR: se on sallittu eikä ole vian syy\n";
   }
+  // The checker takes a word that begins with "-" for an option; after
+  // "--" it is a name.
+  const std::string valitsimet_loppuvat = !polku.empty() && polku[0] == '-' ? "-- " : "";
   return vihje + kSisennys +
          nakyvaksi("rivi " + std::to_string(rivinumero) + "; syy: muunnos-tarkista " +
-                   komennon_sanaksi(polku)) +
+                   valitsimet_loppuvat + komennon_sanaksi(polku)) +
          "\n";
 }

@@ -25,7 +25,8 @@ std::string avausvirheen_syy(std::string_view polku, int virhenumero);
 // For the rejected line rivi, number rivinumero of the database at polku:
 // the line number, a byte-order mark at the start of the file named as such,
 // a CR at its end told to be a CRLF line end and no fault, and the
-// checker's command that tells what is wrong.
+// checker's command that tells what is wrong, which works as typed (a path
+// that begins with "-" follows "--").
 std::string hylatyn_rivin_vihje(std::string_view polku, std::size_t rivinumero,
                                 std::string_view rivi);
 

@@ -18,10 +18,19 @@ bool naytetaan_hattuna(unsigned char tavu) { return (tavu < 0x20 && tavu != '\t'
 
 bool onko_c1(wchar_t merkki) { return merkki >= 0x80 && merkki <= 0x9F; }
 
-void lisaa_heksana(std::string& tulos, unsigned arvo) {
+// The embeddings and overrides (U+202A..U+202E) and the isolates
+// (U+2066..U+2069): a terminal that honours them shows the text after one
+// in another order than its bytes stand.
+bool onko_suuntamerkki(wchar_t merkki) {
+  return (merkki >= 0x202A && merkki <= 0x202E) || (merkki >= 0x2066 && merkki <= 0x2069);
+}
+
+// arvo in numeroita upper-case hexadecimal digits.
+void lisaa_heksana(std::string& tulos, unsigned arvo, int numeroita) {
   static const char numerot[] = "0123456789ABCDEF";
-  tulos += numerot[(arvo >> 4) & 0xF];
-  tulos += numerot[arvo & 0xF];
+  for (int siirto = 4 * (numeroita - 1); siirto >= 0; siirto -= 4) {
+    tulos += numerot[(arvo >> siirto) & 0xF];
+  }
 }
 
 // The character of pituus bytes at the start of teksti, made visible.
@@ -33,13 +42,13 @@ void lisaa_nakyvana(std::string& tulos, std::string_view teksti, wchar_t merkki,
     // 0x7F, which has none, is ^? by the same flip of bit 6.
     tulos += '^';
     tulos += static_cast<char>(tavu ^ 0x40);
-  } else if (onko_c1(merkki)) {
-    tulos += "<U+00";
-    lisaa_heksana(tulos, static_cast<unsigned>(merkki));
+  } else if (onko_c1(merkki) || onko_suuntamerkki(merkki)) {
+    tulos += "<U+";
+    lisaa_heksana(tulos, static_cast<unsigned>(merkki), 4);
     tulos += '>';
   } else if (onko_c1(merkki - kIrrallinenTavu)) {
     tulos += '<';
-    lisaa_heksana(tulos, tavu);
+    lisaa_heksana(tulos, tavu, 2);
     tulos += '>';
   } else {
     tulos.append(teksti.data(), pituus);

@@ -8,8 +8,11 @@
 // The C1 controls, which a terminal may honour as well (U+009B is CSI, like
 // "ESC ["), are shown as less shows them: the character U+0080..U+009F in
 // UTF-8 as "<U+009B>", and a byte 0x80..0x9F that belongs to no valid UTF-8
-// character as "<9B>". Written anywhere else, the quoted text stays exactly
-// the bytes read.
+// character as "<9B>". So are the bidirectional controls U+202A..U+202E
+// and U+2066..U+2069 ("<U+202E>"), which would make the terminal show the
+// rest of the line in another order than its bytes stand ("Trojan
+// Source"). Written anywhere else, the quoted text stays exactly the bytes
+// read.
 
 #include <cstddef>
 #include <ostream>

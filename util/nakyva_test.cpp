@@ -34,6 +34,15 @@ TEST(Nakyvaksi, OhjausmerkitSirkumfleksilla) {
       {"\xc2\xa0\xc3\x9b", "\xc2\xa0\xc3\x9b"},
       {"\xe2\x80\x9b", "\xe2\x80\x9b"},
       {"\xc2", "\xc2"},
+      // Every bidirectional control, and the characters just beside each
+      // range, which are none: U+2029 and U+202F, U+2065 and U+206A.
+      {"1 km \xe2\x80\xaem", "1 km <U+202E>m"},
+      {"\xe2\x80\xaa\xe2\x80\xab\xe2\x80\xac\xe2\x80\xad",
+       "<U+202A><U+202B><U+202C><U+202D>"},
+      {"\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9",
+       "<U+2066><U+2067><U+2068><U+2069>"},
+      {"\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa",
+       "\xe2\x80\xa9\xe2\x80\xaf\xe2\x81\xa5\xe2\x81\xaa"},
   };
   for (const Tapaus& t : tapaukset) EXPECT_EQ(nakyvaksi(t.rivi), t.nakyva) << t.nakyva;
 }

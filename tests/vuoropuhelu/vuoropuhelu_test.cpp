@@ -166,6 +166,26 @@ TEST_F(Paatteella, TietokannanRiviSirkumfleksilla) {
   lopeta(paate);
 }
 
+// A bidirectional control would make the terminal show the rest of the line
+// in another order than it stands, in the error line and in its hint: both
+// show it by its code point, and it never reaches the terminal as it is
+// (the terminal's echo of the line typed aside).
+TEST_F(Paatteella, SuuntamerkitNakyviin) {
+  Paateasetukset asetukset;
+  asetukset.tulostepolku = kansio.tiedosto("tuloste").string();
+  Paate paate(komento("m = 1000 * km\n"), asetukset);
+  ASSERT_TRUE(paate.kaynnissa());
+  ASSERT_TRUE(paate.kirjoita("5 km \xe2\x80\xaem\xe2\x81\xa6\n\x04"));
+  EXPECT_EQ(paate.lopetus(), Loppu::poistui(0)) << paate.tuloste();
+  const std::string naytetty = paate.tuloste();
+  const std::string virherivi = "Virhe: virheellinen muunnospyyntö '5 km <U+202E>m<U+2066>'\r\n";
+  const std::size_t kohta = naytetty.find(virherivi);
+  ASSERT_NE(kohta, std::string::npos) << naytetty;
+  EXPECT_EQ(naytetty.find("  ", kohta + virherivi.size()), kohta + virherivi.size()) << naytetty;
+  EXPECT_EQ(naytetty.find("\xe2\x80\xae", kohta), std::string::npos) << naytetty;
+  EXPECT_EQ(naytetty.find("\xe2\x81\xa6", kohta), std::string::npos) << naytetty;
+}
+
 // U+009B and a lone byte 0x9B are CSI to a terminal that honours C1
 // controls, like ESC [: in a database line and in a request they are shown,
 // and never reach the terminal as they are. The requests are read by the
