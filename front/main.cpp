@@ -105,14 +105,18 @@ int aja(int argc, char** argv) {
 // for what lies between them, such as setting up the dialogue. No other
 // exception is thrown on purpose, but one that is must still end the run
 // with an error line, not with the runtime's abort.
+// An error line that standard error did not take fails a run that would
+// otherwise succeed, as a lost line of standard output does: the dialogue
+// went on, since its answers may still have reached standard output.
 int main(int argc, char** argv) {
   avaa_suljetut_vakiokuvaajat();
+  int tila = 1;
   try {
-    return aja(argc, argv);
+    tila = aja(argc, argv);
   } catch (const std::bad_alloc&) {
     ilmoita_muistivirhe();
   } catch (...) {
     ilmoita_virhe("odottamaton virhe");
   }
-  return 1;
+  return tila == 0 && onko_virherivi_kadonnut() ? 1 : tila;
 }

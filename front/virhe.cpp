@@ -2,12 +2,17 @@
 
 #include <iostream>
 
+// Seven bytes fit in the short-string buffer of every standard library, so
+// this global allocates nothing before main() runs.
 const std::string ERR = "Virhe: ";
 
 namespace {
 
-// Made before main(), after ERR, so that writing it allocates nothing.
-const std::string kMuistivirhe = ERR + "muisti ei riitä\n";
+// A constant of its own, not ERR joined at start-up, so that nothing is
+// allocated before main() and writing it allocates nothing either.
+constexpr char kMuistivirhe[] = "Virhe: muisti ei riitä\n";
+
+bool virheita_kadonnut = false;
 
 }  // namespace
 
@@ -16,6 +21,13 @@ void kirjoita_virheisiin(std::string_view teksti) {
   // text, and a flush.
   std::cerr.write(teksti.data(), static_cast<std::streamsize>(teksti.size()));
   std::cerr.flush();
+  // The line is lost, which the run's exit status tells at its end. The
+  // stream is made good again, so that the next line is tried and standard
+  // error still flushes standard output before it.
+  if (!std::cerr) {
+    virheita_kadonnut = true;
+    std::cerr.clear();
+  }
 }
 
 void ilmoita_virhe(std::string_view viesti) {
@@ -28,3 +40,5 @@ void ilmoita_virhe(std::string_view viesti) {
 }
 
 void ilmoita_muistivirhe() { kirjoita_virheisiin(kMuistivirhe); }
+
+bool onko_virherivi_kadonnut() { return virheita_kadonnut; }

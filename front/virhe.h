@@ -5,7 +5,10 @@
 // error, and the writing of those lines. Each line is built whole and handed
 // to standard error in one piece, so that it reaches the file in one write:
 // another writer on the same standard error cannot split it, and a line
-// costs one system call.
+// costs one system call. A line that standard error does not take (closed,
+// full, or past a file-size limit) is lost, and the programs tell it by
+// their exit status at the end of the run; what they do meanwhile does not
+// change.
 
 #include <string>
 #include <string_view>
@@ -24,5 +27,8 @@ void kirjoita_virheisiin(std::string_view teksti);
 // then ends with it, and in the dialogue it stands for the one request that
 // did not fit.
 void ilmoita_muistivirhe();
+
+// True once a line written to standard error here has failed to reach it.
+bool onko_virherivi_kadonnut();
 
 #endif

@@ -40,8 +40,8 @@ void kirjoita_ohje() {
                "                  alkaisivat merkillä '-'\n\n"
                "Paluuarvo: 0, kun huomautettavaa ei ole; 1, kun tietokannassa on virheitä\n"
                "tai varoituksia, yksikköä ei ole tai reittiä ei ole; 2, kun tietokantaa ei\n"
-               "voi lukea, komentorivi on virheellinen, muisti ei riitä tai tulosteen\n"
-               "kirjoittaminen epäonnistuu.\n";
+               "voi lukea, komentorivi on virheellinen, muisti ei riitä tai tulosteen tai\n"
+               "virherivin kirjoittaminen epäonnistuu.\n";
 }
 
 void kirjoita_versio() {
@@ -142,11 +142,12 @@ int main(int argc, char** argv) {
   // killing the process: the held findings stay in memory, and a report
   // that cannot be written is reported.
   ::signal(SIGXFSZ, SIG_IGN);
-  // Only the C++ streams are written, so they may keep buffers of their own.
-  std::ios::sync_with_stdio(false);
   aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
   int tila = kVakavaVirhe;
   try {
+    // Only the C++ streams are written, so they may keep buffers of their
+    // own; making those buffers allocates, and may run out of memory.
+    std::ios::sync_with_stdio(false);
     tila = aja(argc, argv);
     std::cout.flush();
   } catch (const std::bad_alloc&) {
@@ -161,5 +162,6 @@ int main(int argc, char** argv) {
     ilmoita_virhe("tulosteen kirjoittaminen epäonnistui");
     return kVakavaVirhe;
   }
-  return tila;
+  // So must a report whose error lines standard error did not take.
+  return onko_virherivi_kadonnut() ? kVakavaVirhe : tila;
 }

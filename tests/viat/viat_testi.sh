@@ -64,15 +64,34 @@ tarkista "muunnos | suljettu putki: tila" 1 "$?"
 tarkista "muunnos | suljettu putki: virheet" "Virhe: tulosteen kirjoittaminen epäonnistui" \
   "$(cat "$kansio/virhe")"
 
-# A closed standard input reads as the end of input; a closed standard
-# error loses the error lines but not the run.
+# A closed standard input reads as the end of input.
 "$muunnos" "$kansio/km.db" <&- > "$kansio/ulos" 2> "$kansio/virhe"
 tarkista "muunnos <&-: tila" 0 "$?"
 tarkista "muunnos <&-: tuloste" "muunnos> " "$(cat "$kansio/ulos")"
-printf '1 km m\nx\n' | "$muunnos" "$kansio/km.db" > "$kansio/ulos" 2>&-
-tarkista "muunnos 2>&-: tila" 0 "$?"
-tarkista "muunnos 2>&-: tuloste" "muunnos> 1000
-muunnos> muunnos> " "$(cat "$kansio/ulos")"
+# A standard error that takes no line, closed or full: the dialogue goes on
+# and its answers are the same, but a lost error line fails the run, a
+# refused request as a bad database line; a run without an error line does
+# not fail.
+printf 'x = y z\nm = 1000 * km\n' > "$kansio/huono.db"
+for virheet in '2>&-' '2>/dev/full'; do
+  for kanta in km huono; do
+    printf '1 km m\nx\n2 km m\n' | eval '"$muunnos" "$kansio/$kanta.db" > "$kansio/ulos"' "$virheet"
+    tarkista "muunnos $kanta $virheet: tila" 1 "$?"
+    tarkista "muunnos $kanta $virheet: tuloste" "muunnos> 1000
+muunnos> muunnos> 2000
+muunnos> " "$(cat "$kansio/ulos")"
+  done
+  printf '1 km m\n' | eval '"$muunnos" "$kansio/km.db" > "$kansio/ulos"' "$virheet"
+  tarkista "muunnos ilman virherivia $virheet: tila" 0 "$?"
+  # The checker: a report with errors, whose error line is lost, and a
+  # clean one, whose status stays.
+  eval '"$tarkista" "$kansio/km.db" tuntematon > "$kansio/ulos"' "$virheet"
+  tarkista "tarkista tuntematon $virheet: tila" 2 "$?"
+  eval '"$tarkista" "$kansio/km.db" > "$kansio/ulos"' "$virheet"
+  tarkista "tarkista $virheet: tila" 0 "$?"
+  tarkista "tarkista $virheet: tuloste" "$kansio/km.db: 1 rivi, 1 sääntö, 2 yksikköä, 1 ryhmä, 0 virhettä, 0 varoitusta" \
+    "$(cat "$kansio/ulos")"
+done
 
 # A file-size limit of 2000 KiB, passed by the temporary file of the held
 # findings (about 8 MB): the report must be the same as without it. The
