@@ -188,7 +188,7 @@ bool lue_kanta(Saantokanta& kanta, const char* polku) {
       polku,
       [&](std::size_t rivinumero, std::string_view luettu, std::string_view rajattu) {
         if (kanta.jasentele_saanto(rajattu)) return;
-        ilmoita_virhe("tietokannassa virheellinen rivi '" + lainattuna(std::cerr, luettu) + "'");
+        ilmoita_rivivirhe("tietokannassa virheellinen rivi", luettu);
         // At a terminal: where the line is and how to see what is wrong.
         if (onko_paatteelle(std::cerr)) {
           kirjoita_virheisiin(hylatyn_rivin_vihje(polku, rivinumero, luettu));

@@ -27,8 +27,21 @@ namespace {
 // unwinder interprets a frame's call frame information up to the call, and
 // in the caller, with the parse and its error path before the call, that
 // costs about 700 instructions more for every request without a route.
+// A name longer than any a database holds, as a page of text: such a
+// request is looked up before it is converted, so that a name not in the
+// rule base needs no exception, whose copy of the name would cost its
+// length once more.
+constexpr std::size_t kPitkaNimi = 4096;
+
 [[gnu::noinline]] bool kirjoita_vastaus(const Saantokanta& kanta, const std::string& rivi,
                                         const Muunnospyynto& pyynto) {
+  const bool pitka = pyynto.lahto.size() > kPitkaNimi || pyynto.tulos.size() > kPitkaNimi;
+  if (pitka && !(kanta.onko_kannassa(pyynto.lahto) && kanta.onko_kannassa(pyynto.tulos))) {
+    ilmoita_rivivirhe("tuntematon muunnos", rivi);
+    return false;
+  }
+  // The error line is written once the exception is gone, with its copies
+  // of the names.
   try {
     const double vastaus = kanta.muunna(pyynto.lahto, pyynto.tulos, pyynto.arvo);
     // A line feed without a flush: the line reader flushes standard output
@@ -41,9 +54,9 @@ namespace {
     std::cout.write(teksti, static_cast<std::streamsize>(pituus + 1));
     return true;
   } catch (const Saantokanta::EEiReittia&) {
-    ilmoita_virhe("tuntematon muunnos '" + lainattuna(std::cerr, rivi) + "'");
-    return false;
   }
+  ilmoita_rivivirhe("tuntematon muunnos", rivi);
+  return false;
 }
 
 }  // namespace
@@ -51,12 +64,16 @@ namespace {
 Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi) {
   Muunnospyynto pyynto = jasentele_pyynto(rivi);
   if (!pyynto.jasennelty) {
-    ilmoita_virhe("virheellinen muunnospyyntö '" + lainattuna(std::cerr, rivi) + "'");
+    ilmoita_rivivirhe("virheellinen muunnospyyntö", rivi);
   } else {
     pyynto.vastattu = kirjoita_vastaus(kanta, rivi, pyynto);
     pyynto.ei_reittia = !pyynto.vastattu;
   }
   return pyynto;
+}
+
+void hylkaa_katkaistu_pyynto(std::string_view alku) {
+  ilmoita_rivivirhe("virheellinen muunnospyyntö", lyhennetty_nimi(alku));
 }
 
 void prosessoi_muunnos(const Saantokanta& kanta, const std::string& rivi) {

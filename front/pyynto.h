@@ -9,6 +9,7 @@
 // became of the line, so that the dialogue can explain a refusal.
 
 #include <string>
+#include <string_view>
 
 #include "rules/pyyntorivi.h"
 #include "rules/saantokanta.h"
@@ -22,6 +23,11 @@ bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto
 // Answers one request line against kanta, as prosessoi_muunnos() does, and
 // returns its parse and whether it was answered. Writes nothing more.
 Muunnospyynto vastaa_muunnokseen(const Saantokanta& kanta, const std::string& rivi);
+
+// Refuses a request line too long for the line reader, of which alku is
+// the start: the error line of a malformed request, quoting alku shortened
+// as a long name is in a message ("…" where it is cut).
+void hylkaa_katkaistu_pyynto(std::string_view alku);
 
 // Answers one request line against kanta. The answer ends with a line feed
 // but is not flushed: the line reader flushes standard output before it

@@ -1,6 +1,9 @@
 #include "front/virhe.h"
 
 #include <iostream>
+#include <string>
+
+#include "util/nakyva.h"
 
 // Seven bytes fit in the short-string buffer of every standard library, so
 // this global allocates nothing before main() runs.
@@ -13,6 +16,10 @@ namespace {
 constexpr char kMuistivirhe[] = "Virhe: muisti ei riitä\n";
 
 bool virheita_kadonnut = false;
+
+// A quoted line up to this long goes into its error line, written in one
+// piece.
+constexpr std::size_t kKopioitavaLainaus = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -37,6 +44,34 @@ void ilmoita_virhe(std::string_view viesti) {
   rivi += viesti;
   rivi += '\n';
   kirjoita_virheisiin(rivi);
+}
+
+void ilmoita_rivivirhe(std::string_view viesti, std::string_view rivi) {
+  const bool paatteelle = onko_paatteelle(std::cerr);
+  const std::string nakyva = paatteelle ? nakyvaksi(rivi) : std::string();
+  const std::string_view lainattava = paatteelle ? std::string_view(nakyva) : rivi;
+  if (lainattava.size() > kKopioitavaLainaus) {
+    // Written in three pieces, the line from where it stands: a copy of it
+    // would cost its length once more. No write of a line this long is
+    // kept whole by a pipe anyway.
+    std::string alku;
+    alku.reserve(ERR.size() + viesti.size() + 2);
+    alku += ERR;
+    alku += viesti;
+    alku += " '";
+    kirjoita_virheisiin(alku);
+    kirjoita_virheisiin(lainattava);
+    kirjoita_virheisiin("'\n");
+    return;
+  }
+  std::string teksti;
+  teksti.reserve(ERR.size() + viesti.size() + lainattava.size() + 4);
+  teksti += ERR;
+  teksti += viesti;
+  teksti += " '";
+  teksti += lainattava;
+  teksti += "'\n";
+  kirjoita_virheisiin(teksti);
 }
 
 void ilmoita_muistivirhe() { kirjoita_virheisiin(kMuistivirhe); }

@@ -18,6 +18,12 @@ extern const std::string ERR;
 // Writes ERR, viesti and a line feed to standard error as one flushed line.
 void ilmoita_virhe(std::string_view viesti);
 
+// Writes ERR, viesti, a blank and rivi between apostrophes, then a line
+// feed, as one flushed line; rivi in caret notation where standard error is
+// a terminal. A rivi of more than 64 KiB is not copied: the line is then
+// written in three pieces, the quoted line from where it stands.
+void ilmoita_rivivirhe(std::string_view viesti, std::string_view rivi);
+
 // Writes teksti, whole lines ending in a line feed, to standard error at
 // once and flushes it.
 void kirjoita_virheisiin(std::string_view teksti);

@@ -38,14 +38,20 @@ void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
 }
 
 // Reads one request with lue (false at the end of input) and answers it,
-// with a hint under a refusal. Memory running out while the request is read or answered drops it,
+// with a hint under a refusal; a line that katkaistu() says was too long to
+// read whole is refused by its start, without a hint. Memory running out while the request is read or answered drops it,
 // with its error line and the memory its line held; the dialogue goes on, since a later request may
 // fit. False too once standard output has failed: no answer can reach it any more, and endless
 // input would otherwise be read to no end.
-template <class Lukija>
-bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue) {
+template <class Lukija, class Katkaistu>
+bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue,
+                      Katkaistu&& katkaistu) {
   try {
     if (!lue(rivi)) return false;
+    if (katkaistu()) {
+      hylkaa_katkaistu_pyynto(rivi);
+      return !std::cout.fail();
+    }
     const Muunnospyynto pyynto = vastaa_muunnokseen(kanta, rivi);
     if (!pyynto.vastattu) kirjoita_vihje(kanta, rivi, pyynto);
   } catch (const std::bad_alloc&) {
@@ -59,9 +65,10 @@ bool lue_rivinlukijalla(const Saantokanta& kanta) {
   std::string rivi;
   Rivinlukija lukija(std::cin, std::cout);
   auto lue = [&lukija](std::string& rivi) { return lukija.lue(rivi); };
+  auto katkaistu = [&lukija] { return lukija.katkaistu(); };
   for (;;) {
     std::cout << kKehote;
-    if (!kasittele_pyynto(kanta, rivi, lue)) break;
+    if (!kasittele_pyynto(kanta, rivi, lue, katkaistu)) break;
   }
   return lopeta();
 }
@@ -77,9 +84,10 @@ bool lue_editorilla(const Saantokanta& kanta) {
   if (!editori.kunnossa()) return lue_rivinlukijalla(kanta);
   std::string rivi;
   auto lue = [&editori](std::string& rivi) { return editori.lue(rivi); };
+  auto katkaistu = [] { return false; };
   for (;;) {
     std::cout.flush();
-    if (!kasittele_pyynto(kanta, rivi, lue)) break;
+    if (!kasittele_pyynto(kanta, rivi, lue, katkaistu)) break;
   }
   return lopeta();
 }

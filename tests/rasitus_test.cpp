@@ -12,6 +12,7 @@
 #include "rules/saantokanta.h"
 #include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/tilapainen_kansio.h"
+#include "util/rivinlukija.h"
 #include "util/teksti.h"
 
 namespace {
@@ -105,6 +106,21 @@ TEST_F(Rasitus, KymmenenMegatavunRivit) {
               rivivirhe(huono) + "Virhe: virheellinen muunnospyyntö '" + huono_pyynto + "'\n")
       << "virheet poikkeavat, " << ajo.virheet.size() << " tavua";
   EXPECT_EQ(ajo.tuloste, kKehote + "6\n" + kKehote + "2000\n" + kKehote + kKehote + "\n");
+}
+
+// The bound of a request line, with its line feed: a line as long is
+// answered, one byte longer is refused by its start, and the rest of it is
+// skipped up to its line feed, so that the next request is answered; a last
+// line without a line feed, too long, is refused too.
+TEST_F(Rasitus, PyyntorivinRaja) {
+  const std::string mahtuva = "1 km m" + std::string(kPisinRivi - 8, ' ') + "\t";
+  const std::string liian_pitka = std::string(kPisinRivi, ' ') + "1 km m";
+  const std::string alku = std::string(40, ' ') + "…";
+  const Ajo ajo = aja("m = 1000 * km\n", mahtuva + "\n" + liian_pitka + "\n2 km m\n" + liian_pitka);
+  EXPECT_EQ(ajo.tila, 0);
+  EXPECT_EQ(ajo.tuloste, kKehote + "1000\n" + kKehote + kKehote + "2000\n" + kKehote + kKehote + "\n");
+  EXPECT_EQ(ajo.virheet, "Virhe: virheellinen muunnospyyntö '" + alku +
+                             "'\nVirhe: virheellinen muunnospyyntö '" + alku + "'\n");
 }
 
 // Random lines, white space and high bytes included, must each be loaded or

@@ -19,18 +19,43 @@ constexpr std::size_t kSailytettava = std::size_t{1} << 20;
 
 bool Rivinlukija::lue(std::string& rivi) {
   tyhjennetty = false;
+  katkaistu_rivi = false;
+  if (ohitettava && !ohita_loppu()) return false;
   for (;;) {
     const std::size_t vaihto = puskuri.find('\n', haettu);
     if (vaihto != std::string::npos) {
-      // The line is taken before it is copied out, so that a copy that runs
-      // out of memory drops the line instead of meeting it again.
-      const std::size_t alku = kohta;
-      kohta = haettu = vaihto + 1;
-      rivi.assign(puskuri, alku, vaihto - alku);
+      anna(rivi, vaihto);
       return true;
     }
     haettu = puskuri.size();
+    // So many bytes without a line feed are too long; tayta() reads no more
+    // of a line than that.
+    if (haettu - kohta >= raja) return katkaise(rivi);
     if (!tayta()) return anna_viimeinen(rivi);
+  }
+}
+
+void Rivinlukija::anna(std::string& rivi, std::size_t vaihto) {
+  // The line is taken before it is copied out, so that a copy that runs out
+  // of memory drops the line instead of meeting it again.
+  const std::size_t alku = kohta;
+  kohta = haettu = vaihto + 1;
+  // Longer than the bound with its line feed: a piece read while a line was
+  // skipped may hold such a line whole.
+  katkaistu_rivi = vaihto - alku >= raja;
+  if (katkaistu_rivi) {
+    rivi.assign(puskuri, alku, kKatkaistunAlku);
+  } else if (alku == 0 && vaihto >= kSailytettava) {
+    // A long line that fills the buffer from its start is handed over as
+    // the buffer itself, where a copy would double its memory; the buffer
+    // keeps what follows it.
+    std::string loput(puskuri, vaihto + 1);
+    puskuri.resize(vaihto);
+    rivi.swap(puskuri);
+    puskuri.swap(loput);
+    kohta = haettu = 0;
+  } else {
+    rivi.assign(puskuri, alku, vaihto - alku);
   }
 }
 
@@ -42,11 +67,27 @@ bool Rivinlukija::tayta() {
     if (puskuri.capacity() > kSailytettava && puskuri.size() < kSailytettava / 2) {
       puskuri.shrink_to_fit();
     }
-    const std::streamsize maara = valmiina();
-    return maara > 0 ? ota(puskuri, maara) : odota(puskuri);
+    // No more than the bound lets the line hold.
+    const std::streamsize maara =
+        std::min(valmiina(), static_cast<std::streamsize>(raja - puskuri.size()));
+    if (maara <= 0) return odota(puskuri);
+    const std::size_t tarve = puskuri.size() + static_cast<std::size_t>(maara);
+    if (tarve > puskuri.capacity()) kasvata(tarve);
+    return ota(puskuri, maara);
   } catch (const std::bad_alloc&) {
     hylkaa_rivi();
   }
+}
+
+// A new string takes exactly the capacity asked for, where reserve() or a
+// growing append may double the old one past the bound: the buffer then
+// never holds more than the bound, and a line as long as the bound costs
+// its length, and half of it more only while the last half is copied.
+void Rivinlukija::kasvata(std::size_t tarve) {
+  std::string uusi;
+  uusi.reserve(std::min(std::max(2 * puskuri.capacity(), tarve), raja));
+  uusi.append(puskuri);
+  puskuri.swap(uusi);
 }
 
 std::streamsize Rivinlukija::valmiina() {
@@ -108,22 +149,46 @@ bool Rivinlukija::anna_viimeinen(std::string& rivi) {
   return on_rivi;
 }
 
-// The rest of the line is read and thrown away a piece at a time, which
-// needs no memory beyond one piece; only what follows its line feed is kept.
+bool Rivinlukija::katkaise(std::string& rivi) {
+  rivi.assign(puskuri, kohta, kKatkaistunAlku);
+  std::string().swap(puskuri);
+  kohta = haettu = 0;
+  ohitettava = true;
+  katkaistu_rivi = true;
+  return true;
+}
+
+// The rest is read a piece at a time into the buffer, which holds nothing
+// else meanwhile, and thrown away; a piece is at most what the buffer has
+// room for, so that where memory for a piece is short the rest is still
+// read, in pieces that need no memory of their own.
+bool Rivinlukija::ohita_loppu() {
+  try {
+    puskuri.reserve(static_cast<std::size_t>(kPala));
+  } catch (const std::bad_alloc&) {
+  }
+  for (;;) {
+    const std::size_t vaihto = puskuri.find('\n', kohta);
+    if (vaihto != std::string::npos) {
+      puskuri.erase(0, vaihto + 1);
+      kohta = haettu = 0;
+      ohitettava = false;
+      return true;
+    }
+    puskuri.clear();
+    kohta = haettu = 0;
+    const auto tilaa = static_cast<std::streamsize>(puskuri.capacity());
+    const std::streamsize maara = std::min(valmiina(), tilaa);
+    if (!(maara > 0 ? ota(puskuri, maara) : odota(puskuri))) {
+      ohitettava = false;
+      return false;
+    }
+  }
+}
+
 void Rivinlukija::hylkaa_rivi() {
   std::string().swap(puskuri);
   kohta = haettu = 0;
-  std::string osa;
-  osa.reserve(static_cast<std::size_t>(kPala));
-  for (;;) {
-    osa.clear();
-    const std::streamsize maara = valmiina();
-    if (!(maara > 0 ? ota(osa, maara) : odota(osa))) break;
-    const std::size_t vaihto = osa.find('\n');
-    if (vaihto != std::string::npos) {
-      puskuri.assign(osa, vaihto + 1, std::string::npos);
-      break;
-    }
-  }
+  ohitettava = true;
   throw std::bad_alloc();
 }

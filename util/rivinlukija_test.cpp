@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/kuvaajapuskuri.h"
@@ -148,6 +149,52 @@ TEST(Rivinlukija, SamatRivitKuinGetline) {
     // The failed read leaves the line as it was.
     ASSERT_EQ(rivi, saadut.empty() ? "ennallaan" : saadut.back());
     ASSERT_FALSE(lukija.lue(rivi));
+  }
+}
+
+// Lines against a bound of 70 bytes with the line feed: a line of 69 bytes
+// is whole; one of 70 or more is given as its first 64 bytes, cut, and the
+// rest of it is skipped, however it arrives, so that the line after it
+// comes whole. Each text in pieces of 1 to 7 bytes and in one piece.
+TEST(Rivinlukija, PitkaRiviKatkaistaan) {
+  const std::size_t raja = 70;
+  const std::string a69(69, 'a');
+  const std::string b(500, 'b');
+  struct Rivi {
+    std::string teksti;
+    bool katkaistu;
+  };
+  struct Tapaus {
+    std::string teksti;
+    std::vector<Rivi> rivit;
+  };
+  const Tapaus tapaukset[] = {
+      {a69 + "\n1 km m\n", {{a69, false}, {"1 km m", false}}},
+      {a69 + "a\n1 km m\n", {{std::string(64, 'a'), true}, {"1 km m", false}}},
+      {b + "\n1 km m", {{b.substr(0, 64), true}, {"1 km m", false}}},
+      {b, {{b.substr(0, 64), true}}},
+      {b + "\n" + b + "\n\n", {{b.substr(0, 64), true}, {b.substr(0, 64), true}, {"", false}}},
+      {"x\n" + b + "\n", {{"x", false}, {b.substr(0, 64), true}}},
+  };
+  std::mt19937 arpa(3);
+  for (const Tapaus& t : tapaukset) {
+    for (const bool yhtena : {false, true}) {
+      for (const bool nayttaa : {false, true}) {
+        Tuloste tulosteen_puskuri;
+        std::ostream tuloste(&tulosteen_puskuri);
+        const std::vector<std::string> palat =
+            yhtena ? std::vector<std::string>{t.teksti} : paloittele(t.teksti, arpa);
+        Syote syotteen_puskuri(palat, tulosteen_puskuri, false, nayttaa);
+        std::istream syote(&syotteen_puskuri);
+        Rivinlukija lukija(syote, tuloste, raja);
+        std::vector<std::pair<std::string, bool>> saadut;
+        for (std::string rivi; lukija.lue(rivi);) saadut.emplace_back(rivi, lukija.katkaistu());
+        std::vector<std::pair<std::string, bool>> odotetut;
+        for (const Rivi& r : t.rivit) odotetut.emplace_back(r.teksti, r.katkaistu);
+        EXPECT_EQ(saadut, odotetut) << t.teksti.size() << " tavua, " << yhtena << nayttaa;
+        EXPECT_FALSE(syotteen_puskuri.huuhtomatta_odotettu);
+      }
+    }
   }
 }
 

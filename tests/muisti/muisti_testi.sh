@@ -48,6 +48,24 @@ muunnos> muunnos> 2000
 muunnos> " "$(cat "$kansio/ulos")"
 tarkista "vuoropuhelu: virheet" "Virhe: muisti ei riitä" "$(cat "$kansio/virhe")"
 
+# Endless input without a line feed (/dev/zero): the error line comes while
+# the program reads on, skipping the rest of the line without holding it,
+# under the limit as memory runs out, and without it at the bound of a
+# request line. The program would read for ever, so it is ended once its
+# first error line has come (NUL bytes shown as 0).
+ensimmainen_virherivi() {  # ulimit -v value or "unlimited"
+  rm -f "$kansio/virheet"
+  mkfifo "$kansio/virheet"
+  (ulimit -v "$1"; exec "$ohjelma" "$kansio/pieni.db" < /dev/zero > /dev/null 2> "$kansio/virheet") &
+  local pid=$!
+  timeout 60 head -n 1 "$kansio/virheet" | tr '\0' 0
+  kill "$pid" 2> /dev/null
+  wait "$pid" 2> /dev/null
+}
+tarkista "/dev/zero rajalla" "Virhe: muisti ei riitä" "$(ensimmainen_virherivi $raja)"
+tarkista "/dev/zero ilman rajaa" "Virhe: virheellinen muunnospyyntö '$(printf '%040d' 0)…'" \
+  "$(ensimmainen_virherivi unlimited)"
+
 # The same limit is no obstacle to a small run: the failures above are the
 # long lines'.
 (ulimit -v $raja; printf '1 km m\n' | "$ohjelma" "$kansio/pieni.db" > "$kansio/ulos" 2>&1)
