@@ -12,6 +12,9 @@
 # GoogleTest built from the source in $(GTEST_LAHDE) (Debian's googletest
 # package) and the portable system calls taken, and runs every test there but
 # the package's.
+# `make test-ilman-fast-float` builds only the number tests without fast_float,
+# once with the library's from_chars and once with strtod (the portable
+# path), and runs them.
 # `make fuzz SECONDS=N` builds the libFuzzer targets with clang and runs each
 # for N seconds; `make valgrind` runs each unit test and terminal test, and
 # each end-to-end case, under valgrind, each in a valgrind of its own.
@@ -20,6 +23,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 LIBCXX_BUILD ?= build-libcxx
+ILMAN_FF_BUILD ?= build-ilman-fast-float
 GTEST_LAHDE ?= /usr/src/googletest
 # Warnings fail the libc++ build, so that it stays as warning-free as g++'s.
 LIBCXX_FLAGS ?= -stdlib=libc++ -Werror
@@ -32,7 +36,7 @@ FUZZ_TARGETS := saantorivi saantoskanneri pyyntorivi ohjelma luku
 VALGRIND   := valgrind --leak-check=full --error-exitcode=1 -q \
               --suppressions=$(CURDIR)/tests/tuki/valgrind.supp
 
-.PHONY: all configure build programs run test test-release test-asan test-libcxx fuzz fuzz-build valgrind install package clean
+.PHONY: all configure build programs run test test-release test-asan test-libcxx test-ilman-fast-float fuzz fuzz-build valgrind install package clean
 
 all: build
 
@@ -74,6 +78,20 @@ test-libcxx:
 	$(CMAKE) --build $(LIBCXX_BUILD) --target testien_edellytys
 	$(CMAKE) --build $(LIBCXX_BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(LIBCXX_BUILD) --output-on-failure -j $(JOBS) -E '^asennus_paketti$$'
+
+# The number reader where fast_float is missing: from_chars of the library
+# (GCC), and strtod, the path of a library without from_chars for double
+# (libc++ 14), which MUUNNOS_SIIRRETTAVA takes on Linux. Only the number
+# tests are built, so that this costs CI little.
+test-ilman-fast-float:
+	set -e; for siirrettava in OFF ON; do \
+	  kansio=$(ILMAN_FF_BUILD)-$$siirrettava; \
+	  $(CMAKE) -S . -B $$kansio -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_FAST_FLOAT=OFF \
+	    -DMUUNNOS_SIIRRETTAVA=$$siirrettava > /dev/null; \
+	  $(CMAKE) --build $$kansio -j $(JOBS) --target lukutestit; \
+	  echo "== lukutestit, MUUNNOS_FAST_FLOAT=OFF MUUNNOS_SIIRRETTAVA=$$siirrettava"; \
+	  ./$$kansio/util/lukutestit; \
+	done
 
 install: build
 	$(CMAKE) --install $(BUILD) --prefix $(PREFIX)
@@ -120,4 +138,4 @@ valgrind: build
 	MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(LIBCXX_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(LIBCXX_BUILD) $(ILMAN_FF_BUILD)-OFF $(ILMAN_FF_BUILD)-ON
