@@ -14,6 +14,7 @@
 #include "front/aloitus.h"
 #include "front/virhe.h"
 #include "util/jarjestelma.h"
+#include "util/muistivara.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
 
@@ -85,7 +86,7 @@ bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
     if (pituus == puskuri.tila() &&
         !puskuri.kasvata(
             std::min(puskuri.tila() * 2 + 65536, std::max(puskurin_raja(), puskuri.tila() + 1)))) {
-      throw std::bad_alloc();
+      heita_muistivirhe();
     }
     const ssize_t saatu = ::read(kuvaaja, puskuri.data() + pituus, puskuri.tila() - pituus);
     if (saatu == 0) return true;
@@ -114,7 +115,7 @@ bool lue_tiedosto(const char* polku, Puskuri& puskuri, std::size_t& pituus) {
   struct stat tiedot {};
   if (::fstat(kuvaaja.numero, &tiedot) == 0 && S_ISREG(tiedot.st_mode) &&
       !puskuri.kasvata(static_cast<std::size_t>(tiedot.st_size) + 1)) {
-    throw std::bad_alloc();
+    heita_muistivirhe();
   }
   return lue_loppuun(kuvaaja.numero, puskuri, pituus);
 }

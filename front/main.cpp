@@ -15,6 +15,7 @@
 #include "rules/saantokanta.h"
 #include "util/konsoli.h"
 #include "util/kuvaajapuskuri.h"
+#include "util/muistivara.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -110,6 +111,10 @@ int aja(int argc, char** argv) {
 // went on, since its answers may still have reached standard output.
 int main(int argc, char** argv) {
   avaa_suljetut_vakiokuvaajat();
+  if (!varaa_muistivara()) {
+    ilmoita_muistivirhe();
+    return 1;
+  }
   int tila = 1;
   try {
     tila = aja(argc, argv);

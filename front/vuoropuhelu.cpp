@@ -10,6 +10,7 @@
 #include "front/vihjerivit.h"
 #include "front/virhe.h"
 #include "opastus/vihje.h"
+#include "util/muistivara.h"
 #include "util/nakyva.h"
 #include "util/rivinlukija.h"
 
@@ -57,6 +58,8 @@ bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue,
   } catch (const std::bad_alloc&) {
     std::string().swap(rivi);
     ilmoita_muistivirhe();
+    // The room to report the next shortage, given back for this one.
+    varaa_muistivara();
   }
   return !std::cout.fail();
 }

@@ -15,6 +15,7 @@
 #include "front/virhe.h"
 #include "tarkistus/tarkistus.h"
 #include "util/konsoli.h"
+#include "util/muistivara.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -138,6 +139,10 @@ int aja(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   avaa_suljetut_vakiokuvaajat();
+  if (!varaa_muistivara()) {
+    ilmoita_muistivirhe();
+    return kVakavaVirhe;
+  }
   // A write past the file-size limit then fails with EFBIG instead of
   // killing the process: the held findings stay in memory, and a report
   // that cannot be written is reported.

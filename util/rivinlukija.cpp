@@ -5,6 +5,8 @@
 #include <new>
 #include <streambuf>
 
+#include "util/muistivara.h"
+
 namespace {
 
 using Merkisto = std::istream::traits_type;
@@ -190,5 +192,5 @@ void Rivinlukija::hylkaa_rivi() {
   std::string().swap(puskuri);
   kohta = haettu = 0;
   ohitettava = true;
-  throw std::bad_alloc();
+  heita_muistivirhe();
 }

@@ -66,6 +66,63 @@ tarkista "/dev/zero rajalla" "Virhe: muisti ei riitä" "$(ensimmainen_virherivi 
 tarkista "/dev/zero ilman rajaa" "Virhe: virheellinen muunnospyyntö '$(printf '%040d' 0)…'" \
   "$(ensimmainen_virherivi unlimited)"
 
+# Every limit of the address space in steps of a page, from the lowest at
+# which the dynamic loader starts the program (below it the loader fails,
+# status 127) up to one at which it loads and answers: each run must end
+# with status 0, or with status 1 and "Virhe: muisti ei riitä", and a
+# request that does not fit must be dropped with that line. A run must never
+# end by a signal or the runtime's abort, nor write without end. A database
+# of 300 rules, and requests with a line of 300 kB.
+python3 -c "
+import sys
+nimi = lambda i: 'u' + ''.join(chr(97 + int(d)) for d in str(i))
+sys.stdout.write(''.join('%s = 2 * %s\\n' % (nimi(i + 1), nimi(i)) for i in range(300)))
+" > "$kansio/keski.db"
+python3 -c "
+import sys
+sys.stdout.write('1 ua udaa\\n5 ua kg\\n1 ' + 'x' * 300000 + ' m\\n2 ua ub\\n')
+" > "$kansio/keski.pyynnot"
+aja_rajalla() {  # KiB, input; prints the status, then standard error
+  # In a subshell whose standard error is dropped, so that a signal is told
+  # by the status alone, not by the shell's report of it.
+  (timeout 10 prlimit --as=$(($1 * 1024)) -- "$ohjelma" "$kansio/keski.db" < "$2" \
+    > /dev/null 2> "$kansio/virhe"; exit $?) 2> /dev/null
+  echo "$?"
+  head -c 10000 "$kansio/virhe"
+}
+# The loader's band, in steps of 64 KiB: below it the system cannot start
+# the program at all, and the fine steps begin just below its top.
+alin=1024
+while [ "$(aja_rajalla $alin /dev/null | head -n 1)" != 127 ] && [ $alin -lt 65536 ]; do
+  alin=$((alin + 64))
+done
+while [ "$(aja_rajalla $((alin + 64)) /dev/null | head -n 1)" = 127 ] && [ $alin -lt 65536 ]; do
+  alin=$((alin + 64))
+done
+for syote in /dev/null "$kansio/keski.pyynnot"; do
+  raja_kib=$alin
+  normaali=0
+  vikoja=0
+  while [ $normaali -lt 16 ] && [ $raja_kib -lt 65536 ]; do
+    tulos=$(aja_rajalla $raja_kib "$syote")
+    tila=${tulos%%$'\n'*}
+    virheet=$(printf '%s\n' "$tulos" | tail -n +2 | sort -u | grep -v "^Virhe: tuntematon muunnos '")
+    case "$tila:$virheet" in
+      127:*) [ $normaali = 0 ] || vikoja=$((vikoja + 1)) ;;
+      1:"Virhe: muisti ei riitä" | 0:"Virhe: muisti ei riitä" | 0:) ;;
+      *)
+        [ $vikoja -lt 3 ] && tarkista "--as=${raja_kib}K < $syote" "0 tai 1: Virhe: muisti ei riitä" \
+          "$tila: $(printf '%s' "$virheet" | head -c 200)"
+        vikoja=$((vikoja + 1))
+        ;;
+    esac
+    if [ "$tila:$virheet" = 0: ]; then normaali=$((normaali + 1)); fi
+    raja_kib=$((raja_kib + 4))
+  done
+  tarkista "--as < $syote: rajat, joilla ajo päättyi väärin" 0 "$vikoja"
+  tarkista "--as < $syote: raja, jolla ajo onnistuu" 1 "$([ $normaali -gt 0 ] && echo 1)"
+done
+
 # The same limit is no obstacle to a small run: the failures above are the
 # long lines'.
 (ulimit -v $raja; printf '1 km m\n' | "$ohjelma" "$kansio/pieni.db" > "$kansio/ulos" 2>&1)
