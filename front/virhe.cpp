@@ -37,11 +37,21 @@ void kirjoita_virheisiin(std::string_view teksti) {
   }
 }
 
-void ilmoita_virhe(std::string_view viesti) {
+namespace {
+
+// ERR and viesti, with room for lisaa bytes more.
+std::string virherivin_alku(std::string_view viesti, std::size_t lisaa) {
   std::string rivi;
-  rivi.reserve(ERR.size() + viesti.size() + 1);
+  rivi.reserve(ERR.size() + viesti.size() + lisaa);
   rivi += ERR;
   rivi += viesti;
+  return rivi;
+}
+
+}  // namespace
+
+void ilmoita_virhe(std::string_view viesti) {
+  std::string rivi = virherivin_alku(viesti, 1);
   rivi += '\n';
   kirjoita_virheisiin(rivi);
 }
@@ -50,28 +60,21 @@ void ilmoita_rivivirhe(std::string_view viesti, std::string_view rivi) {
   const bool paatteelle = onko_paatteelle(std::cerr);
   const std::string nakyva = paatteelle ? nakyvaksi(rivi) : std::string();
   const std::string_view lainattava = paatteelle ? std::string_view(nakyva) : rivi;
-  if (lainattava.size() > kKopioitavaLainaus) {
-    // Written in three pieces, the line from where it stands: a copy of it
-    // would cost its length once more. No write of a line this long is
-    // kept whole by a pipe anyway.
-    std::string alku;
-    alku.reserve(ERR.size() + viesti.size() + 2);
-    alku += ERR;
-    alku += viesti;
-    alku += " '";
-    kirjoita_virheisiin(alku);
-    kirjoita_virheisiin(lainattava);
-    kirjoita_virheisiin("'\n");
+  const bool kokonaan = lainattava.size() <= kKopioitavaLainaus;
+  std::string teksti = virherivin_alku(viesti, 4 + (kokonaan ? lainattava.size() : 0));
+  teksti += " '";
+  if (kokonaan) {
+    teksti += lainattava;
+    teksti += "'\n";
+    kirjoita_virheisiin(teksti);
     return;
   }
-  std::string teksti;
-  teksti.reserve(ERR.size() + viesti.size() + lainattava.size() + 4);
-  teksti += ERR;
-  teksti += viesti;
-  teksti += " '";
-  teksti += lainattava;
-  teksti += "'\n";
+  // Written in three pieces, the line from where it stands: a copy of it
+  // would cost its length once more. No write of a line this long is kept
+  // whole by a pipe anyway.
   kirjoita_virheisiin(teksti);
+  kirjoita_virheisiin(lainattava);
+  kirjoita_virheisiin("'\n");
 }
 
 void ilmoita_muistivirhe() { kirjoita_virheisiin(kMuistivirhe); }
