@@ -3,7 +3,7 @@
 muunnos' form and as a GNU units definitions file, with a batch of requests
 like a user's and a batch of cheap requests.
 
-    todellinen.py OUTPREFIX [SEED] [REQUESTS] [CHEAP]
+    todellinen.py [--suuret] OUTPREFIX [SEED] [REQUESTS] [CHEAP]
 
 The shape, taken from a real collection of 2,763 units: about 2,800 units in
 about 150 groups (one quantity each), the largest of 300 to 450 units; a
@@ -19,6 +19,10 @@ group, values of 1 to 6 significant digits; none in the affine group, which
 GNU units would need functions for), and OUTPREFIX.cheap with CHEAP copies
 of one request between two neighbours (the request parser, one short search
 and the answer's formatting: what the line reader and the output cost).
+
+With --suuret every quantity is large: seven groups of 300 to 500 units,
+about as many units in all, each base unit with a third to two thirds of
+its group as neighbours; the cost of a request grows with its group.
 
 Names ending in a digit ("m2") are muunnos names; GNU units reads a final
 digit as an exponent, so its file and requests name them "m_2".
@@ -60,6 +64,11 @@ def group_sizes(rng):
         j = max(range(len(sizes)), key=lambda i: sizes[i])
         sizes[j] -= 1
     return big + sizes
+
+
+def large_group_sizes(rng):
+    """Seven quantities of 300 to 500 units each."""
+    return [rng.randint(300, 500) for _ in range(7)]
 
 
 def word(rng, length):
@@ -148,16 +157,18 @@ def gu(name):
 
 
 def main():
-    out = sys.argv[1]
-    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 24
-    requests = int(sys.argv[3]) if len(sys.argv) > 3 else 3000
-    cheap = int(sys.argv[4]) if len(sys.argv) > 4 else 200000
+    args = [a for a in sys.argv[1:] if a != '--suuret']
+    large = len(args) < len(sys.argv) - 1
+    out = args[0]
+    seed = int(args[1]) if len(args) > 1 else 24
+    requests = int(args[2]) if len(args) > 2 else 3000
+    cheap = int(args[3]) if len(args) > 3 else 200000
     rng = random.Random(seed)
     names = Names(rng)
-    sizes = group_sizes(rng)
+    sizes = large_group_sizes(rng) if large else group_sizes(rng)
     groups = []
     for g, size in enumerate(sizes):
-        if g == 0:
+        if g == 0 and not large:
             # The largest quantity's base unit is the hub of 280 units.
             groups.append(build_group(rng, names, size, 280, (0.12, 0.24)))
         else:
@@ -166,7 +177,7 @@ def main():
     rng.shuffle(groups)
 
     with open(out + '.db', 'w') as db, open(out + '.units', 'w') as un:
-        db.write('// %d units in %d groups, seed %d\n' % (UNITS, len(groups), seed))
+        db.write('// %d units in %d groups, seed %d\n' % (sum(sizes), len(groups), seed))
         for g, units in enumerate(groups):
             db.write('\n// suure %d\n' % g)
             for name, parent, f, alias in units:

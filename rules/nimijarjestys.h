@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -107,6 +108,19 @@ struct Nimijarjestys {
     return ennen(eka, ekan, toka, tokan, 16);
   }
 
+  // Equality of two stored names. Names of four to sixteen bytes, nearly all
+  // of a real database's, are settled by two overlapping loads each, the
+  // second ending at the last byte; a library call per comparison would
+  // cost more.
+  [[gnu::always_inline]] static bool samat(const std::string& eka,
+                                           const std::string& toka) noexcept {
+    const std::size_t n = eka.size();
+    if (n != toka.size()) return false;
+    if (n > 8 && n <= 16) return samat_kahdella<std::uint64_t>(eka.data(), toka.data(), n);
+    if (n >= 4 && n <= 8) return samat_kahdella<std::uint32_t>(eka.data(), toka.data(), n);
+    return std::string_view(eka) == std::string_view(toka);
+  }
+
   // The byte order, the words before alku (a multiple of eight) being known
   // to be equal.
   static bool ennen(const char* eka, std::size_t ekan, const char* toka, std::size_t tokan,
@@ -121,6 +135,19 @@ struct Nimijarjestys {
   }
 
  private:
+  // Equality of two names of n bytes, sizeof(T) <= n <= 2 * sizeof(T).
+  template <class T>
+  [[gnu::always_inline]] static bool samat_kahdella(const char* eka, const char* toka,
+                                                    std::size_t n) noexcept {
+    T a[2];
+    T b[2];
+    std::memcpy(&a[0], eka, sizeof(T));
+    std::memcpy(&a[1], eka + n - sizeof(T), sizeof(T));
+    std::memcpy(&b[0], toka, sizeof(T));
+    std::memcpy(&b[1], toka + n - sizeof(T), sizeof(T));
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
+  }
+
   // Shifted together byte by byte, which gives the big-endian number on any
   // machine; compilers turn the pattern into one load (and a byte swap where
   // the machine is little-endian).

@@ -2,34 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 
 namespace {
-
-// Equality of two names of n bytes, 4 <= n <= 16, by two overlapping loads
-// of T each, the second one ending at the last byte.
-template <class T>
-[[gnu::always_inline]] inline bool samat_kahdella(const char* eka, const char* toka,
-                                                  std::size_t n) {
-  T a[2];
-  T b[2];
-  std::memcpy(&a[0], eka, sizeof(T));
-  std::memcpy(&a[1], eka + n - sizeof(T), sizeof(T));
-  std::memcpy(&b[0], toka, sizeof(T));
-  std::memcpy(&b[1], toka + n - sizeof(T), sizeof(T));
-  return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
-}
-
-// Equality of two stored names. Names of four to sixteen bytes, nearly all
-// of a real database's, are settled by two loads each; a library call per
-// comparison would cost more.
-[[gnu::always_inline]] inline bool samat(const std::string& eka, const std::string& toka) {
-  const std::size_t n = eka.size();
-  if (n != toka.size()) return false;
-  if (n > 8 && n <= 16) return samat_kahdella<std::uint64_t>(eka.data(), toka.data(), n);
-  if (n >= 4 && n <= 8) return samat_kahdella<std::uint32_t>(eka.data(), toka.data(), n);
-  return std::string_view(eka) == std::string_view(toka);
-}
 
 // The search's lookup key. In libc++ it is Nimijarjestys::Avain under a
 // type of this file alone: the tree's lookup instantiated over a type
@@ -55,7 +29,7 @@ template <class Kartta>
 [[gnu::always_inline]] inline typename Kartta::const_iterator etsi_yksikko(
     const Kartta& saannot, const std::string& nimi) {
   const auto kohta = saannot.lower_bound(Haettava(nimi));
-  return kohta != saannot.end() && samat(kohta->first, nimi) ? kohta : saannot.end();
+  return kohta != saannot.end() && Nimijarjestys::samat(kohta->first, nimi) ? kohta : saannot.end();
 }
 
 // A buffer larger than this is given back after the search: a route of a
@@ -186,7 +160,7 @@ bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
     const std::string& naapuri = nykyinen.seuraava->first;
     // The unit just before on the route is marked; in a tree it is the only
     // marked neighbour, and recognising it spares a lookup.
-    if (reitti.size() >= 2 && samat(naapuri, reitti[reitti.size() - 2].yksikko->first)) {
+    if (reitti.size() >= 2 && Nimijarjestys::samat(naapuri, reitti[reitti.size() - 2].yksikko->first)) {
       ohita();
       continue;
     }
