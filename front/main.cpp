@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -71,8 +72,10 @@ int aja(int argc, char** argv) {
   // every line.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  const OmaSyote syote;
-  const OmaTuloste tuloste;
+  // The two 64 KiB buffers live on the heap: in a frame of the stack, the
+  // stack clash protection would touch every page of it at start-up.
+  const auto syote = std::make_unique<OmaSyote>();
+  const auto tuloste = std::make_unique<OmaTuloste>();
   // Quoted lines are shown in caret notation where they reach a terminal.
   aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
   Saantokanta kanta;
