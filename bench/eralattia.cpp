@@ -72,7 +72,7 @@ class Haku {
     merkit.resize((Saannot::allocator_type::raja() + 63) / 64, 0);
   }
 
-  bool merkitse(const Yksikko* yksikko) {
+  [[gnu::always_inline]] bool merkitse(const Yksikko* yksikko) {
     const std::size_t numero = Saannot::allocator_type::numero(yksikko);
     std::uint64_t& sana = merkit[numero / 64];
     const std::uint64_t bitti = std::uint64_t{1} << (numero % 64);
@@ -83,18 +83,20 @@ class Haku {
   }
 
   // The unit of that name: lower_bound() and one test of equality.
-  const Yksikko* hae(const std::string& nimi) const {
+  [[gnu::always_inline]] const Yksikko* hae(const std::string& nimi) const {
     const auto kohta = saannot.lower_bound(Nimijarjestys::Avain(nimi));
     return kohta != saannot.end() && Nimijarjestys::samat(kohta->first, nimi) ? &*kohta : nullptr;
   }
 
   // The unit before the top of the route is marked, and in a tree it is the
   // only marked neighbour: recognised by its name, it costs no lookup.
-  bool edellinen(const std::string& nimi) const {
+  [[gnu::always_inline]] bool edellinen(const std::string& nimi) const {
     return pituus >= 2 && Nimijarjestys::samat(reitti[pituus - 2].yksikko->first, nimi);
   }
 
-  bool etsi(const Yksikko* kohde) {
+  // Out of line, so that the loop is compiled alone and not into each
+  // caller.
+  [[gnu::noinline]] bool etsi(const Yksikko* kohde) {
     while (pituus > 0) {
       Kohta& kohta = reitti[pituus - 1];
       if (kohta.seuraava == kohta.yksikko->second.end()) {

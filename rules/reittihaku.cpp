@@ -75,11 +75,12 @@ void Reittihaku::Tyotila::vapauta_suuret() {
 }
 
 // The unit is marked from the top of the route, by saanto (nullptr for the
-// source unit).
+// source unit); a search that lists also records it.
+template <bool Listaa>
 [[gnu::always_inline]] inline bool Reittihaku::merkitse(
     const Saantokanta::Saannot::value_type* yksikko, const Saanto* saanto) {
   if (!tila.merkinnat.lisaa(Saantokanta::Saannot::allocator_type::numero(yksikko))) return false;
-  if (tila.listataan) tila.kaydyt.push_back({&yksikko->first, saanto, tila.reitti.size()});
+  if (Listaa) tila.kaydyt.push_back({&yksikko->first, saanto, tila.reitti.size()});
   return true;
 }
 
@@ -123,7 +124,11 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   tila.umpikujat.clear();
   const auto alku = saannot.find(Nimijarjestys::Avain(lahto));
   if (alku == saannot.end()) return false;
-  merkitse(&*alku, nullptr);
+  if (tila.listataan) {
+    merkitse<true>(&*alku, nullptr);
+  } else {
+    merkitse<false>(&*alku, nullptr);
+  }
   if (alku->first == tulos) {
     reitti.push_back({&*alku, alku->second.end()});
     return true;
@@ -132,48 +137,48 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   // still runs to its end, marking what it marks.
   const auto kohde = saannot.find(Nimijarjestys::Avain(tulos));
   reitti.push_back({&*alku, alku->second.begin()});
-  if (seuraa(kohde == saannot.end() ? nullptr : &*kohde)) return true;
+  const Saantokanta::Saannot::value_type* kohteen =
+      kohde == saannot.end() ? nullptr : &*kohde;
+  if (tila.listataan ? seuraa<true>(kohteen) : seuraa<false>(kohteen)) return true;
   reitti.clear();
   return false;
-}
-
-// Moves the top of the route to its next entry; where it has none left, it
-// is taken off the route and the unit below it moves on instead.
-void Reittihaku::ohita() {
-  std::vector<Askel>& reitti = tila.reitti;
-  while (!reitti.empty()) {
-    Askel& nykyinen = reitti.back();
-    if (++nykyinen.seuraava != nykyinen.yksikko->second.end()) return;
-    reitti.pop_back();
-  }
 }
 
 // The loop of the depth-first search over an explicit stack: a route can be
 // as long as the rule base has units, far deeper than the call stack allows.
 // The top of the stack is the unit being expanded; its position is the next
 // entry of its rule map to try, and stays on the entry it descended through
-// until that branch is given up.
+// until that branch is given up. A search that lists (Listaa) also records
+// what it marks and its dead ends; the conversion's does not, and its loop
+// has no branch for them.
+template <bool Listaa>
 bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
   std::vector<Askel>& reitti = tila.reitti;
-  while (!reitti.empty()) {
+  for (;;) {
     Askel& nykyinen = reitti.back();
+    if (nykyinen.seuraava == nykyinen.yksikko->second.end()) {
+      reitti.pop_back();
+      if (reitti.empty()) return false;
+      ++reitti.back().seuraava;
+      continue;
+    }
     const std::string& naapuri = nykyinen.seuraava->first;
     // The unit just before on the route is marked; in a tree it is the only
     // marked neighbour, and recognising it spares a lookup.
-    if (reitti.size() >= 2 && Nimijarjestys::samat(naapuri, reitti[reitti.size() - 2].yksikko->first)) {
-      ohita();
+    if (reitti.size() >= 2 &&
+        Nimijarjestys::samat(naapuri, reitti[reitti.size() - 2].yksikko->first)) {
+      ++nykyinen.seuraava;
       continue;
     }
     const auto naapurin = etsi_yksikko(saannot, naapuri);
     if (naapurin == saannot.end()) {
-      // Reached only through a rule stored one way; a dead end, listed
-      // where the search lists what it marks.
-      if (tila.listataan) tila.umpikujat.push_back(&naapuri);
-      ohita();
+      // Reached only through a rule stored one way: a dead end.
+      if (Listaa) tila.umpikujat.push_back(&naapuri);
+      ++nykyinen.seuraava;
       continue;
     }
-    if (!merkitse(&*naapurin, &nykyinen.seuraava->second)) {
-      ohita();
+    if (!merkitse<Listaa>(&*naapurin, &nykyinen.seuraava->second)) {
+      ++nykyinen.seuraava;
       continue;
     }
     if (&*naapurin == kohde) {
@@ -185,5 +190,4 @@ bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
     assert(!naapurin->second.empty());
     reitti.push_back({&*naapurin, naapurin->second.begin()});
   }
-  return false;
 }

@@ -114,9 +114,10 @@ class Reittihaku {
   std::vector<std::pair<std::string, double>> hae_arvot(double arvo) const;
 
  private:
+  template <bool Listaa>
   bool seuraa(const Saantokanta::Saannot::value_type* kohde);
+  template <bool Listaa>
   bool merkitse(const Saantokanta::Saannot::value_type* yksikko, const Saanto* saanto);
-  void ohita();
 
   const Saantokanta::Saannot& saannot;
   Tyotila oma;
