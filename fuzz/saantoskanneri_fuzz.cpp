@@ -34,7 +34,9 @@ bool samat(const Saantorivi& a, const Saantorivi& b) {
 bool tallenna_virrasta(Saantokanta& kanta, const std::string& rivi) {
   const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
-  return kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
+  return kanta
+      .tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays,
+                       Saantokanta::Nimet::arvioitavat)
       .tallennettu();
 }
 

@@ -9,11 +9,9 @@ namespace {
 // type of this file alone: the tree's lookup instantiated over a type
 // without linkage outside this file is local to it and called from one
 // place, so that clang inlines libc++'s comparator wrapper
-// (__map_value_compare, which carries the inline name comparison and is too
-// large to inline as a function shared with the other lookups) into the
-// lower_bound loop. With libstdc++ the comparison is already inline in
-// _M_lower_bound, and the local type, which makes g++ inline that loop into
-// the search too, measured slower there, so it keeps the shared key.
+// (__map_value_compare, which carries the inline name comparison) into the
+// lower_bound loop. libstdc++'s _M_lower_bound has the comparison inline
+// already, and there the search shares the rule base's lookup.
 #ifdef _LIBCPP_VERSION
 struct Haettava : Nimijarjestys::Avain {
   [[gnu::always_inline]] explicit Haettava(std::string_view nimi) : Avain(nimi) {}
@@ -44,11 +42,11 @@ void vapauta_jos_suuri(std::vector<T>& puskuri) {
 
 }  // namespace
 
-Reittihaku::Reittihaku(const Saantokanta& kanta) : saannot(kanta.saannot), tila(oma) {
+Saantokanta::Reittihaku::Reittihaku(const Saantokanta& kanta) : saannot(kanta.saannot), tila(oma) {
   oma.listataan = true;
 }
 
-void Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
+void Saantokanta::Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
   for (const std::uint32_t sana : asetetut) bitit[sana] = 0;
   asetetut.clear();
   const std::size_t sanoja = (raja + 63) / 64;
@@ -56,7 +54,7 @@ void Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
 }
 
 // Inline in the search loop, which calls it for every new neighbour.
-[[gnu::always_inline]] inline bool Reittihaku::Tyotila::Merkinnat::lisaa(std::size_t numero) {
+[[gnu::always_inline]] inline bool Saantokanta::Reittihaku::Tyotila::Merkinnat::lisaa(std::size_t numero) {
   std::uint64_t& sana = bitit[numero / 64];
   const std::uint64_t bitti = std::uint64_t{1} << (numero % 64);
   if ((sana & bitti) != 0) return false;
@@ -65,7 +63,7 @@ void Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
   return true;
 }
 
-void Reittihaku::Tyotila::vapauta_suuret() {
+void Saantokanta::Reittihaku::Tyotila::vapauta_suuret() {
   // The route's room for every unit is only address space until a route
   // reaches into it; it goes back once a route may have made it memory. A
   // unit on the route is marked, so the words of marks bound the route.
@@ -77,14 +75,14 @@ void Reittihaku::Tyotila::vapauta_suuret() {
 // The unit is marked from the top of the route, by saanto (nullptr for the
 // source unit); a search that lists also records it.
 template <bool Listaa>
-[[gnu::always_inline]] inline bool Reittihaku::merkitse(
+[[gnu::always_inline]] inline bool Saantokanta::Reittihaku::merkitse(
     const Saantokanta::Saannot::value_type* yksikko, const Saanto* saanto) {
   if (!tila.merkinnat.lisaa(Saantokanta::Saannot::allocator_type::numero(yksikko))) return false;
   if (Listaa) tila.kaydyt.push_back({&yksikko->first, saanto, tila.reitti.size()});
   return true;
 }
 
-std::vector<std::string> Reittihaku::hae_kaydyt() const {
+std::vector<std::string> Saantokanta::Reittihaku::hae_kaydyt() const {
   std::vector<std::string> tulos;
   for (const Tyotila::Merkitty& merkitty : tila.kaydyt) tulos.push_back(*merkitty.nimi);
   // A dead end is listed once for every rule that led to it.
@@ -96,7 +94,7 @@ std::vector<std::string> Reittihaku::hae_kaydyt() const {
   return tulos;
 }
 
-std::vector<std::pair<std::string, double>> Reittihaku::hae_arvot(double arvo) const {
+std::vector<std::pair<std::string, double>> Saantokanta::Reittihaku::hae_arvot(double arvo) const {
   std::vector<std::pair<std::string, double>> tulos;
   // The value of the last unit marked at each depth: the predecessor of
   // the next unit one step deeper.
@@ -111,7 +109,7 @@ std::vector<std::pair<std::string, double>> Reittihaku::hae_arvot(double arvo) c
   return tulos;
 }
 
-bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
+bool Saantokanta::Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   std::vector<Askel>& reitti = tila.reitti;
   reitti.clear();
   // No unit is on the route twice, so it never holds more units than the
@@ -152,7 +150,7 @@ bool Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
 // what it marks and its dead ends; the conversion's does not, and its loop
 // has no branch for them.
 template <bool Listaa>
-bool Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
+bool Saantokanta::Reittihaku::seuraa(const Saantokanta::Saannot::value_type* kohde) {
   std::vector<Askel>& reitti = tila.reitti;
   for (;;) {
     Askel& nykyinen = reitti.back();

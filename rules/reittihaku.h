@@ -13,9 +13,10 @@
 // address. Every search starts afresh; only the storage of its state may be
 // reused, and the storage that a long route took is given back to the
 // system when the search object goes.
-// It belongs to the rule base and its header is private to rules/: only the
-// rule base and the tests beside it include it, since its state points into
-// the rule base's maps. Code outside rules/ asks Saantokanta for a route.
+// It is a class of the rule base, which declares it and so lets it read the
+// maps, and its header is private to rules/: only the rule base and the
+// tests beside it include it, since its state points into the rule base's
+// maps. Code outside rules/ asks Saantokanta for a route.
 //
 // REQUIRES: the rule base is not changed while a search object lives, and
 // the storage given to the second constructor serves one search at a time.
@@ -29,7 +30,7 @@
 
 #include "rules/saantokanta.h"
 
-class Reittihaku {
+class Saantokanta::Reittihaku {
  public:
   // One unit of the route: its entry in the rule base and, unless it is the
   // last unit, the entry of its rule map that leads to the next unit; the
@@ -44,7 +45,7 @@ class Reittihaku {
   // a search clears only the words of marks the one before it set.
   class Tyotila {
    private:
-    friend class Reittihaku;
+    friend class Saantokanta::Reittihaku;
     // A bit for every node number the allocator has given, and the words
     // that have a bit set, each once.
     class Merkinnat {

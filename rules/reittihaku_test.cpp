@@ -20,6 +20,7 @@
 
 namespace {
 
+using Reittihaku = Saantokanta::Reittihaku;
 using Reitti = std::deque<std::string>;
 using Kaydyt = std::set<std::string>;
 // The rule base as read through its interface; std::string orders byte by

@@ -15,8 +15,8 @@ namespace {
 // The storage of the search state that every conversion reuses. The rule
 // base is for one thread; a call from another one stops here instead of
 // racing on the state.
-Reittihaku::Tyotila& yhteinen_tyotila() {
-  static Reittihaku::Tyotila tyotila;
+Saantokanta::Reittihaku::Tyotila& yhteinen_tyotila() {
+  static Saantokanta::Reittihaku::Tyotila tyotila;
   static const std::thread::id saie = std::this_thread::get_id();
   assert(std::this_thread::get_id() == saie && "rule base used from a second thread");
   return tyotila;
@@ -39,13 +39,13 @@ Saantokanta::EEiReittia::EEiReittia(const std::string& lahtoyksikko,
 
 bool Saantokanta::lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
                                double lisays) {
-  return tallenna_saanto(lahto, tulos, kerroin, lisays).tallennettu();
+  return tallenna_saanto(lahto, tulos, kerroin, lisays, Nimet::arvioidut).tallennettu();
 }
 
 Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto, std::string_view tulos,
-                                                    double kerroin, double lisays) {
+                                                    double kerroin, double lisays, Nimet nimet) {
   Tallennus tehty;
-  tehty.hylkays = hylkayksen_syy(lahto, tulos, kerroin);
+  tehty.hylkays = hylkayksen_syy(lahto, tulos, kerroin, nimet);
   if (!tehty.tallennettu()) return tehty;
   const Saanto saanto(kerroin, lisays);
   // The position lower_bound() finds is the hint for an insertion, which
@@ -97,26 +97,17 @@ bool Saantokanta::tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
 }
 
 Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto, std::string_view tulos,
-                                                 double kerroin) {
+                                                 double kerroin, Nimet nimet) {
+  if (nimet == Nimet::arvioitavat) {
+    if (!onko_yksikko(tulos)) return Hylkays::tulos_ei_yksikko;
+    if (!onko_yksikko(lahto)) return Hylkays::lahto_ei_yksikko;
+  }
   if (kerroin == 0) return Hylkays::nollakerroin;
   // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
   // would turn every answer through the opposite direction into NaN.
   if (!std::isfinite(1 / kerroin)) return Hylkays::kaanteinen_ei_aarellinen;
   if (lahto == tulos) return Hylkays::sama_yksikko;
   return Hylkays::ei_hylatty;
-}
-
-Saantokanta::Tallennus Saantokanta::tallenna_rivi(std::string_view tulos, std::string_view lahto,
-                                                  double kerroin, double lisays) {
-  Tallennus hylatty;
-  if (!onko_yksikko(tulos)) {
-    hylatty.hylkays = Hylkays::tulos_ei_yksikko;
-  } else if (!onko_yksikko(lahto)) {
-    hylatty.hylkays = Hylkays::lahto_ei_yksikko;
-  } else {
-    return tallenna_saanto(lahto, tulos, kerroin, lisays);
-  }
-  return hylatty;
 }
 
 bool Saantokanta::onko_yksikko(std::string_view yksikko) {
@@ -135,11 +126,8 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
   const Saantorivi jasennys = jasentele_saantorivi(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
-  if (jasennys.nimet_yksikoita) {
-    return tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays)
-        .tallennettu();
-  }
-  return tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays)
+  const Nimet nimet = jasennys.nimet_yksikoita ? Nimet::arvioidut : Nimet::arvioitavat;
+  return tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays, nimet)
       .tallennettu();
 }
 

@@ -17,8 +17,13 @@
 //  4. For every rule from x to y there is a rule from y to x, the inverse
 //     stored with it or one given for that direction, unless the inverse's
 //     factor would be zero (the rule's factor is infinite).
-// Names are not judged here: tallenna_saanto() stores any names, and only
-// jasentele_saanto() requires unit names.
+//
+// Who judges names: every rule is stored by tallenna_saanto(), which judges
+// both names as unit names (onko_yksikko()) unless its caller says that they
+// have been judged already. A rule of a database line always has unit names:
+// jasentele_saanto() and the database checker store through it, with the
+// names judged there or by the scanner that read them. lisaa_saanto() stores
+// whatever names it is given.
 //
 // Outside rules/ the rule base is seen only through the operations below:
 // storing and parsing rules, the names from a prefix, the rules from one
@@ -47,8 +52,6 @@
 #include "rules/saanto.h"
 #include "rules/solmuvaraaja.h"
 
-class Reittihaku;
-
 class Saantokanta {
  public:
   // Thrown by muunna() when no chain of rules joins the two units.
@@ -63,8 +66,8 @@ class Saantokanta {
     std::string tulosyksikko;
   };
 
-  // Why a rule is refused, in the order the tests are made; only
-  // tallenna_rivi() judges the names.
+  // Why a rule is refused, in the order the tests are made; the names are
+  // judged only for Nimet::arvioitavat.
   enum class Hylkays {
     ei_hylatty,
     tulos_ei_yksikko,
@@ -85,6 +88,10 @@ class Saantokanta {
     bool tallennettu() const { return hylkays == Hylkays::ei_hylatty; }
   };
 
+  // The search that muunna() runs, declared here so that it may read the
+  // maps; defined in rules/reittihaku.h, which only rules/ includes.
+  class Reittihaku;
+
   // One step of a route: the rule that turns a value in lahto into a value
   // in tulos.
   struct Askel {
@@ -93,25 +100,28 @@ class Saantokanta {
     Saanto saanto;
   };
 
+  // What tallenna_saanto() knows of the names it is given.
+  enum class Nimet {
+    // To be judged: each must be a unit name, the target judged first.
+    arvioitavat,
+    // Judged already by the caller, or taken as they are.
+    arvioidut,
+  };
+
   Saantokanta() = default;
 
   // Stores the rule (kerroin, lisays) from lahto to tulos, replacing an
   // earlier one for the same direction, and its inverse while the opposite
   // direction has no rule; an inverse whose factor is zero (the inverse of an
-  // infinite factor) is not stored. Refuses, changing nothing, a zero factor,
+  // infinite factor) is not stored. Refuses, changing nothing, a name that is
+  // not a unit name (where nimet says they are to be judged), a zero factor,
   // a factor whose inverse is not finite, and the same unit on both sides.
+  // The one way a rule enters the rule base.
   Tallennus tallenna_saanto(std::string_view lahto, std::string_view tulos, double kerroin,
-                            double lisays);
+                            double lisays, Nimet nimet);
 
-  // The rule of one parsed database line, "tulos = kerroin * lahto +
-  // lisays": refused, changing nothing, unless both names are unit names
-  // (the target judged first), and then stored by tallenna_saanto(). The one
-  // way from a parsed line to the rule base, for the main program, the
-  // database checker and the fuzz targets' reference.
-  Tallennus tallenna_rivi(std::string_view tulos, std::string_view lahto, double kerroin,
-                          double lisays);
-
-  // tallenna_saanto(), true when the rule was stored.
+  // tallenna_saanto() of names taken as they are, true when the rule was
+  // stored.
   bool lisaa_saanto(std::string_view lahto, std::string_view tulos, double kerroin, double lisays);
 
   // True for one or more ASCII letters, optionally followed by one final
@@ -182,8 +192,6 @@ class Saantokanta {
                                                                   std::string_view tulos) const;
 
  private:
-  friend class Reittihaku;
-
   // Rules from one source unit, keyed by target unit.
   using Saantokartta = std::map<std::string, Saanto, Nimijarjestys,
                                 Solmuvaraaja<std::pair<const std::string, Saanto>>>;
@@ -191,7 +199,8 @@ class Saantokanta {
   using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
                            Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
 
-  static Hylkays hylkayksen_syy(std::string_view lahto, std::string_view tulos, double kerroin);
+  static Hylkays hylkayksen_syy(std::string_view lahto, std::string_view tulos, double kerroin,
+                                Nimet nimet);
   // The inverse of saanto from tulos to lahto, unless that direction has a
   // rule or the inverse's factor is zero; true when it was stored.
   bool tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,

@@ -150,7 +150,8 @@ TEST(TallennaSaanto, KertooMitaTeki) {
     Saantokanta kanta;
     for (const auto& l : t.ennen) ASSERT_TRUE(kanta.lisaa_saanto(l.lahto, l.tulos, l.kerroin, 0));
     const Lisays& l = t.lisays;
-    const auto tehty = kanta.tallenna_saanto(l.lahto, l.tulos, l.kerroin, l.lisays);
+    const auto tehty = kanta.tallenna_saanto(l.lahto, l.tulos, l.kerroin, l.lisays,
+                                             Saantokanta::Nimet::arvioidut);
     EXPECT_EQ(tehty.hylkays, t.hylkays) << t.nimi;
     EXPECT_EQ(tehty.tallennettu(), t.hylkays == H::ei_hylatty) << t.nimi;
     EXPECT_EQ(tehty.korvasi, t.korvasi) << t.nimi;
@@ -158,10 +159,10 @@ TEST(TallennaSaanto, KertooMitaTeki) {
   }
 }
 
-// A parsed line's names are judged before the rule, the target first, and a
-// refused name changes nothing; a line with unit names is stored as
-// tallenna_saanto() stores it.
-TEST(TallennaRivi, NimetEnsinSittenSaanto) {
+// Names to be judged are judged before the rule, the target first, and a
+// refused name changes nothing; unit names are then stored as names taken as
+// they are.
+TEST(TallennaSaanto, ArvioitavatNimetEnsin) {
   using H = Saantokanta::Hylkays;
   struct Tapaus {
     const char* tulos;
@@ -178,7 +179,8 @@ TEST(TallennaRivi, NimetEnsinSittenSaanto) {
   };
   for (const auto& t : tapaukset) {
     Saantokanta kanta;
-    const auto tehty = kanta.tallenna_rivi(t.tulos, t.lahto, t.kerroin, 1);
+    const auto tehty =
+        kanta.tallenna_saanto(t.lahto, t.tulos, t.kerroin, 1, Saantokanta::Nimet::arvioitavat);
     EXPECT_EQ(tehty.hylkays, t.hylkays) << t.tulos << " = " << t.lahto;
     const std::optional<Saanto> saanto = kanta.hae_saanto(t.lahto, t.tulos);
     EXPECT_EQ(saanto.has_value(), t.hylkays == H::ei_hylatty) << t.tulos << " = " << t.lahto;

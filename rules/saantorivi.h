@@ -8,8 +8,8 @@
 // program and the database checker share it.
 //
 // The stream reading, jasentele_saantorivi_virrasta(), defines the grammar:
-// the steps of one character, one number, one look ahead at a time that
-// every line was always read by. The scanner, skannaa_saantorivi(), is only
+// the steps of one character, one number, one look ahead at a time of an
+// input stream over the line. The scanner, skannaa_saantorivi(), is only
 // a faster way to the same result for the lines it is sure of: it may
 // accept a subset of the lines the stream accepts, never a line the stream
 // rejects, and hands every line it does not accept over to the stream,
@@ -55,8 +55,7 @@ struct Saantorivi {
 };
 
 // The reference reading, step by step from an input stream over the line's
-// bytes, as every line was always read: jasentele_saantorivi() without the
-// fast path.
+// bytes: jasentele_saantorivi() without the fast path.
 Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi);
 
 // The fast path: reads the line from its bytes, numbers as util/desimaali

@@ -154,8 +154,7 @@ class Numerot {
 
 // Nodes are cut at their own size and alignment, without rounding: the
 // outer map's nodes (112 bytes with libstdc++) rounded up to whole 64-byte
-// cache lines would cost a million-unit rule base 16 MiB more, and measured
-// no faster to search.
+// cache lines would cost a million-unit rule base 16 MiB more.
 template <class T>
 class Solmuvaraaja {
  public:

@@ -413,7 +413,8 @@ bool Kirjanpito::tallenna(std::size_t rivinumero, std::string_view rivi, std::si
                           std::string_view siistitty, const Saantorivi& jasennys) {
   const Ennen ennen = katso_ennen(jasennys.lahto, jasennys.tulos);
   const Saantokanta::Tallennus tehty =
-      kanta.tallenna_rivi(jasennys.tulos, jasennys.lahto, jasennys.kerroin, jasennys.lisays);
+      kanta.tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays,
+                            Saantokanta::Nimet::arvioitavat);
   if (!tehty.tallennettu()) {
     hylkaa_saanto(rivinumero, rivi, siirto, siistitty, jasennys, tehty.hylkays);
     return false;

@@ -2,7 +2,7 @@
 #define MUUNNOS_TARKISTUS_KIRJANPITO_H
 
 // The database checker's rule base and its books. Each rule line goes
-// through the same grammar and Saantokanta::tallenna_rivi() as in the main
+// through the same grammar and Saantokanta::tallenna_saanto() as in the main
 // program, so that every line is accepted or rejected exactly as there and
 // the rule base ends up the same. From what the store reports it did with each rule, the
 // books keep, for every joined pair of units, where the rule of each
