@@ -94,6 +94,10 @@ def check(progs, prefix, req, ureq, log, peak=None):
         base_out = run([progs['base'], prefix + '.db'], req)
         if base_out != new_out:
             raise SystemExit('answers differ from the baseline: %s %s' % (prefix, req))
+    if progs.get('batch-floor'):
+        floor_out = run([progs['batch-floor'], prefix + '.db'], req)
+        if floor_out[0] != new_out[0] or floor_out[2] != 0:
+            raise SystemExit('the batch floor answers otherwise: %s %s' % (prefix, req))
     note = ''
     if ureq:
         u_out, u_err, _ = run(units_cmd(prefix), ureq)
@@ -190,7 +194,9 @@ def grid(progs, work, log):
                          peak)
             empty = os.path.join(work, 'empty')
             cmds = [('new-load', '%s %s.db < %s' % (progs['new'], prefix, empty)),
-                    ('new-batch', '%s %s.db < %s.req' % (progs['new'], prefix, prefix))]
+                    ('new-batch', '%s %s.db < %s.req' % (progs['new'], prefix, prefix)),
+                    ('floor-load', '%s %s.db < %s' % (progs['floor'], prefix, empty)),
+                    ('floor-batch', '%s %s.db < %s.req' % (progs['batch-floor'], prefix, prefix))]
             if with_base:
                 cmds += [('base-load', '%s %s.db < %s' % (progs['base'], prefix, empty)),
                          ('base-batch', '%s %s.db < %s.req' % (progs['base'], prefix, prefix))]
@@ -228,6 +234,8 @@ def forest_target(progs, work, log):
     u = units_cmd(prefix)
     db = prefix + '.db'
     cmds = [('new-load', [progs['new'], db], empty),
+            ('floor-load', [progs['floor'], db], empty),
+            ('floor-batch', [progs['batch-floor'], db], prefix + '.req'),
             ('units-load', u, empty),
             # GNU units with its own definitions file, as it starts for a user.
             ('unitsown-load', ['units', '-t', '-o', '%.6g'], empty),
@@ -266,6 +274,8 @@ def chain_target(progs, work, log):
     empty = os.path.join(work, 'empty')
     db = prefix + '.db'
     cmds = [('new-load', [progs['new'], db], empty),
+            ('floor-load', [progs['floor'], db], empty),
+            ('floor-end', [progs['batch-floor'], db], prefix + '.end'),
             ('base-load', [progs['base'], db], empty),
             ('prev-load', [progs['prev'], db], empty),
             ('new-end', [progs['new'], db], prefix + '.end'),
@@ -467,22 +477,25 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
     L.append('Forest of %d units (trees of 5 to 500), %d requests between random pairs of '
              'one tree; answers %s with GNU units. %d interleaved rounds. "own file": GNU '
              'units starting with its own definitions file (%d units), as it starts for its '
-             'users.\n' % (forest['units'], 3000, forest['note'], len(rounds['new-load']),
+             'users. "floor": the floors of the data model built with this tree, '
+             'bench/lattia for start-up and bench/eralattia for the batch.\n' % (forest['units'], 3000, forest['note'], len(rounds['new-load']),
                           forest['own_units']))
-    L.append('| | new | GNU units | new / units | prev | new / prev | base | new / base '
-             '| target |')
-    L.append('|---|---:|---:|---:|---:|---:|---:|---:|---|')
+    L.append('| | new | floor | new / floor | GNU units | new / units | prev | new / prev | base '
+             '| new / base | target |')
+    L.append('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|')
     for k, u, label, goal in (('load', 'unitsown', 'start-up, empty input, units with its own '
                                'file', 0.55),
                               ('load', 'units', 'start-up, empty input, units with this '
                                'database', None),
                               ('batch', 'units', 'batch of 3000 requests', 0.7)):
         m, text = spread('new-' + k, u + '-' + k)
+        _, floor_text = spread('new-' + k, 'floor-' + k)
         _, prev_text = spread('new-' + k, 'prev-' + k)
         _, base_text = spread('new-' + k, 'base-' + k)
-        L.append('| %s | %s | %s | %s | %s | %s | %s | %s | %s |' % (
-            label, ms(t['new-' + k]), ms(t[u + '-' + k]), text, ms(t['prev-' + k]), prev_text,
-            ms(t['base-' + k]), base_text, verdict(m, goal, 'units') if goal else ''))
+        L.append('| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |' % (
+            label, ms(t['new-' + k]), ms(t['floor-' + k]), floor_text, ms(t[u + '-' + k]), text,
+            ms(t['prev-' + k]), prev_text, ms(t['base-' + k]), base_text,
+            verdict(m, goal, 'units') if goal else ''))
     L.append('')
     L.append('One request of that batch measured inside the process (load, start and exit '
              'left out): new %.1f µs, base %.1f µs (%.2f).\n' % (
@@ -494,28 +507,31 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
              'one end to the other (the route holds every unit); the conversion alone is '
              'timed inside the process (bench/pyyntoaika.cpp). %d interleaved rounds; peak '
              'memory of the run with the conversion.\n' % (chain['n'], len(crounds['new-load'])))
-    L.append('| | new | prev | new / prev | base | new / base | target |')
-    L.append('|---|---:|---:|---:|---:|---:|---|')
+    L.append('| | new | floor | new / floor | prev | new / prev | base | new / base | target |')
+    L.append('|---|---:|---:|---:|---:|---:|---:|---:|---|')
 
     def absolute(x, goal, unit):
         return ('met (≤ %g %s)' if x <= goal else 'missed (goal ≤ %g %s)') % (goal, unit)
 
     def chain_row(label, a, goal_text):
+        mf, lof, hif = ratio(crounds, 'new-' + a, 'floor-' + a)
         m, lo, hi = ratio(crounds, 'new-' + a, 'prev-' + a)
         mb, lob, hib = ratio(crounds, 'new-' + a, 'base-' + a)
-        L.append('| %s | %s | %s | %.2f (%.2f–%.2f) | %s | %.2f (%.2f–%.2f) | %s |' % (
-            label, ms(c['new-' + a]), ms(c['prev-' + a]), m, lo, hi, ms(c['base-' + a]), mb,
-            lob, hib, goal_text(m)))
+        L.append('| %s | %s | %s | %.2f (%.2f–%.2f) | %s | %.2f (%.2f–%.2f) | %s | '
+                 '%.2f (%.2f–%.2f) | %s |' % (
+                     label, ms(c['new-' + a]), ms(c['floor-' + a]), mf, lof, hif,
+                     ms(c['prev-' + a]), m, lo, hi, ms(c['base-' + a]), mb, lob, hib,
+                     goal_text(m)))
 
     chain_row('load (ms)', 'load', lambda m: verdict(m, 0.75, 'prev'))
     chain_row('load + conversion (ms)', 'end', lambda m: '')
     conv = chain['conversion']
-    L.append('| one end-to-end conversion (ms) | %s | %s | %.2f | %s | %.2f | |' % (
+    L.append('| one end-to-end conversion (ms) | %s | | | %s | %.2f | %s | %.2f | |' % (
         ms(conv['new']), ms(conv['prev']), conv['new'] / conv['prev'], ms(conv['base']),
         conv['new'] / conv['base']))
     rss = chain['rss']
     mib = rss['new'] / 1024
-    L.append('| peak memory (MiB) | %.0f | %.0f | %.2f | %.0f | %.2f | %s |' % (
+    L.append('| peak memory (MiB) | %.0f | | | %.0f | %.2f | %.0f | %.2f | %s |' % (
         mib, rss['prev'] / 1024, rss['new'] / rss['prev'], rss['base'] / 1024,
         rss['new'] / rss['base'], absolute(mib, 290, 'MiB')))
     L.append('')
@@ -531,10 +547,11 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
              'a tenth of a second).\n' % (UNITS_MAX, BASE_MAX))
     for shape in SHAPES:
         L.append('### %s\n' % shape)
-        L.append('| rules | new load | new batch | new per request (µs) | base per request (µs) '
-                 '| new MiB | base load | base batch | units load | units batch | '
-                 'batch new/units | batch new/base | answers vs units |')
-        L.append('|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|')
+        L.append('| rules | new load | load new/floor | new batch | batch new/floor | new per '
+                 'request (µs) | base per request (µs) | new MiB | base load | base batch | '
+                 'units load | units batch | batch new/units | batch new/base | answers vs '
+                 'units |')
+        L.append('|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|')
         for r in rows:
             if r['shape'] != shape:
                 continue
@@ -546,8 +563,11 @@ def write_results(outdir, commit, prev_commit, rows, forest, chain, prof, counts
 
             ru = '%.2f' % (t['new-batch'] / t['units-batch']) if 'units-batch' in t else '–'
             rb = '%.2f' % (t['new-batch'] / t['base-batch']) if 'base-batch' in t else '–'
-            L.append('| %d | %s | %s | %.1f | %s | %.0f | %s | %s | %s | %s | %s | %s | %s |' % (
-                r['lines'], g('new-load'), g('new-batch'), per_request(r), base_per,
+            lf = '%.2f' % (t['new-load'] / t['floor-load'])
+            bf = '%.2f' % (t['new-batch'] / t['floor-batch'])
+            L.append('| %d | %s | %s | %s | %s | %.1f | %s | %.0f | %s | %s | %s | %s | %s | %s '
+                     '| %s |' % (
+                r['lines'], g('new-load'), lf, g('new-batch'), bf, per_request(r), base_per,
                 r['rss'] / 1024,
                 g('base-load'), g('base-batch'), g('units-load'), g('units-batch'), ru, rb,
                 r['note'] or '–'))
@@ -647,12 +667,15 @@ def main():
     ap.add_argument('--prev', required=True)
     ap.add_argument('--prev-timer', required=True)
     ap.add_argument('--prev-commit', required=True)
+    ap.add_argument('--floor', required=True)
+    ap.add_argument('--batch-floor', required=True)
     ap.add_argument('--work', required=True)
     ap.add_argument('--out', required=True)
     a = ap.parse_args()
     os.makedirs(a.work, exist_ok=True)
     open(os.path.join(a.work, 'empty'), 'w').close()
-    progs = {'new': a.new, 'base': a.base, 'prev': a.prev, 'new-timer': a.new_timer,
+    progs = {'new': a.new, 'base': a.base, 'prev': a.prev, 'floor': a.floor,
+             'batch-floor': a.batch_floor, 'new-timer': a.new_timer,
              'prev-timer': a.prev_timer,
              'base-timer': a.base_timer}
     start = time.time()

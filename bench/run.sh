@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks muunnos against the previous release, the first version of the
-# project and GNU units, and writes bench/RESULTS.md and bench/cost.png.
+# Benchmarks muunnos against the floors of its data model (bench/lattia,
+# bench/eralattia), the previous release, the first version of the project
+# and GNU units, with g++ and libstdc++ and, against floors built the same
+# way, with clang++ and libc++, and writes bench/RESULTS.md and
+# bench/cost.png.
 #
 #   bench/run.sh            full run: sizes 1e3..1e6, some fifteen minutes
 #   QUICK=1 bench/run.sh    sizes 1e3 and 1e4 only, for a smoke test
@@ -67,6 +70,14 @@ for tree in base prev-$prev; do
   cmake --build "$WORK/build-$tree-timer" -j "$jobs" >/dev/null
 done
 
+# This tree again with clang++ and libc++, as `make test-libcxx` builds it,
+# for the ratios of that toolchain to its own floors.
+cmake -S "$ROOT" -B "$WORK/build-new-libcxx" -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_TESTS=OFF \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+  -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DMUUNNOS_STATIC_RUNTIME=OFF \
+  -DMUUNNOS_SIIRRETTAVA=ON >/dev/null
+cmake --build "$WORK/build-new-libcxx" -j "$jobs" >/dev/null
+
 python3 "$ROOT/bench/measure.py" \
   --new-timer "$WORK/build-new/bench/pyyntoaika" \
   --base-timer "$WORK/build-base-timer/pyyntoaika" \
@@ -76,5 +87,13 @@ python3 "$ROOT/bench/measure.py" \
   --prev-timer "$WORK/build-prev-$prev-timer/pyyntoaika" \
   --prev-commit "$prev" \
   --baseline-commit "$(git -C "$ROOT" rev-parse --short "$BASELINE")" \
+  --floor "$WORK/build-new/bench/lattia" \
+  --batch-floor "$WORK/build-new/bench/eralattia" \
   --work "$WORK/data" \
   --out "$ROOT/bench"
+
+# Every time of both toolchains as a ratio to its own floors, and to GNU
+# units, on the real-shaped databases: its own section of RESULTS.md.
+python3 "$ROOT/bench/todellinen_mittaus.py" --new "$WORK/build-new" \
+  --new-libcxx "$WORK/build-new-libcxx" --prev "$WORK/build-prev-$prev/muunnos" \
+  --work "$WORK/todellinen"
