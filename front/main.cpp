@@ -72,13 +72,16 @@ int aja(int argc, char** argv) {
   // every line.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  // The rule base is made first, so that it goes last: the buffers below
+  // are freed while the heap holds none of its small blocks, which freeing
+  // a large block would otherwise gather up.
+  Saantokanta kanta;
   // The two 64 KiB buffers live on the heap: in a frame of the stack, the
   // stack clash protection would touch every page of it at start-up.
   const auto syote = std::make_unique<OmaSyote>();
   const auto tuloste = std::make_unique<OmaTuloste>();
   // Quoted lines are shown in caret notation where they reach a terminal.
   aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
-  Saantokanta kanta;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";
 
