@@ -111,13 +111,7 @@ Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto, std::st
 }
 
 bool Saantokanta::onko_yksikko(std::string_view yksikko) {
-  if (yksikko.empty()) return false;
-  std::size_t kohta = 0;
-  while (kohta < yksikko.size() && onko_kirjain(yksikko[kohta])) ++kohta;
-  if (kohta == yksikko.size()) return true;
-  if (kohta == 0) return false;
-  const char viimeinen = yksikko[kohta];
-  return kohta + 1 == yksikko.size() && (viimeinen == '2' || viimeinen == '3');
+  return !yksikko.empty() && yksikon_loppu(yksikko, 0) == yksikko.size();
 }
 
 // The grammar is jasentele_saantorivi()'s; the names are judged only after

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -237,6 +238,48 @@ TEST(OnkoYksikko, KirjaimiaJaEhkaLoppunumero) {
   };
   for (const auto& t : tapaukset) {
     EXPECT_EQ(Saantokanta::onko_yksikko(t.nimi), t.kelpaa) << "'" << t.nimi << "'";
+  }
+}
+
+// onko_yksikko() reads eight bytes at a time; isalpha() in the default
+// locale, byte by byte, is what it must say. Every byte value at every
+// place of names up to 24 bytes long (three words of eight and what
+// follows), in a run of letters and before a final digit, and random names
+// of letters with a few other bytes.
+bool yksikko_isalphalla(const std::string& nimi) {
+  std::size_t kirjaimia = 0;
+  while (kirjaimia < nimi.size() && std::isalpha(static_cast<unsigned char>(nimi[kirjaimia]))) {
+    ++kirjaimia;
+  }
+  if (kirjaimia == 0) return false;
+  if (kirjaimia == nimi.size()) return true;
+  return kirjaimia + 1 == nimi.size() && (nimi.back() == '2' || nimi.back() == '3');
+}
+
+TEST(OnkoYksikko, KuinIsalphaTavuittain) {
+  for (std::size_t pituus = 1; pituus <= 24; ++pituus) {
+    for (const char loppu : {'a', '2'}) {
+      for (std::size_t kohta = 0; kohta < pituus; ++kohta) {
+        for (int tavu = 0; tavu < 256; ++tavu) {
+          std::string nimi(pituus, 'k');
+          nimi.back() = loppu;
+          nimi[kohta] = static_cast<char>(tavu);
+          ASSERT_EQ(Saantokanta::onko_yksikko(nimi), yksikko_isalphalla(nimi))
+              << pituus << " " << kohta << " " << tavu;
+        }
+      }
+    }
+  }
+  std::mt19937 arpa(31);
+  const char kirjoitetut[] = "azAZmq23@[`{\x80\xff\x00 _9";
+  const std::string tavut(kirjoitetut, sizeof kirjoitetut - 1);
+  for (int kierros = 0; kierros < 100000; ++kierros) {
+    std::string nimi(1 + arpa() % 20, 'x');
+    for (char& merkki : nimi) {
+      merkki = arpa() % 4 != 0 ? static_cast<char>('a' + arpa() % 26)
+                               : tavut[arpa() % tavut.size()];
+    }
+    ASSERT_EQ(Saantokanta::onko_yksikko(nimi), yksikko_isalphalla(nimi)) << nimi;
   }
 }
 

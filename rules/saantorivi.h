@@ -16,6 +16,8 @@
 // which gives every verdict on a faulty line.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -82,6 +84,37 @@ inline Saantorivi jasentele_saantorivi(std::string_view rivi) {
 // library call.
 inline bool onko_kirjain(char merkki) {
   return static_cast<unsigned char>((static_cast<unsigned char>(merkki) | 0x20) - 'a') < 26;
+}
+
+// Whether the eight bytes at p are all letters, tested on all of them at
+// once: names are mostly longer than eight bytes. Each byte, folded to
+// lower case, must lie in 'a'..'z' with its high bit clear; the sums stay
+// within their byte because the high bits are cleared first. A block it
+// refuses is read on byte by byte, so only a block it wrongly took would
+// change a verdict.
+inline bool kahdeksan_kirjainta(const char* p) {
+  std::uint64_t sana = 0;
+  std::memcpy(&sana, p, sizeof sana);
+  constexpr std::uint64_t kaikki = 0x0101010101010101;
+  const std::uint64_t pienet = (sana | 0x20 * kaikki) & 0x7f * kaikki;
+  const std::uint64_t vahintaan_a = pienet + (0x80 - 'a') * kaikki;
+  const std::uint64_t yli_z = pienet + (0x80 - 'z' - 1) * kaikki;
+  return (vahintaan_a & ~yli_z & ~sana & 0x80 * kaikki) == 0x80 * kaikki;
+}
+
+// Where a unit name from kohta ends: after its letters and one final '2' or
+// '3', or kohta itself when no letter stands there. The scanner reads a
+// name with it first, so that a name that is a unit name, nearly every one,
+// is both cut and judged by one pass over its bytes; the bytes up to the
+// grammar's own end of the name are then read on as before. A text is a
+// unit name exactly when it is not empty and its unit name ends at its end
+// (Saantokanta::onko_yksikko()).
+[[gnu::always_inline]] inline std::size_t yksikon_loppu(std::string_view rivi, std::size_t kohta) {
+  std::size_t i = kohta;
+  while (i + 8 <= rivi.size() && kahdeksan_kirjainta(rivi.data() + i)) i += 8;
+  while (i < rivi.size() && onko_kirjain(rivi[i])) ++i;
+  if (i > kohta && i < rivi.size() && (rivi[i] == '2' || rivi[i] == '3')) ++i;
+  return i;
 }
 
 #endif
