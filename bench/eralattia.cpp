@@ -9,11 +9,10 @@
 // afresh: its marks are a bit per node number of the node allocator,
 // cleared before it, and its route a stack of positions in the rule maps.
 // A neighbour is looked up in the outer map unless it is the unit before on
-// the route. The value is carried along
-// the route rule by rule and written with the program's number writer after
-// the program's prompt, and the whole output leaves in one write at the
-// end, as muunnos writes it through a pipe: the same bytes for a batch of
-// answerable requests.
+// the route. The value is carried along the route rule by rule and written
+// with the program's number writer after the program's prompt, and the
+// whole output leaves in one write at the end, as muunnos writes it through
+// a pipe: the same bytes for a batch of answerable requests.
 //
 //   eralattia DATABASE < REQUESTS
 //
