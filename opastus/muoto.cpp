@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "opastus/neuvonta.h"
+#include "opastus/nimivika.h"
 #include "rules/pyyntorivi.h"
 #include "util/luku.h"
 #include "util/teksti.h"
@@ -125,6 +126,15 @@ Neuvo yhden_sanan_neuvo(const Saantokanta& kanta, const std::string& luku,
   return muodon_neuvo(kanta, "tulosyksikkö puuttuu; ", luku);
 }
 
+// Why one of two words after the number is no unit name, by the explainer;
+// the rule of a unit name where both are unit names.
+std::string nimien_vika(const Sanat& nimet) {
+  for (const std::string& nimi : nimet) {
+    if (!Saantokanta::onko_yksikko(nimi)) return selita_nimi(Nimenrooli::pyynto, nimi).syy;
+  }
+  return "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3";
+}
+
 // A line with a number at its start that is no request.
 Neuvo lukuisan_neuvo(const Saantokanta& kanta, const Sanat& sanat, const std::string& siistitty,
                      std::size_t luvun_loppu) {
@@ -137,9 +147,7 @@ Neuvo lukuisan_neuvo(const Saantokanta& kanta, const Sanat& sanat, const std::st
   if (loput.size() == 2 && kahden_sanan_neuvo(kanta, Pyynto{luku, loput[0], loput[1]}, neuvo)) {
     return neuvo;
   }
-  if (loput.size() == 2) {
-    return esimerkilla(kanta, "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3", luku);
-  }
+  if (loput.size() == 2) return esimerkilla(kanta, nimien_vika(loput), luku);
   if (tuhannet_neuvo(kanta, luku, loput, neuvo)) return neuvo;
   // "1 5 km m": which of the numbers was meant is not for the hint to say.
   if (lue_kokonaan(loput[0])) return {"pyynnössä on yksi luku; " + std::string(kMuoto), {}};

@@ -22,8 +22,6 @@ namespace opastus {
 
 using Sanat = std::vector<std::string>;
 
-inline constexpr std::string_view kVainKirjaimia =
-    "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
 inline constexpr std::string_view kMuoto = "pyyntö on LUKU YKSIKKÖ TULOSYKSIKKÖ";
 
 // One request: its number as written and its two units, one of which a hint
@@ -90,6 +88,9 @@ struct Nimitulkinta {
   std::string syy;  // empty for sana itself
 };
 std::vector<Nimitulkinta> nimen_tulkinnat(const Saantokanta& kanta, const std::string& sana);
+// Whether a sign that a name's reading writes as letters ("°C", "²", "℃")
+// begins at byte kohta of sana.
+bool korvattava_merkki(std::string_view sana, std::size_t kohta);
 // An unknown unit of a parsed request.
 Neuvo tuntematon(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon);
 // Two words after the number, one of them or both no unit name.

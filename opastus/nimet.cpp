@@ -6,6 +6,7 @@
 
 #include "opastus/ehdotus.h"
 #include "opastus/neuvonta.h"
+#include "opastus/nimivika.h"
 #include "util/teksti.h"
 
 namespace opastus {
@@ -29,6 +30,15 @@ constexpr Korvaus kKorvaukset[] = {
     {"℃", "C"},   {"℉", "F"},   {"\xe2\x84\xaa", "K"},   {"ℓ", "l"},   {"㎞", "km"}, {"㎏", "kg"},
     {"㎜", "mm"}, {"㎝", "cm"}, {"㎖", "ml"}, {"㎎", "mg"}, {"㎡", "m2"}, {"㎥", "m3"},
 };
+
+}  // namespace
+
+bool korvattava_merkki(std::string_view sana, std::size_t kohta) {
+  return std::any_of(std::begin(kKorvaukset), std::end(kKorvaukset),
+                     [&](const Korvaus& k) { return alkaa(sana, kohta, k.merkki); });
+}
+
+namespace {
 
 // The row of words with two meanings for nimi or for a base form of it
 // ("astetta": aste).
@@ -88,11 +98,6 @@ std::string kauttaviivaton(const Saantokanta& kanta, const std::string& nimi) {
   return "";
 }
 
-// The sign's own text for the message: the degree sign of "°C" alone.
-std::string merkki_viestiin(const std::string& loydetty) {
-  return alkaa(loydetty, 0, "°") ? "°" : loydetty;
-}
-
 // The name meant by a word that holds a sign: "°" alone is the angle degree.
 std::string merkiton_nimi(const Saantokanta& kanta, std::string_view sana, std::string& loydetty) {
   // The ångström's letter, or U+212B ANGSTROM SIGN, alone.
@@ -107,27 +112,33 @@ std::string merkiton_nimi(const Saantokanta& kanta, std::string_view sana, std::
 }
 
 // The names that may be meant by sana, a word in a unit position that is no
-// unit name, each to be tried in its place, and the cause of its refusal.
+// unit name, each to be tried in its place, and the explainer's cause of its
+// refusal; false for a word of letters a–z, digits and no sign, whose cause
+// the hint of the line's form tells.
 bool sanan_syy(const Saantokanta& kanta, const std::string& sana, std::string& syy,
                std::vector<std::string>& ehdokkaat, const std::string& toinen) {
   std::string loydetty;
   const std::string merkiton = merkiton_nimi(kanta, sana, loydetty);
+  const bool ascii = std::none_of(sana.begin(), sana.end(), [](char c) { return c & 0x80; });
+  if (loydetty.empty() && ascii) return false;
+  const Nimivika vika = selita_nimi(Nimenrooli::pyynto, sana, &kanta);
+  syy = vika.syy;
+  const auto lisaa_ehdokas = [&](const std::string& nimi) {
+    if (!nimi.empty() && std::find(ehdokkaat.begin(), ehdokkaat.end(), nimi) == ehdokkaat.end()) {
+      ehdokkaat.push_back(nimi);
+    }
+  };
   if (!loydetty.empty()) {
-    syy = "merkki '" + merkki_viestiin(loydetty) + "' ei kuulu yksikön nimeen";
-    if (kanta.onko_kannassa(merkiton)) ehdokkaat.push_back(merkiton);
+    if (kanta.onko_kannassa(merkiton)) lisaa_ehdokas(merkiton);
+    lisaa_ehdokas(vika.ehdotus);
     return true;
   }
-  if (std::none_of(sana.begin(), sana.end(), [](char c) { return c & 0x80; })) return false;
-  syy = kVainKirjaimia;
-  for (const Nimitulkinta& t : nimen_tulkinnat(kanta, sana)) ehdokkaat.push_back(t.nimi);
+  for (const Nimitulkinta& t : nimen_tulkinnat(kanta, sana)) lisaa_ehdokas(t.nimi);
   if (const Monimerkitys* rivi = monimerkitys_muodoin(sana)) {
-    for (std::size_t i = 0; i < rivi->maara; ++i) ehdokkaat.emplace_back(rivi->merkitykset[i].nimi);
+    for (std::size_t i = 0; i < rivi->maara; ++i) lisaa_ehdokas(rivi->merkitykset[i].nimi);
   }
-  const std::string tarkoitettu = tarkoitettu_nimi(sana, ehdokasnimet(kanta, sana, &toinen));
-  if (!tarkoitettu.empty() &&
-      std::find(ehdokkaat.begin(), ehdokkaat.end(), tarkoitettu) == ehdokkaat.end()) {
-    ehdokkaat.push_back(tarkoitettu);
-  }
+  lisaa_ehdokas(tarkoitettu_nimi(sana, ehdokasnimet(kanta, sana, &toinen)));
+  lisaa_ehdokas(vika.ehdotus);
   return true;
 }
 
@@ -156,6 +167,8 @@ void lisaa(std::vector<Nimitulkinta>& tulkinnat, std::string nimi, std::string s
 void suorat_tulkinnat(const Saantokanta& kanta, const std::string& sana,
                       std::vector<Nimitulkinta>& tulkinnat) {
   if (kanta.onko_kannassa(sana)) lisaa(tulkinnat, sana, "");
+  const std::string vika =
+      Saantokanta::onko_yksikko(sana) ? "" : selita_nimi(Nimenrooli::pyynto, sana).syy;
   const std::string ei_kannassa = "yksikköä " + lainattu(sana) + " ei ole tietokannassa";
   if (const char* odotettu = odotettu_nimi(sana); odotettu && kanta.onko_kannassa(odotettu)) {
     lisaa(tulkinnat, odotettu, ei_kannassa);
@@ -163,24 +176,23 @@ void suorat_tulkinnat(const Saantokanta& kanta, const std::string& sana,
   std::string loydetty;
   const std::string merkiton = merkiton_nimi(kanta, sana, loydetty);
   if (!loydetty.empty() && kanta.onko_kannassa(merkiton)) {
-    lisaa(tulkinnat, merkiton, "merkki '" + merkki_viestiin(loydetty) + "' ei kuulu yksikön nimeen");
+    lisaa(tulkinnat, merkiton, vika);
   }
   // "km:ä", "m:nä": the Finnish ending of an abbreviation.
   const std::size_t kaksoispiste = sana.find(':');
   if (kaksoispiste != std::string::npos && kaksoispiste > 0 &&
       kanta.onko_kannassa(sana.substr(0, kaksoispiste))) {
-    lisaa(tulkinnat, sana.substr(0, kaksoispiste),
-          "pääte '" + sana.substr(kaksoispiste) + "' ei kuulu yksikön nimeen");
+    lisaa(tulkinnat, sana.substr(0, kaksoispiste), vika);
   }
   const std::string kirjaimin = translitteroi(sana);
   if (kirjaimin != sana && kanta.onko_kannassa(kirjaimin)) {
-    lisaa(tulkinnat, kirjaimin, std::string(kVainKirjaimia));
+    lisaa(tulkinnat, kirjaimin, vika);
   }
   if (sana.size() <= pisin_verrattava) {
     for (const std::string& nimi : kanta.hae_nimet_alkaen("")) {
       if (nimi != sana && sama_kirjainkoosta_viis(nimi, kirjaimin)) {
         lisaa(tulkinnat, nimi,
-              kirjaimin != sana         ? std::string(kVainKirjaimia)
+              kirjaimin != sana         ? vika
               : kanta.onko_kannassa(sana) ? "kirjainkoolla on väliä"
                                         : ei_kannassa);
       }

@@ -60,33 +60,55 @@ std::string merkin_nimi(std::string_view nimi, std::size_t kohta) {
   return "merkki " + lainattu(nimi.substr(kohta, pituus));
 }
 
-const char* genetiivi(Nimenrooli rooli) {
+// How a message names a name of each role: before "merkki", before "ei
+// ole", and where it is empty.
+struct Roolin_sanat {
+  const char* genetiivi;
+  const char* nominatiivi;
+  const char* tyhja;
+};
+
+Roolin_sanat sanat(Nimenrooli rooli) {
   switch (rooli) {
     case Nimenrooli::tulos:
-      return "tulosyksikön ";
+      return {"tulosyksikön ", "tulosyksikkö ", "tulosyksikkö puuttuu"};
     case Nimenrooli::lahto:
-      return "lähtöyksikön ";
-    case Nimenrooli::komentorivi:
+      return {"lähtöyksikön ", "lähtöyksikkö ", "lähtöyksikkö puuttuu"};
+    case Nimenrooli::pyynto:
       break;
   }
-  return "yksikön ";
+  return {"yksikön ", "", "yksikön nimi on tyhjä"};
 }
 
-const char* nominatiivi(Nimenrooli rooli) {
-  switch (rooli) {
-    case Nimenrooli::tulos:
-      return "tulosyksikkö ";
-    case Nimenrooli::lahto:
-      return "lähtöyksikkö ";
-    case Nimenrooli::komentorivi:
-      break;
+// A sign people write in or for a name: any ASCII one, and the typeset
+// ones the hints read as letters.
+bool onko_merkki(std::string_view nimi, std::size_t kohta) {
+  const auto tavu = static_cast<unsigned char>(nimi[kohta]);
+  if (tavu < 0x80) return tavu > ' ' && tavu < 0x7F;
+  return opastus::korvattava_merkki(nimi, kohta);
+}
+
+// What is wrong with the character at kohta of nimi, a non-empty name.
+std::string syy(Nimenrooli rooli, std::string_view nimi, std::size_t kohta) {
+  const char merkki = nimi[kohta];
+  if (onko_kirjain(merkki) || onko_numero(merkki)) {
+    return sanat(rooli).nominatiivi + lainattu_nimi(nimi) +
+           " ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3";
   }
-  return "";
+  const std::string alku = sanat(rooli).genetiivi + lainattu_nimi(nimi) + " ";
+  // "km:ä": the Finnish ending of an abbreviation.
+  if (merkki == ':' && kohta > 0) {
+    return alku + "pääte " + lainattu_nimi(nimi.substr(kohta)) + " ei kuulu nimeen";
+  }
+  if (onko_merkki(nimi, kohta)) return alku + merkin_nimi(nimi, kohta) + " ei kuulu nimeen";
+  return alku + merkin_nimi(nimi, kohta) + " ei ole kirjain a–z tai A–Z";
 }
 
-// The name that nimi, with a letter outside a–z and A–Z, most likely means;
-// empty for none.
+// The name that nimi most likely means; empty for none.
 std::string tarkoitettu(std::string_view nimi, const Saantokanta* kanta) {
+  // A name too long to show in full gets no suggestion, which would be as
+  // long.
+  if (nimi.size() > kPisinNaytettavaNimi) return "";
   if (kanta != nullptr) return tarkoitettu_yksikko(*kanta, nimi);
   const std::string kirjaimin = translitteroi(nimi);
   return kirjaimin != nimi && Saantokanta::onko_yksikko(kirjaimin) ? kirjaimin : "";
@@ -96,27 +118,16 @@ std::string tarkoitettu(std::string_view nimi, const Saantokanta* kanta) {
 
 Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
                      const Saantokanta* kanta) {
+  if (nimi.empty()) return {0, sanat(rooli).tyhja, "", sanat(rooli).tyhja};
   const std::size_t kohta = vian_kohta(nimi);
-  // A unit name, or the empty one, has no character at fault to name.
   if (kohta == nimi.size()) {
-    throw std::invalid_argument("selita_nimi: '" + std::string(nimi) +
-                                "' on yksikön nimi tai tyhjä");
+    throw std::invalid_argument("selita_nimi: '" + std::string(nimi) + "' on yksikön nimi");
   }
-  const char merkki = nimi[kohta];
-  if (onko_kirjain(merkki) || onko_numero(merkki)) {
-    return {kohta, nominatiivi(rooli) + lainattu_nimi(nimi) +
-                       " ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3"};
-  }
-  std::string viesti = genetiivi(rooli) + lainattu_nimi(nimi) + " " + merkin_nimi(nimi, kohta) +
-                       " ei ole kirjain a–z tai A–Z";
-  // A name too long to show in full gets no suggestion, which would be as
-  // long.
-  if (nimi.size() > kPisinNaytettavaNimi) return {kohta, viesti};
-  const std::string ehdotus = tarkoitettu(nimi, kanta);
-  if (!ehdotus.empty()) viesti += "; tarkoititko " + lainattu(ehdotus) + "?";
-  return {kohta, viesti};
+  Nimivika vika{kohta, syy(rooli, nimi, kohta), tarkoitettu(nimi, kanta), ""};
+  vika.viesti = vika.syy;
+  if (!vika.ehdotus.empty()) vika.viesti += "; tarkoititko " + lainattu(vika.ehdotus) + "?";
+  return vika;
 }
-
 std::string tarkoitettu_yksikko(const Saantokanta& kanta, std::string_view nimi) {
   for (const opastus::Nimitulkinta& t : opastus::nimen_tulkinnat(kanta, std::string(nimi))) {
     if (!t.syy.empty()) return t.nimi;

@@ -21,7 +21,14 @@ Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
   return ::neuvo(kanta, rivi, jasentele_pyynto(rivi));
 }
 
-const std::string kVainKirjaimia = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
+// The explainer's reason for a character of nimi that is no letter a–z, or
+// for a sign in it.
+std::string kirjain(const std::string& nimi, const std::string& merkki) {
+  return "yksikön '" + nimi + "' " + merkki + " ei ole kirjain a–z tai A–Z";
+}
+std::string merkki(const std::string& nimi, const std::string& merkki) {
+  return "yksikön '" + nimi + "' merkki '" + merkki + "' ei kuulu nimeen";
+}
 
 // Lengths, masses, speeds, temperatures and times: quantities no rule joins.
 class Vihje : public ::testing::Test {
@@ -68,7 +75,6 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
     std::string rivi;
     std::string vihje;
   };
-  const std::string merkki = "' ei kuulu yksikön nimeen";
   const std::string luku = "' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
   const std::string muoto = "pyyntö on LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'";
   const std::vector<Tapaus> tapaukset = {
@@ -94,20 +100,20 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       // Malformed, with a cause that can be named.
       {"1,5 km m", "desimaalierotin on piste: 1.5"},
       {"-1,25e3km m", "desimaalierotin on piste: -1.25e3"},
-      {"3 kyynärä m", kVainKirjaimia + "; kirjoita 'kyynara'"},
-      {"3 m KYYNÄRÄ", kVainKirjaimia + "; kirjoita 'kyynara'"},
-      {"3 k\xe4 m", kVainKirjaimia},
-      {"20 °C F", "merkki '°" + merkki + "; kirjoita 'C'"},
-      {"20 °c F", "merkki '°" + merkki + "; kirjoita 'C'"},
-      {"20 C °", "merkki '°" + merkki},
-      {"5 µm m", "merkki 'µ" + merkki + "; kirjoita 'um'"},
-      {"5 μm m", "merkki 'μ" + merkki + "; kirjoita 'um'"},
-      {"100 km/h mps", "merkki '/" + merkki + "; kirjoita 'kmh'"},
-      {"100 km/t mps", "merkki '/" + merkki + "; kirjoita 'kmh'"},
-      {"100 km/h m/s", "merkki '/" + merkki + "; kirjoita '100 kmh mps'"},
-      {"1 m/s kmh", "merkki '/" + merkki + "; kirjoita 'mps'"},
-      {"1 mi/h kmh", "merkki '/" + merkki + "; kirjoita 'mph'"},
-      {"1 kg/m m", "merkki '/" + merkki},
+      {"3 kyynärä m", kirjain("kyynärä", "merkki 'ä'") + "; kirjoita 'kyynara'"},
+      {"3 m KYYNÄRÄ", kirjain("KYYNÄRÄ", "merkki 'Ä'") + "; kirjoita 'kyynara'"},
+      {"3 k\xe4 m", kirjain("k\xe4", "tavu 0xE4")},
+      {"20 °C F", merkki("°C", "°") + "; kirjoita 'C'"},
+      {"20 °c F", merkki("°c", "°") + "; kirjoita 'C'"},
+      {"20 C °", merkki("°", "°")},
+      {"5 µm m", merkki("µm", "µ") + "; kirjoita 'um'"},
+      {"5 μm m", merkki("μm", "μ") + "; kirjoita 'um'"},
+      {"100 km/h mps", merkki("km/h", "/") + "; kirjoita 'kmh'"},
+      {"100 km/t mps", merkki("km/t", "/") + "; kirjoita 'kmh'"},
+      {"100 km/h m/s", merkki("km/h", "/") + "; kirjoita '100 kmh mps'"},
+      {"1 m/s kmh", merkki("m/s", "/") + "; kirjoita 'mps'"},
+      {"1 mi/h kmh", merkki("mi/h", "/") + "; kirjoita 'mph'"},
+      {"1 kg/m m", merkki("kg/m", "/")},
       {"1e999 km m", "luku '1e999" + luku},
       {"1..5 km m", "luku '1..5" + luku},
       {"5e km m", "luku '5e" + luku},
@@ -143,8 +149,8 @@ TEST_F(Vihje, RivistaJaKannastaPaateltySyy) {
       {"5 km to m", "sana 'to' ei kuulu pyyntöön; kirjoita '5 km m'"},
       {"1 000 m km", "luvussa ei ole välilyöntejä: kirjoita '1000 m km'"},
       {"5 x\x1by m m", "liikaa sanoja; " + muoto},
-      {"5 m4 m", "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3, esim. '5 km m'"},
-      {"5,km m", "yksikön nimi on kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3, esim. '5 km m'"},
+      {"5 m4 m", "'m4' ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3, esim. '5 km m'"},
+      {"5,km m", merkki(",km", ",") + ", esim. '5 km m'"},
       {"help", "pyyntö: LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'; lopetus Ctrl-D; man muunnos"},
       {"QUIT", "lopetus Ctrl-D; pyyntö: LUKU YKSIKKÖ TULOSYKSIKKÖ, esim. '5 km m'; man muunnos"},
       // Lines that convert have nothing wrong.
@@ -186,7 +192,7 @@ TEST(VihjeKauttaviiva, PerEnnenYhdistettya) {
     ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
   }
   EXPECT_EQ(vihje(kanta, "5 m/s kmh", jasentele_pyynto("5 m/s kmh")),
-            "merkki '/' ei kuulu yksikön nimeen; kirjoita 'mps'");
+            "yksikön 'm/s' merkki '/' ei kuulu nimeen; kirjoita 'mps'");
 }
 
 // A power written with a caret, as in m^2, is the name's suffix digit.
@@ -198,11 +204,11 @@ TEST(VihjePotenssi, HattuEnnenNumeroa) {
   struct Tapaus {
     std::string rivi, vihje;
   };
-  const std::string merkki = "merkki '^' ei kuulu yksikön nimeen; kirjoita ";
+  const std::string kirjoita = " ei kuulu nimeen; kirjoita ";
   const std::vector<Tapaus> tapaukset = {
-      {"1 m^2 cm2", merkki + "'m2'"},
-      {"1 l m^3", merkki + "'m3'"},
-      {"1 m^2 cm^2", merkki + "'1 m2 cm2'"},
+      {"1 m^2 cm2", "yksikön 'm^2' merkki '^'" + kirjoita + "'m2'"},
+      {"1 l m^3", "yksikön 'm^3' merkki '^'" + kirjoita + "'m3'"},
+      {"1 m^2 cm^2", "yksikön 'm^2' merkki '^'" + kirjoita + "'1 m2 cm2'"},
   };
   for (const Tapaus& t : tapaukset) EXPECT_EQ(vihje(kanta, t.rivi), t.vihje) << t.rivi;
 }

@@ -371,8 +371,7 @@ void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, std::string_view rivi, std:
   const std::string_view nimi = tulos ? jasennys.tulos : jasennys.lahto;
   const std::size_t kohta = siirto + (tulos ? 0 : jasennys.lahtokohta);
   if (nimi.empty()) {
-    hylkaa(rivinumero, rivi, kohta, Koodi::yksikon_nimi,
-           tulos ? "tulosyksikkö puuttuu" : "lähtöyksikkö puuttuu");
+    hylkaa(rivinumero, rivi, kohta, Koodi::yksikon_nimi, selita_nimi(rooli, nimi).viesti);
     return;
   }
   if (!tulos && onko_toinen_kertomerkki(jasennys)) {

@@ -403,11 +403,8 @@ bool ovat_nimia(const char* polku, const std::vector<const std::string*>& nimet)
   const bool luettu = lue_hiljaa(polku, kirjanpito);
   for (const std::string* nimi : nimet) {
     if (kelpaa(nimi)) continue;
-    // selita_nimi() needs a character to point at.
-    ilmoita(nimi->empty() ? "yksikön nimi on tyhjä"
-                          : selita_nimi(Nimenrooli::komentorivi, *nimi,
-                                        luettu ? &kirjanpito.hae_kanta() : nullptr)
-                                .viesti);
+    ilmoita(selita_nimi(Nimenrooli::pyynto, *nimi, luettu ? &kirjanpito.hae_kanta() : nullptr)
+                .viesti);
   }
   return false;
 }

@@ -72,13 +72,13 @@ Virhe: virheellinen muunnospyyntö '1,5 km m'
   desimaalierotin on piste: 1.5
 muunnos> 3 kyynärä m
 Virhe: virheellinen muunnospyyntö '3 kyynärä m'
-  yksikön nimessä saa olla vain kirjaimia a–z ja A–Z; kirjoita 'kyynara'
+  yksikön 'kyynärä' merkki 'ä' ei ole kirjain a–z tai A–Z; kirjoita 'kyynara'
 muunnos> 20 °C F
 Virhe: virheellinen muunnospyyntö '20 °C F'
-  merkki '°' ei kuulu yksikön nimeen; kirjoita 'C'
+  yksikön '°C' merkki '°' ei kuulu nimeen; kirjoita 'C'
 muunnos> 100 km/h m/s
 Virhe: virheellinen muunnospyyntö '100 km/h m/s'
-  merkki '/' ei kuulu yksikön nimeen; kirjoita '100 kmh mps'
+  yksikön 'km/h' merkki '/' ei kuulu nimeen; kirjoita '100 kmh mps'
 muunnos> 1e999 km m
 Virhe: virheellinen muunnospyyntö '1e999 km m'
   luku '1e999' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3

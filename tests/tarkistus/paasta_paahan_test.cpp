@@ -79,7 +79,7 @@ TEST_F(PaastaPaahan, HavaintojenLajit) {
        "  \t          ^\n"
        "@: 2 riviä, 1 sääntö, 2 yksikköä, 1 ryhmä, 1 virhe, 0 varoitusta\n"},
       {"ei yksikon nimi", "m = 1000 * km/h\n",
-       "@:1:14: virhe: lähtöyksikön 'km/h' merkki '/' ei ole kirjain a–z tai A–Z [MT106]\n"
+       "@:1:14: virhe: lähtöyksikön 'km/h' merkki '/' ei kuulu nimeen [MT106]\n"
        "  m = 1000 * km/h\n"
        "               ^\n"
        "@: 1 rivi, 0 sääntöä, 0 yksikköä, 0 ryhmää, 1 virhe, 0 varoitusta\n"},
@@ -261,7 +261,7 @@ TEST_F(PaastaPaahan, Paluuarvot) {
        {kanta, "k\xc3\xa4", "m/s"},
        2,
        "Virhe: yksikön 'k\xc3\xa4' merkki '\xc3\xa4' ei ole kirjain a–z tai A–Z\n"
-       "Virhe: yksikön 'm/s' merkki '/' ei ole kirjain a–z tai A–Z\n"},
+       "Virhe: yksikön 'm/s' merkki '/' ei kuulu nimeen\n"},
       // A name with ä, ö or å is offered a unit of the database, never the
       // name with a and o that the database lacks.
       {"nimi kannasta",
@@ -294,7 +294,7 @@ TEST_F(PaastaPaahan, Paluuarvot) {
       {"valitsimia ei lasketa",
        {"--", kanta, "--"},
        2,
-       "Virhe: yksikön '--' merkki '-' ei ole kirjain a–z tai A–Z\n"},
+       "Virhe: yksikön '--' merkki '-' ei kuulu nimeen\n"},
   };
   for (const auto& t : tapaukset) {
     const Ajo ajo = aja(TARKISTA_OHJELMA, t.argumentit);
@@ -335,9 +335,9 @@ TEST_F(PaastaPaahan, Viestit) {
        11, "MT110"},
       {"m = 100 * *cm", "1: virhe: toinen '*': kertoimen ja lähtöyksikön väliin tulee yksi '*'", 11,
        "MT110"},
-      {"m = 100 * c/m x", "1: virhe: lähtöyksikön 'c/m' merkki '/' ei ole kirjain a–z tai A–Z", 12,
+      {"m = 100 * c/m x", "1: virhe: lähtöyksikön 'c/m' merkki '/' ei kuulu nimeen", 12,
        "MT106"},
-      {"k/m x = 1000 * m", "1: virhe: tulosyksikön 'k/m' merkki '/' ei ole kirjain a–z tai A–Z", 2,
+      {"k/m x = 1000 * m", "1: virhe: tulosyksikön 'k/m' merkki '/' ei kuulu nimeen", 2,
        "MT106"},
       {"= 2 * km", "1: virhe: tulosyksikkö puuttuu", 1, "MT106"},
       {"m = 1000 *", "1: virhe: lähtöyksikkö puuttuu", 11, "MT106"},
@@ -349,7 +349,7 @@ TEST_F(PaastaPaahan, Viestit) {
        "1: virhe: tulosyksikön 'kyynärä' merkki 'ä' ei ole kirjain a–z tai "
        "A–Z; tarkoititko 'kyynara'?",
        5, "MT106"},
-      {"x = 2 * µm", "1: virhe: lähtöyksikön 'µm' merkki 'µ' ei ole kirjain a–z tai A–Z", 9,
+      {"x = 2 * µm", "1: virhe: lähtöyksikön 'µm' merkki 'µ' ei kuulu nimeen", 9,
        "MT106"},
       // An editor's byte-order mark before the first line is named, not
       // shown as the invisible character it is.

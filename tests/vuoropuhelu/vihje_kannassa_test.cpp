@@ -342,4 +342,41 @@ TEST_F(VihjeKannassa, OhjelmatNimeavatSamatYksikot) {
       << ajo.virheet;
 }
 
+// The reason a text gives for a bad name: from the name, quoted, up to the
+// suggestion, the example or the finding's code that follows it. The word
+// before the name says whose it is, which a rule line tells and a request
+// does not.
+std::string nimen_syy(const std::string& teksti, const std::string& nimi) {
+  const std::size_t alku = teksti.find("'" + nimi + "'");
+  if (alku == std::string::npos) return "(no '" + nimi + "' in: " + teksti + ")";
+  std::size_t loppu = teksti.size();
+  for (const char* jatko : {"; ", ", esim. ", " [MT", "\n"}) {
+    loppu = std::min(loppu, teksti.find(jatko, alku));
+  }
+  return teksti.substr(alku, loppu - alku);
+}
+
+// For the same bad name, muunnos's hint and each mode of muunnos-tarkista
+// give the same reason: its route mode and list mode for a name given on
+// the command line, its name check for the name as a rule line's source.
+TEST_F(VihjeKannassa, OhjelmatSelittavatSamanSyyn) {
+  const std::vector<std::string> nimet = {
+      "km\xc3\xb6",   "\xc2\xb0" "C",     "km/h",          "m\xc2\xb2",
+      "\xe2\x84\x83", "\xc2\xb5m",       "km:\xc3\xa4", "m4",
+      "k_m",          "\xc3\x85",         "k`m",           "mi^2",
+  };
+  TilapainenKansio kansio{"muunnos-tarkista-syyt"};
+  for (const std::string& nimi : nimet) {
+    const std::string muunnos = nimen_syy(vihje(*kanta, "1 " + nimi + " m"), nimi);
+    EXPECT_NE(muunnos.find(" ei "), std::string::npos) << nimi << ": " << muunnos;
+    const Ajo reitti = aja_ohjelma(kansio, {TARKISTA_OHJELMA, polku, nimi, "m"}, "");
+    const Ajo luettelo = aja_ohjelma(kansio, {TARKISTA_OHJELMA, polku, nimi}, "");
+    const std::string saanto = kansio.kirjoita("kanta.txt", "m = 2 * " + nimi + "\n");
+    const Ajo tarkistus = aja_ohjelma(kansio, {TARKISTA_OHJELMA, saanto}, "");
+    EXPECT_EQ(nimen_syy(reitti.virheet, nimi), muunnos) << nimi;
+    EXPECT_EQ(nimen_syy(luettelo.virheet, nimi), muunnos) << nimi;
+    EXPECT_EQ(nimen_syy(tarkistus.tuloste + tarkistus.virheet, nimi), muunnos) << nimi;
+  }
+}
+
 }  // namespace

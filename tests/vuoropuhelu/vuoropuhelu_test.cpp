@@ -326,7 +326,7 @@ TEST_F(Paatteella, TaivutettuSanaVoikollaJaIlman) {
   struct Tapaus {
     std::string ohjelma, vihje;
   };
-  const std::string kirjaimet = "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z";
+  const std::string kirjaimet = "yksikön 'metreinä' merkki 'ä' ei ole kirjain a–z tai A–Z";
   for (const Tapaus& t :
        {Tapaus{MUUNNOS_OHJELMA,
                "'metreinä' on taivutettu muoto; kirjoita 'metri'"},
@@ -412,16 +412,16 @@ TEST_F(Paatteella, VihjeVirheenAllaVainPaatteella) {
        "  m, cm ja kmh yksiköiksi kn, mph, mps"},
       {"1,5 km m", "virheellinen muunnospyyntö '1,5 km m'", "desimaalierotin on piste: 1.5"},
       {"3 kmö m", "virheellinen muunnospyyntö '3 kmö m'",
-       "yksikön nimessä saa olla vain kirjaimia a–z ja A–Z; kirjoita 'km'"},
+       "yksikön 'kmö' merkki 'ö' ei ole kirjain a–z tai A–Z; kirjoita 'km'"},
       {"20 °c F", "virheellinen muunnospyyntö '20 °c F'",
-       "merkki '°' ei kuulu yksikön nimeen; kirjoita 'C'"},
+       "yksikön '°c' merkki '°' ei kuulu nimeen; kirjoita 'C'"},
       {"100 km/t mps", "virheellinen muunnospyyntö '100 km/t mps'",
-       "merkki '/' ei kuulu yksikön nimeen; kirjoita 'kmh'"},
+       "yksikön 'km/t' merkki '/' ei kuulu nimeen; kirjoita 'kmh'"},
       {"1e999 km m", "virheellinen muunnospyyntö '1e999 km m'",
        "luku '1e999' ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3"},
       // A quoted control byte is in caret notation in the hint too.
       {"5 \x16\x1b/h m", "virheellinen muunnospyyntö '5 ^[/h m'",
-       "merkki '/' ei kuulu yksikön nimeen"},
+       "yksikön '^[/h' merkki '^[' ei ole kirjain a–z tai A–Z"},
       {"5 km", "virheellinen muunnospyyntö '5 km'", "tulosyksikkö puuttuu; esim. '5 km m'"},
       {"km m", "virheellinen muunnospyyntö 'km m'", "luku puuttuu: kirjoita '1 km m'"},
       {"5 km to m", "virheellinen muunnospyyntö '5 km to m'",
