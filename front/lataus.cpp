@@ -14,6 +14,7 @@
 #include "front/aloitus.h"
 #include "front/virhe.h"
 #include "util/jarjestelma.h"
+#include "util/liitanta.h"
 #include "util/muistivara.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
@@ -88,12 +89,10 @@ bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
             std::min(puskuri.tila() * 2 + 65536, std::max(puskurin_raja(), puskuri.tila() + 1)))) {
       heita_muistivirhe();
     }
-    const ssize_t saatu = ::read(kuvaaja, puskuri.data() + pituus, puskuri.tila() - pituus);
+    const long saatu = lue_saatavilla(jarjestelman_liitanta(), kuvaaja, puskuri.data() + pituus,
+                                      puskuri.tila() - pituus);
     if (saatu == 0) return true;
-    if (saatu < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
+    if (saatu < 0) return false;
     pituus += static_cast<std::size_t>(saatu);
   }
 }

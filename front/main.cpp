@@ -14,48 +14,12 @@
 #include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
 #include "util/konsoli.h"
-#include "util/kuvaajapuskuri.h"
+#include "util/liitanta.h"
 #include "util/muistivara.h"
+#include "util/puskurit.h"
 #include "util/nakyva.h"
 
 namespace {
-
-// std::cin reads through a buffer of the program's own over standard input
-// for the whole run, so that the line reader sees what has been read with
-// every standard library and flushes the answers once per batch, not once
-// per line. At a terminal libedit reads the descriptor itself and std::cin
-// is not used.
-class OmaSyote {
- public:
-  OmaSyote() : vanha(std::cin.rdbuf(&puskuri)) {}
-  ~OmaSyote() { std::cin.rdbuf(vanha); }
-  OmaSyote(const OmaSyote&) = delete;
-  OmaSyote& operator=(const OmaSyote&) = delete;
-
- private:
-  Kuvaajapuskuri puskuri{STDIN_FILENO};
-  std::streambuf* vanha;
-};
-
-// std::cout writes through a buffer of the program's own over standard
-// output for the whole run, so that answers leave in the same large pieces
-// with every standard library. It is flushed where std::cout always was:
-// before the line reader waits for input, before every error line (standard
-// error is tied to it), before each read of the line editor, and at the end.
-class OmaTuloste {
- public:
-  OmaTuloste() : vanha(std::cout.rdbuf(&puskuri)) {}
-  ~OmaTuloste() {
-    std::cout.flush();
-    std::cout.rdbuf(vanha);
-  }
-  OmaTuloste(const OmaTuloste&) = delete;
-  OmaTuloste& operator=(const OmaTuloste&) = delete;
-
- private:
-  Kuvaajatuloste puskuri{STDOUT_FILENO};
-  std::streambuf* vanha;
-};
 
 int aja(int argc, char** argv) {
   // The program's own text goes through the C++ streams only, so they need
@@ -71,16 +35,27 @@ int aja(int argc, char** argv) {
   // every line.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  // The two 64 KiB buffers are static, for the whole run: in a frame of the
-  // stack, the stack clash protection would touch every page of it at
-  // start-up; on the heap a batch of short requests runs some 4 % slower,
-  // and freeing them gathers up the heap's small blocks. They go after
-  // main() returns, before the standard streams do, and std::cout is
-  // flushed then.
-  static const OmaSyote syote;
-  static const OmaTuloste tuloste;
+  // std::cin reads through a buffer of the program's own over standard
+  // input for the whole run, so that the line reader sees what has been
+  // read with every standard library and flushes the answers once per
+  // batch, not once per line; at a terminal libedit reads the descriptor
+  // itself and std::cin is not used. std::cout writes through a buffer of
+  // the program's own, so that answers leave in the same large pieces with
+  // every standard library; it is flushed before the line reader waits for
+  // input, before every error line (standard error is tied to it), before
+  // each read of the line editor, and at the end. Standard error writes
+  // each error line at once, through the same seam. The buffers are static,
+  // for the whole run: in a frame of the stack, the stack clash protection
+  // would touch every page of them at start-up; on the heap a batch of
+  // short requests runs some 4 % slower, and freeing them gathers up the
+  // heap's small blocks. They go after main() returns, before the standard
+  // streams do, and std::cout is flushed then.
+  Liitanta& liitanta = jarjestelman_liitanta();
+  static const VirranSyote syote(std::cin, liitanta, STDIN_FILENO);
+  static const VirranTuloste tuloste(std::cout, liitanta, STDOUT_FILENO);
+  static const VirranTuloste virheet(std::cerr, liitanta, STDERR_FILENO);
   // Quoted lines are shown in caret notation where they reach a terminal.
-  aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
+  aseta_paatteet(liitanta.onko_paate(STDOUT_FILENO), liitanta.onko_paate(STDERR_FILENO));
   Saantokanta kanta;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";
@@ -99,7 +74,7 @@ int aja(int argc, char** argv) {
     return 1;
   }
   // Answers that could not be written must not pass for a successful run.
-  if (!pida_vuoropuhelu(kanta)) {
+  if (!pida_vuoropuhelu(kanta, liitanta)) {
     ilmoita_virhe(tulostevirhe);
     return 1;
   }

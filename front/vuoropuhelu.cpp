@@ -80,8 +80,8 @@ bool lue_rivinlukijalla(const Saantokanta& kanta) {
 // libedit writes the prompt and echoes the line itself, through C stdio;
 // the answers still go through std::cout, which is flushed before each read
 // so that they stand before the next prompt.
-bool lue_editorilla(const Saantokanta& kanta) {
-  Riviedi editori(kKehote, [&kanta](std::string_view ennen, bool toinen) {
+bool lue_editorilla(const Saantokanta& kanta, Liitanta& liitanta) {
+  Riviedi editori(liitanta, kKehote, [&kanta](std::string_view ennen, bool toinen) {
     return taydenna(kanta, ennen, toinen);
   });
   if (!editori.kunnossa()) return lue_rivinlukijalla(kanta);
@@ -98,9 +98,11 @@ bool lue_editorilla(const Saantokanta& kanta) {
 
 }  // namespace
 
-bool pida_vuoropuhelu(const Saantokanta& kanta) {
+bool pida_vuoropuhelu(const Saantokanta& kanta, Liitanta& liitanta) {
 #ifdef MUUNNOS_RIVIEDITORI
-  if (isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1) return lue_editorilla(kanta);
+  if (liitanta.onko_paate(STDIN_FILENO) && liitanta.onko_paate(STDOUT_FILENO)) {
+    return lue_editorilla(kanta, liitanta);
+  }
 #endif
   return lue_rivinlukijalla(kanta);
 }

@@ -14,10 +14,13 @@
 // is followed by its hint (front/vihje).
 
 #include "rules/saantokanta.h"
+#include "util/liitanta.h"
 
 // Holds the whole dialogue against kanta. Returns false when standard output
 // is in a failed state after the final flush, that is when some of the
-// dialogue could not be written; the caller reports it.
-bool pida_vuoropuhelu(const Saantokanta& kanta);
+// dialogue could not be written; the caller reports it. Whether the
+// descriptors are terminals, and the editor's calls, go through liitanta;
+// the standard streams are the caller's.
+bool pida_vuoropuhelu(const Saantokanta& kanta, Liitanta& liitanta);
 
 #endif

@@ -1,14 +1,14 @@
 #include "paate/libedit.h"
 
-#include <dlfcn.h>
-
 #include "util/jarjestelma.h"
 
 namespace {
 
+Liitanta* avaava = nullptr;
+
 template <typename Funktio>
 bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
-  funktio = reinterpret_cast<Funktio>(dlsym(kirjasto, nimi));
+  funktio = reinterpret_cast<Funktio>(avaava->hae_funktio(kirjasto, nimi));
   return funktio != nullptr;
 }
 
@@ -16,7 +16,7 @@ const Libedit* avaa_libedit() {
   void* kirjasto = nullptr;
   for (const char* const* nimi = jarjestelma::libeditin_nimet(); kirjasto == nullptr && *nimi;
        ++nimi) {
-    kirjasto = dlopen(*nimi, RTLD_NOW | RTLD_LOCAL);
+    kirjasto = avaava->avaa_kirjasto(*nimi);
   }
   if (kirjasto == nullptr) return nullptr;
   static Libedit funktiot;
@@ -37,9 +37,10 @@ const Libedit* avaa_libedit() {
 
 }  // namespace
 
-const Libedit* libedit_jos_on() {
+const Libedit* libedit_jos_on(Liitanta& liitanta) {
+  avaava = &liitanta;
   static const Libedit* const funktiot = avaa_libedit();
   return funktiot;
 }
 
-const Libedit& libedit() { return *libedit_jos_on(); }
+const Libedit& libedit() { return *libedit_jos_on(*avaava); }

@@ -11,6 +11,8 @@
 
 #include <histedit.h>
 
+#include "util/liitanta.h"
+
 struct Libedit {
   decltype(&::el_init) el_init;
   decltype(&::el_end) el_end;
@@ -28,11 +30,11 @@ struct Libedit {
   decltype(&::history_w) history_w;
 };
 
-// The table; null when libedit cannot be opened. Opened once per process:
-// later calls return the same answer.
-const Libedit* libedit_jos_on();
+// The table; null when libedit cannot be opened through liitanta. Opened
+// once per process: later calls return the same answer.
+const Libedit* libedit_jos_on(Liitanta& liitanta);
 
-// The table. REQUIRES: libedit_jos_on() is not null.
+// The table. REQUIRES: libedit_jos_on() has been called and was not null.
 const Libedit& libedit();
 
 #endif

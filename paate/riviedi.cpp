@@ -1,14 +1,11 @@
 #include "paate/riviedi.h"
 
 #include <locale.h>
-#include <poll.h>
-#include <signal.h>
 #include <unistd.h>
 #include <wchar.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -92,11 +89,11 @@ std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys
   return teksti;
 }
 
-Riviedi::Riviedi(const std::string& kehote, Taydennin taydennin)
-    : kehote(kehote), taydennin(std::move(taydennin)) {
-  if (libedit_jos_on() == nullptr) return;
+Riviedi::Riviedi(Liitanta& liitanta, const std::string& kehote, Taydennin taydennin)
+    : liitanta(liitanta), lukija(liitanta), kehote(kehote), taydennin(std::move(taydennin)) {
+  if (libedit_jos_on(liitanta) == nullptr) return;
   const Libedit& e = libedit();
-  kuuntele_signaaleja();
+  kuuntele_signaaleja(liitanta);
   utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
   const Paikallisasetus asetus(utf8);
   el = e.el_init("muunnos", stdin, stdout, stderr);
@@ -151,7 +148,8 @@ Riviedi::~Riviedi() {
 bool Riviedi::lue(std::string& rivi) {
   int pituus = 0;
   const wchar_t* luettu = nullptr;
-  kuuntele_signaaleja();
+  kuuntele_signaaleja(liitanta);
+  muista_paatteen_tila();
   if (ota_koko_muuttunut()) libedit().el_resize(el);
   edellinen = viimeinen = 0;
   liitetila(true);
@@ -215,37 +213,24 @@ int Riviedi::seuraava_merkki(wchar_t& merkki) {
   }
 }
 
-// Bytes are read one at a time, as libedit reads them, so that nothing
-// typed ahead is taken from the terminal before it is needed.
 int Riviedi::lue_syotteesta(wchar_t& merkki) {
   for (;;) {
-    const std::size_t pituus = pura_merkki(odottavat, syote_loppui, merkki);
+    std::string& odottavat = lukija.jono();
+    const std::size_t pituus = pura_merkki(odottavat, lukija.loppui(), merkki);
     if (pituus > 0) {
       odottavat.erase(0, pituus);
       return 1;
     }
-    if (syote_loppui) return 0;
-    if (!odota_syotetta()) {
-      piirra_signaalin_jalkeen();
-      continue;
-    }
-    char tavu = 0;
-    const ssize_t luettu = read(STDIN_FILENO, &tavu, 1);
-    if (luettu == 1) {
-      odottavat += tavu;
-    } else if (luettu == 0) {
-      syote_loppui = true;
-    } else if (errno != EINTR) {
-      return -1;
-    } else {
-      piirra_signaalin_jalkeen();
-    }
+    if (lukija.loppui()) return 0;
+    const Tavulukija::Tulos tulos = lukija.lue_jonoon();
+    if (tulos == Tavulukija::Tulos::kVirhe) return -1;
+    if (tulos == Tavulukija::Tulos::kSignaali) piirra_signaalin_jalkeen();
   }
 }
 
 void Riviedi::piirra_signaalin_jalkeen() {
   if (ota_jatkettu()) {
-    kuuntele_signaaleja();
+    kuuntele_signaaleja(liitanta);
     liitetila(true);
     libedit().el_set(el, EL_REFRESH);
   }
@@ -258,8 +243,9 @@ void Riviedi::piirra_signaalin_jalkeen() {
 // the key then moves as it does outside the search. True when the ESC was
 // taken here; false when it goes to libedit.
 bool Riviedi::kasittele_ohjausjakso() {
+  std::string& odottavat = lukija.jono();
   std::size_t pituus = ohjausjakson_pituus(odottavat);
-  while (pituus == std::string_view::npos && lue_lisaa(kJaksonOdotus)) {
+  while (pituus == std::string_view::npos && lukija.lisaa(kJaksonOdotus)) {
     pituus = ohjausjakson_pituus(odottavat);
   }
   if (pituus == 0 || pituus == std::string_view::npos) return false;
@@ -305,7 +291,7 @@ void Riviedi::sovita_kokoon() {
   std::string siirto = "\r";
   if (riveja > 0) siirto += "\x1b[" + std::to_string(riveja) + "A";
   siirto += "\x1b[J";
-  std::fputs(siirto.c_str(), stdout);
+  kirjoita_ruudulle(siirto);
   libedit().el_set(el, EL_REFRESH);
 }
 
@@ -341,8 +327,7 @@ unsigned char Riviedi::ctrl_d(EditLine* el, int) {
     // the session holds the prompt alone, as the plain reader leaves it.
     Riviedi& editori = olio(el);
     editori.liitetila(false);
-    std::fputc('\r', stdout);
-    std::fputs(editori.kehote.c_str(), stdout);
+    editori.kirjoita_ruudulle("\r" + editori.kehote);
     return CC_EOF;
   }
   if (rivi->cursor == rivi->lastchar) return CC_REFRESH_BEEP;
@@ -362,10 +347,12 @@ unsigned char Riviedi::taydenna() {
     if (libedit().el_winsertstr(el, lisays.c_str()) != 0) return CC_ERROR;
   }
   if (!taydennys.lista.empty()) {
-    std::fputc('\n', stdout);
+    kirjoita_ruudulle("\n");
     if (nayta_lista(taydennys.lista.size())) {
       nayta_sivuittain(sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el))));
     }
+    if (koko_odottaa) libedit().el_resize(el);
+    koko_odottaa = false;
     return CC_REDISPLAY;
   }
   return taydennys.lisays.empty() ? CC_REFRESH_BEEP : CC_REFRESH;
@@ -373,10 +360,10 @@ unsigned char Riviedi::taydenna() {
 
 bool Riviedi::nayta_lista(std::size_t nimia) {
   if (nimia <= kKysyttavaLista) return true;
-  std::fprintf(stdout, "Näytetäänkö kaikki %zu nimeä? (k/e) ", nimia);
-  std::fflush(stdout);
-  const char vastaus = lue_tavu();
-  std::fputc('\n', stdout);
+  const std::string kysymys = "Näytetäänkö kaikki " + std::to_string(nimia) + " nimeä? (k/e) ";
+  kirjoita_ruudulle(kysymys);
+  const char vastaus = lue_tavu(kysymys);
+  kirjoita_ruudulle("\n");
   return vastaus == 'k' || vastaus == 'K' || vastaus == 'y' || vastaus == 'Y';
 }
 
@@ -391,52 +378,46 @@ void Riviedi::nayta_sivuittain(const std::string& teksti) {
     for (std::size_t i = 0; i < riveja && loppu < teksti.size(); ++i) {
       loppu = teksti.find('\n', loppu) + 1;
     }
-    std::fwrite(teksti.data() + alku, 1, loppu - alku, stdout);
+    kirjoita_ruudulle(std::string_view(teksti).substr(alku, loppu - alku));
     alku = loppu;
     if (alku >= teksti.size()) return;
-    std::fputs(kLisaa, stdout);
-    std::fflush(stdout);
+    kirjoita_ruudulle(kLisaa);
     riveja = std::string::npos;
     while (riveja == std::string::npos) {
-      const char vastaus = lue_tavu();
+      const char vastaus = lue_tavu(kLisaa);
       if (vastaus == ' ') riveja = sivu;
       if (vastaus == '\r' || vastaus == '\n') riveja = 1;
       if (vastaus == 'q' || vastaus == 'Q' || vastaus == '\0') riveja = 0;
     }
-    std::fputs("\r\x1b[K", stdout);
+    kirjoita_ruudulle("\r\x1b[K");
     if (riveja == 0) return;
   }
 }
 
 // One byte typed, the first of those read ahead if there are any; 0 at the
-// end of input or on a read error.
-char Riviedi::lue_tavu() {
-  if (!odottavat.empty()) {
-    const char tavu = odottavat.front();
-    odottavat.erase(0, 1);
-    return tavu;
+// end of input or on a read error. After a stop and fg the question
+// kysymys is drawn again on its line, which libedit has drawn its own line
+// over; a new window size waits for the line editor.
+char Riviedi::lue_tavu(std::string_view kysymys) {
+  for (;;) {
+    char tavu = 0;
+    const Tavulukija::Tulos tulos = lukija.seuraava(tavu);
+    if (tulos == Tavulukija::Tulos::kTavu) return tavu;
+    if (tulos != Tavulukija::Tulos::kSignaali) return 0;
+    if (ota_koko_muuttunut()) koko_odottaa = true;
+    if (ota_jatkettu()) {
+      kuuntele_signaaleja(liitanta);
+      liitetila(true);
+      kirjoita_ruudulle("\r\x1b[J" + std::string(kysymys));
+    }
   }
-  char tavu = 0;
-  ssize_t luettu = 0;
-  do {
-    luettu = read(STDIN_FILENO, &tavu, 1);
-  } while (luettu < 0 && errno == EINTR);
-  return luettu == 1 ? tavu : 0;
 }
 
-// One more byte into odottavat if it comes within millisekunteja.
-bool Riviedi::lue_lisaa(int millisekunteja) {
-  if (syote_loppui) return false;
-  pollfd odotettava{STDIN_FILENO, POLLIN, 0};
-  if (poll(&odotettava, 1, millisekunteja) <= 0) return false;
-  char tavu = 0;
-  const ssize_t luettu = read(STDIN_FILENO, &tavu, 1);
-  if (luettu == 1) {
-    odottavat += tavu;
-    return true;
-  }
-  if (luettu == 0) syote_loppui = true;
-  return false;
+// libedit writes the line through C stdio's standard output, so what it
+// holds goes first.
+void Riviedi::kirjoita_ruudulle(std::string_view teksti) {
+  std::fflush(stdout);
+  static_cast<void>(kirjoita_kaikki(liitanta, STDOUT_FILENO, teksti.data(), teksti.size()));
 }
 
 void Riviedi::liitetila(bool paalle) {

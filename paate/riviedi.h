@@ -20,6 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "paate/tavulukija.h"
+#include "util/liitanta.h"
+
 // What a Tab does: lisays is inserted at the cursor; a non-empty lista is
 // shown under the line, which is then drawn again.
 struct Taydennys {
@@ -41,8 +44,9 @@ struct historyW;
 class Riviedi {
  public:
   // The editor on standard input and standard output, writing kehote
-  // before every line.
-  Riviedi(const std::string& kehote, Taydennin taydennin);
+  // before every line; every call to the system goes through liitanta.
+  // REQUIRES: liitanta lives as long as the program.
+  Riviedi(Liitanta& liitanta, const std::string& kehote, Taydennin taydennin);
   ~Riviedi();
   Riviedi(const Riviedi&) = delete;
   Riviedi& operator=(const Riviedi&) = delete;
@@ -74,18 +78,19 @@ class Riviedi {
   // Asks before a long list is shown; true when it is to be shown.
   bool nayta_lista(std::size_t nimia);
   void nayta_sivuittain(const std::string& teksti);
-  char lue_tavu();
-  bool lue_lisaa(int millisekunteja);
+  char lue_tavu(std::string_view kysymys);
+  void kirjoita_ruudulle(std::string_view teksti);
   void liitetila(bool paalle);
 
+  Liitanta& liitanta;
+  Tavulukija lukija;
   std::string kehote;
   Taydennin taydennin;
-  std::string odottavat;     // bytes read but not yet handed to libedit
   std::wstring syotettavat;  // characters to hand to libedit before those
   wchar_t edellinen = 0;     // the character handed to libedit before the last
   wchar_t viimeinen = 0;     // the last character handed to libedit
   bool liitteessa = false;   // between the start and the end of a paste
-  bool syote_loppui = false;
+  bool koko_odottaa = false;  // the window's size changed while the pager waited
   void* utf8 = nullptr;  // the locale libedit draws characters in, a locale_t
   editline* el = nullptr;
   historyW* historia = nullptr;

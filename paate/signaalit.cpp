@@ -1,7 +1,6 @@
 #include "paate/signaalit.h"
 
-#include <signal.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,15 +14,37 @@ namespace {
 constexpr char kLiitePaalle[] = "\x1b[?2004h";
 constexpr char kLiitePois[] = "\x1b[?2004l";
 
+// The signals whose default action ends (or, SIGTSTP, stops) the program
+// and that a handler can take. libedit's own handlers put the terminal's
+// mode back before the first six; the rest have only these.
+constexpr int kPaattavat[] = {
+    SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+    SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGSYS, SIGTRAP,
+#ifdef SIGIO
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
+
+Liitanta* liitanta = nullptr;
+
 // Set when the program is continued after a stop. libedit puts the terminal
 // back in its mode then, but does not draw the line again; the editor has
-// it drawn when the read the signal broke returns.
+// it drawn when the wait the signal ended returns.
 volatile std::sig_atomic_t jatkettu = 0;
 // Set when the window's size changes; the editor draws the line again at
 // the new width.
 volatile std::sig_atomic_t koko_muuttui = 0;
 // Whether the terminal's bracketed paste is on, for the signal handlers.
 volatile std::sig_atomic_t liitetila_paalla = 0;
+// The terminal's mode from before the editor's, for the signal handlers.
+termios alkutila{};
+volatile std::sig_atomic_t alkutila_tiedossa = 0;
 
 void merkitse_jatko(int) { jatkettu = 1; }
 
@@ -33,22 +54,28 @@ void aseta_kasittelija(int signaali, void (*kasittelija)(int)) {
   struct sigaction toiminto {};
   toiminto.sa_handler = kasittelija;
   sigemptyset(&toiminto.sa_mask);
-  sigaction(signaali, &toiminto, nullptr);
+  liitanta->kasittele(signaali, &toiminto, nullptr);
 }
 
-// A signal that stops or ends the program turns the paste mode off and then
-// does what it does by default: raised again here, it waits until the
-// handler returns.
+void kirjoita_suoraan(const char* teksti, std::size_t pituus) {
+  static_cast<void>(kirjoita_kaikki(*liitanta, STDOUT_FILENO, teksti, pituus));
+}
+
+// The terminal put back, then what the signal does by default: raised
+// again here, it waits until the handler returns. The cursor goes to a line
+// of its own, as a shell's editor leaves it, so that the shell's prompt
+// does not follow the typed line; a stop keeps it, since the line is drawn
+// again where it was after fg.
 void pois_ja_oletustoiminto(int signaali) {
+  const int virhe = errno;
   liitetila_pois();
-  // Ctrl-C leaves the cursor on a line of its own, as a shell's editor
-  // does, so that the shell's prompt does not follow the typed line.
-  if (signaali == SIGINT) {
-    const ssize_t kirjoitettu = write(STDOUT_FILENO, "\r\n", 2);
-    static_cast<void>(kirjoitettu);
+  if (signaali != SIGTSTP) {
+    if (alkutila_tiedossa != 0) liitanta->aseta_paatteen_tila(STDIN_FILENO, alkutila);
+    kirjoita_suoraan("\r\n", 2);
   }
   aseta_kasittelija(signaali, SIG_DFL);
-  raise(signaali);
+  liitanta->nosta(signaali);
+  errno = virhe;
 }
 
 bool ota(volatile std::sig_atomic_t& lippu) {
@@ -59,15 +86,20 @@ bool ota(volatile std::sig_atomic_t& lippu) {
 
 }  // namespace
 
-void kuuntele_signaaleja() {
+void kuuntele_signaaleja(Liitanta& kaytettava) {
+  liitanta = &kaytettava;
   aseta_kasittelija(SIGCONT, merkitse_jatko);
   aseta_kasittelija(SIGWINCH, merkitse_koko);
-  for (const int signaali : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) {
+  for (const int signaali : kPaattavat) {
     struct sigaction nyt {};
-    if (sigaction(signaali, nullptr, &nyt) == 0 && nyt.sa_handler == SIG_DFL) {
+    if (liitanta->kasittele(signaali, nullptr, &nyt) == 0 && nyt.sa_handler == SIG_DFL) {
       aseta_kasittelija(signaali, pois_ja_oletustoiminto);
     }
   }
+}
+
+void muista_paatteen_tila() {
+  alkutila_tiedossa = liitanta->hae_paatteen_tila(STDIN_FILENO, alkutila) ? 1 : 0;
 }
 
 bool ota_jatkettu() { return ota(jatkettu); }
@@ -75,15 +107,14 @@ bool ota_jatkettu() { return ota(jatkettu); }
 bool ota_koko_muuttunut() { return ota(koko_muuttui); }
 
 void liitetila_paalle() {
-  std::fputs(kLiitePaalle, stdout);
   std::fflush(stdout);
+  kirjoita_suoraan(kLiitePaalle, sizeof kLiitePaalle - 1);
   liitetila_paalla = 1;
 }
 
 void liitetila_pois() {
   if (liitetila_paalla == 0) return;
-  const ssize_t kirjoitettu = write(STDOUT_FILENO, kLiitePois, sizeof kLiitePois - 1);
-  static_cast<void>(kirjoitettu);
+  kirjoita_suoraan(kLiitePois, sizeof kLiitePois - 1);
   liitetila_paalla = 0;
 }
 
@@ -93,15 +124,15 @@ bool odota_syotetta() {
   sigemptyset(&pidatetyt);
   sigaddset(&pidatetyt, SIGCONT);
   sigaddset(&pidatetyt, SIGWINCH);
-  sigprocmask(SIG_BLOCK, &pidatetyt, &ennen);
+  liitanta->pidata(SIG_BLOCK, &pidatetyt, &ennen);
   bool luettavaa = false;
   if (jatkettu == 0 && koko_muuttui == 0) {
-    fd_set luettavat;
-    FD_ZERO(&luettavat);
-    FD_SET(STDIN_FILENO, &luettavat);
-    const int valmiina = pselect(STDIN_FILENO + 1, &luettavat, nullptr, nullptr, nullptr, &ennen);
+    sigset_t odottaessa = ennen;
+    sigdelset(&odottaessa, SIGCONT);
+    sigdelset(&odottaessa, SIGWINCH);
+    const int valmiina = liitanta->odota(STDIN_FILENO, POLLIN, -1, &odottaessa);
     luettavaa = valmiina >= 0 || errno != EINTR;
   }
-  sigprocmask(SIG_SETMASK, &ennen, nullptr);
+  liitanta->pidata(SIG_SETMASK, &ennen, nullptr);
   return luettavaa;
 }

@@ -1,18 +1,31 @@
 #ifndef MUUNNOS_PAATE_SIGNAALIT_H
 #define MUUNNOS_PAATE_SIGNAALIT_H
 
-// The signals the line editor answers, and the terminal's bracketed paste
-// mode, which a signal that stops or ends the program must turn off first.
-// The handlers only set flags; the editor takes them when a read that the
-// signal broke returns. One set of flags for the process: there is one
-// terminal.
+// The signals the line editor answers, and the terminal's state that a
+// signal ending the program must put back first: its mode, the bracketed
+// paste mode, the cursor on a line of its own. The handlers only set flags
+// or put the terminal back; the editor takes the flags in odota_syotetta().
+// One set of flags for the process, as there is one terminal; every call
+// goes through the one seam given to kuuntele_signaaleja().
 
-// Installs the handlers: SIGCONT and SIGWINCH set their flags, and SIGINT,
-// SIGTERM, SIGHUP, SIGQUIT and SIGTSTP turn the paste mode off and then do
-// what they do by default. A signal the program was started to ignore stays
-// ignored. Called again after each stop, since libedit's own handlers,
-// installed while it reads, pass the signals on to these ones.
-void kuuntele_signaaleja();
+#include "util/liitanta.h"
+
+// Installs the handlers: SIGCONT and SIGWINCH set their flags, and every
+// other signal that would end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT,
+// SIGUSR1, SIGALRM, SIGPIPE, SIGABRT, SIGSEGV and the rest), and SIGTSTP,
+// which stops it, put the terminal back and then do what they do by
+// default, raised again so that the exit status and any core dump stay the
+// signal's. A signal the program was started to ignore, or that something
+// else already handles, stays as it is. Called again after each stop, since
+// libedit's own handlers, installed while it reads, pass the signals on to
+// these ones.
+// REQUIRES: liitanta lives as long as the program.
+void kuuntele_signaaleja(Liitanta& liitanta);
+
+// Keeps the mode standard input's terminal has now as the one a signal
+// that ends the program puts back: the mode from before the editor set its
+// own.
+void muista_paatteen_tila();
 
 // Whether the program was continued after a stop (Ctrl-Z, then fg) since
 // the last call; the flag is cleared.
@@ -23,15 +36,15 @@ bool ota_jatkettu();
 bool ota_koko_muuttunut();
 
 // Waits until standard input has a byte for read(). A continue or a new
-// window size that came while the line was being handled, outside the wait,
+// window size that comes while the line is being handled, outside the wait,
 // must not wait for the next key to be drawn: SIGCONT and SIGWINCH are held
-// back except in pselect() itself, which they then end at once. False when
+// back except in the wait itself, which they then end at once. False when
 // one of them came (or had come) first; true otherwise, also on an error,
-// which read() then reports.
+// which the read then reports.
 bool odota_syotetta();
 
-// The paste mode on: its sequence written to standard output, which is
-// flushed.
+// The paste mode on: its sequence written to standard output after what C
+// stdio holds for it.
 void liitetila_paalle();
 
 // The paste mode off, if it is on, written straight to standard output's

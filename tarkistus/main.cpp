@@ -15,7 +15,9 @@
 #include "front/virhe.h"
 #include "tarkistus/tarkistus.h"
 #include "util/konsoli.h"
+#include "util/liitanta.h"
 #include "util/muistivara.h"
+#include "util/puskurit.h"
 #include "util/nakyva.h"
 
 namespace {
@@ -147,12 +149,17 @@ int main(int argc, char** argv) {
   // killing the process: the held findings stay in memory, and a report
   // that cannot be written is reported.
   ::signal(SIGXFSZ, SIG_IGN);
-  aseta_paatteet(isatty(STDOUT_FILENO) == 1, isatty(STDERR_FILENO) == 1);
+  Liitanta& liitanta = jarjestelman_liitanta();
+  aseta_paatteet(liitanta.onko_paate(STDOUT_FILENO), liitanta.onko_paate(STDERR_FILENO));
   int tila = kVakavaVirhe;
   try {
     // Only the C++ streams are written, so they may keep buffers of their
-    // own; making those buffers allocates, and may run out of memory.
+    // own; making those buffers allocates, and may run out of memory. The
+    // report and the error lines go out through the system seam, which
+    // waits out a non-blocking descriptor.
     std::ios::sync_with_stdio(false);
+    const VirranTuloste tuloste(std::cout, liitanta, STDOUT_FILENO);
+    const VirranTuloste virheet(std::cerr, liitanta, STDERR_FILENO);
     tila = aja(argc, argv);
     std::cout.flush();
   } catch (const std::bad_alloc&) {

@@ -3,56 +3,33 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace {
-
-// All maara bytes through the call siirto (read or write), through
-// interruptions and short transfers.
-template <class Tavu, class Siirto>
-bool siirra_kaikki(Siirto siirto, int kuvaaja, Tavu* tavut, std::size_t maara) {
-  while (maara > 0) {
-    const ssize_t siirretty = siirto(kuvaaja, tavut, maara);
-    if (siirretty < 0 && errno == EINTR) continue;
-    if (siirretty <= 0) return false;
-    tavut += siirretty;
-    maara -= static_cast<std::size_t>(siirretty);
-  }
-  return true;
-}
-
-bool kirjoita_kaikki(int kuvaaja, const char* tavut, std::size_t maara) {
-  return siirra_kaikki([](int k, const char* t, std::size_t m) { return ::write(k, t, m); },
-                       kuvaaja, tavut, maara);
-}
-
-bool lue_kaikki(int kuvaaja, char* tavut, std::size_t maara) {
-  return siirra_kaikki([](int k, char* t, std::size_t m) { return ::read(k, t, m); }, kuvaaja,
-                       tavut, maara);
-}
 
 // A record is the line number and the text's length as two std::size_t
 // values, then the text. The file is written and read through its
 // descriptor, past the stream's buffer, so a record reported written is in
 // the file.
-bool kirjoita_tietue(std::FILE* tiedosto, std::size_t rivinumero, const std::string& teksti) {
+bool kirjoita_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t rivinumero, const std::string& teksti) {
   const std::size_t otsake[2] = {rivinumero, teksti.size()};
   std::string tietue(reinterpret_cast<const char*>(otsake), sizeof otsake);
   tietue += teksti;
-  return kirjoita_kaikki(fileno(tiedosto), tietue.data(), tietue.size());
+  return kirjoita_kaikki(liitanta, fileno(tiedosto), tietue.data(), tietue.size());
 }
 
 // A length beyond suurin, the longest text written, is no record of ours:
 // the file has been written by someone else or read out of step, and that
 // is a read error, not a string to make.
-bool lue_tietue(std::FILE* tiedosto, std::size_t suurin, std::size_t& rivinumero,
+bool lue_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t suurin, std::size_t& rivinumero,
                 std::string& teksti) {
   std::size_t otsake[2];
-  if (!lue_kaikki(fileno(tiedosto), reinterpret_cast<char*>(otsake), sizeof otsake)) return false;
+  if (!lue_taysin(liitanta, fileno(tiedosto), reinterpret_cast<char*>(otsake), sizeof otsake)) {
+    return false;
+  }
   if (otsake[1] > suurin) return false;
   rivinumero = otsake[0];
   teksti.resize(otsake[1]);
-  return teksti.empty() || lue_kaikki(fileno(tiedosto), &teksti[0], teksti.size());
+  return teksti.empty() || lue_taysin(liitanta, fileno(tiedosto), &teksti[0], teksti.size());
 }
 
 }  // namespace
@@ -86,7 +63,7 @@ void Odottavat::siirra_tiedostoon() {
 // On a failure the file keeps the records written before it, and the rest
 // stay in memory.
 bool Odottavat::kirjoita(std::size_t rivinumero, const std::string& teksti) {
-  if (kirjoita_tietue(tiedosto, rivinumero, teksti)) {
+  if (kirjoita_tietue(liitanta, tiedosto, rivinumero, teksti)) {
     ++tiedostossa;
     pisin = std::max(pisin, teksti.size());
     return true;
@@ -105,7 +82,7 @@ bool Odottavat::alusta_luku() {
 bool Odottavat::seuraava(std::size_t& rivinumero, std::string& teksti) {
   if (virhe) return false;
   if (luettu_tiedostosta < tiedostossa) {
-    virhe = !lue_tietue(tiedosto, pisin, rivinumero, teksti);
+    virhe = !lue_tietue(liitanta, tiedosto, pisin, rivinumero, teksti);
     ++luettu_tiedostosta;
     return !virhe;
   }

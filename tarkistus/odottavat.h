@@ -8,7 +8,7 @@
 // closed, written and read through its descriptor), so
 // that a file with a million findings after its first cycle costs disk, not
 // memory. Where no temporary file can be made or written, the rest stay in
-// memory.
+// memory. The file's bytes go through the system seam (util/liitanta.h).
 
 #include <cstddef>
 #include <cstdio>
@@ -16,9 +16,13 @@
 #include <utility>
 #include <vector>
 
+#include "util/liitanta.h"
+
 class Odottavat {
  public:
-  explicit Odottavat(std::size_t muistiin = std::size_t{1} << 20) : muistiin(muistiin) {}
+  explicit Odottavat(std::size_t muistiin = std::size_t{1} << 20,
+                     Liitanta& liitanta = jarjestelman_liitanta())
+      : muistiin(muistiin), liitanta(liitanta) {}
   ~Odottavat();
   Odottavat(const Odottavat&) = delete;
   Odottavat& operator=(const Odottavat&) = delete;
@@ -38,6 +42,7 @@ class Odottavat {
   bool kirjoita(std::size_t rivinumero, const std::string& teksti);
 
   std::size_t muistiin;
+  Liitanta& liitanta;
   std::size_t tavuja = 0;
   std::FILE* tiedosto = nullptr;
   bool tiedosto_kaytossa = false;

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "util/kuvaajapuskuri.h"
+#include "util/puskurit.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ TEST(Rivinlukija, ValmisSyoteIlmanOdotusta) {
     ASSERT_EQ(pipe(putki), 0);
     ASSERT_EQ(write(putki[1], teksti.data(), teksti.size()), static_cast<ssize_t>(teksti.size()));
     close(putki[1]);
-    Kuvaajapuskuri kuvaajan(putki[0]);
+    Syotepuskuri kuvaajan(jarjestelman_liitanta(), putki[0]);
     std::istringstream merkkijonon(teksti);
     std::istream putken(&kuvaajan);
     lue_valmis_tarkistaen(putkesta ? putken : merkkijonon);

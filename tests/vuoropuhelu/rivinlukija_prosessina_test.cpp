@@ -16,7 +16,7 @@
 #include <string>
 
 #include "tests/tuki/jarjestelma_testeille.h"
-#include "util/kuvaajapuskuri.h"
+#include "util/puskurit.h"
 #include "util/rivinlukija.h"
 
 namespace {
@@ -90,7 +90,7 @@ class Lapsi {
 void kaiku(bool synkronoitu, bool oma_puskuri) {
   if (!synkronoitu) std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
-  Kuvaajapuskuri oma(STDIN_FILENO);
+  Syotepuskuri oma(jarjestelman_liitanta(), STDIN_FILENO);
   if (oma_puskuri) std::cin.rdbuf(&oma);
   Rivinlukija lukija(std::cin, std::cout);
   std::string rivi;

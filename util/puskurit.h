@@ -1,5 +1,5 @@
-#ifndef MUUNNOS_UTIL_KUVAAJAPUSKURI_H
-#define MUUNNOS_UTIL_KUVAAJAPUSKURI_H
+#ifndef MUUNNOS_UTIL_PUSKURIT_H
+#define MUUNNOS_UTIL_PUSKURIT_H
 
 // An input stream buffer over a file descriptor that shows what it holds:
 // in_avail() gives the bytes of its last read not yet taken, which the line
@@ -15,18 +15,24 @@
 // in_avail() shows, as the line reader does). Where the buffer is empty,
 // in_avail() asks the system whether more input is there already, and takes
 // it: a batch longer than the buffer is then read on without a flush
-// between its pieces, as libstdc++'s file buffer reads a pipe. A read interrupted by a signal is
-// made again; an error reads as the end of input, as a stream's error does. Nothing is ever
-// written, and the descriptor is not closed.
+// between its pieces, as libstdc++'s file buffer reads a pipe. Reads go
+// through the system seam (util/liitanta.h) and its policy: a signal or a
+// descriptor left non-blocking makes no end of input; an error reads as the
+// end of input, as a stream's error does. Nothing is ever written, and the
+// descriptor is not closed.
 
 #include <cstddef>
+#include <istream>
+#include <ostream>
 #include <streambuf>
 
-class Kuvaajapuskuri : public std::streambuf {
+#include "util/liitanta.h"
+
+class Syotepuskuri : public std::streambuf {
  public:
-  explicit Kuvaajapuskuri(int kuvaaja) : kuvaaja(kuvaaja) {}
-  Kuvaajapuskuri(const Kuvaajapuskuri&) = delete;
-  Kuvaajapuskuri& operator=(const Kuvaajapuskuri&) = delete;
+  Syotepuskuri(Liitanta& liitanta, int kuvaaja) : liitanta(liitanta), kuvaaja(kuvaaja) {}
+  Syotepuskuri(const Syotepuskuri&) = delete;
+  Syotepuskuri& operator=(const Syotepuskuri&) = delete;
 
  protected:
   int_type underflow() override;
@@ -38,6 +44,7 @@ class Kuvaajapuskuri : public std::streambuf {
   // or on an error.
   int_type lue();
 
+  Liitanta& liitanta;
   int kuvaaja;
   // showmanyc() met the end of input: the next underflow() reports it
   // without reading again, since a terminal tells its end (Ctrl-D) only
@@ -55,13 +62,17 @@ class Kuvaajapuskuri : public std::streambuf {
 // each read of the line editor), and when it goes. A write interrupted by a
 // signal is made again and a short one continued; a failed write fails the
 // flush, as a file buffer's does, so the stream is set bad and the dialogue
-// reports it; what was held is then dropped. The descriptor is not closed.
-class Kuvaajatuloste : public std::streambuf {
+// reports it; what was held is then dropped. Writes go through the system
+// seam and its policy: a signal, a short write or a descriptor left
+// non-blocking (EAGAIN) does not fail them. The descriptor is not closed.
+class Tulostepuskuri : public std::streambuf {
  public:
-  explicit Kuvaajatuloste(int kuvaaja) : kuvaaja(kuvaaja) { setp(puskuri, puskuri + kKoko); }
-  ~Kuvaajatuloste() override { sync(); }
-  Kuvaajatuloste(const Kuvaajatuloste&) = delete;
-  Kuvaajatuloste& operator=(const Kuvaajatuloste&) = delete;
+  Tulostepuskuri(Liitanta& liitanta, int kuvaaja) : liitanta(liitanta), kuvaaja(kuvaaja) {
+    setp(puskuri, puskuri + kKoko);
+  }
+  ~Tulostepuskuri() override { sync(); }
+  Tulostepuskuri(const Tulostepuskuri&) = delete;
+  Tulostepuskuri& operator=(const Tulostepuskuri&) = delete;
 
  protected:
   int_type overflow(int_type merkki) override;
@@ -73,11 +84,45 @@ class Kuvaajatuloste : public std::streambuf {
   // Writes what the buffer holds, and empties it either way; false when a
   // write failed.
   bool tyhjenna();
-  // Writes all of maara bytes from alku; false when a write failed.
-  bool kirjoita(const char* alku, std::size_t maara);
 
+  Liitanta& liitanta;
   int kuvaaja;
   char puskuri[kKoko];
+};
+
+// One of the standard streams put on a buffer of the program's own over a
+// descriptor for the object's life: a Syotepuskuri under an input stream, a
+// Tulostepuskuri under an output stream, which is flushed before the stream
+// gets its own buffer back.
+class VirranSyote {
+ public:
+  VirranSyote(std::istream& virta, Liitanta& liitanta, int kuvaaja)
+      : virta(virta), puskuri(liitanta, kuvaaja), vanha(virta.rdbuf(&puskuri)) {}
+  ~VirranSyote() { virta.rdbuf(vanha); }
+  VirranSyote(const VirranSyote&) = delete;
+  VirranSyote& operator=(const VirranSyote&) = delete;
+
+ private:
+  std::istream& virta;
+  Syotepuskuri puskuri;
+  std::streambuf* vanha;
+};
+
+class VirranTuloste {
+ public:
+  VirranTuloste(std::ostream& virta, Liitanta& liitanta, int kuvaaja)
+      : virta(virta), puskuri(liitanta, kuvaaja), vanha(virta.rdbuf(&puskuri)) {}
+  ~VirranTuloste() {
+    virta.flush();
+    virta.rdbuf(vanha);
+  }
+  VirranTuloste(const VirranTuloste&) = delete;
+  VirranTuloste& operator=(const VirranTuloste&) = delete;
+
+ private:
+  std::ostream& virta;
+  Tulostepuskuri puskuri;
+  std::streambuf* vanha;
 };
 
 #endif

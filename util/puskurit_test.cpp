@@ -2,7 +2,7 @@
 // one: the same operations give the same bytes, and a flush leaves nothing
 // behind; a failed write fails the stream as a file stream's does.
 
-#include "util/kuvaajapuskuri.h"
+#include "util/puskurit.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -35,14 +35,14 @@ std::string sisalto(int kuvaaja) {
 // Random writes of every kind the dialogue makes, pieces around the
 // buffer's size among them; after every flush the file holds exactly what
 // the string stream holds, and at the end too.
-TEST(Kuvaajatuloste, SamatTavutKuinMerkkijonovirralla) {
+TEST(Tulostepuskuri, SamatTavutKuinMerkkijonovirralla) {
   std::FILE* tiedosto = std::tmpfile();
   ASSERT_NE(tiedosto, nullptr);
   const int kuvaaja = fileno(tiedosto);
   std::ostringstream viite;
   std::mt19937 satunnainen(24);
   {
-    Kuvaajatuloste puskuri(kuvaaja);
+    Tulostepuskuri puskuri(jarjestelman_liitanta(), kuvaaja);
     std::ostream virta(&puskuri);
     const std::size_t koot[] = {0, 1, 9, 4095, 65535, 65536, 65537, 140000};
     for (int i = 0; i < 3000; ++i) {
@@ -87,13 +87,13 @@ TEST(Kuvaajatuloste, SamatTavutKuinMerkkijonovirralla) {
 // it, and a piece too large for the buffer at once, each time setting the
 // stream bad as a file stream's flush does; the stream of the standard file
 // buffer, given the same, agrees.
-TEST(Kuvaajatuloste, EpaonnistunutKirjoitusPilaaVirran) {
+TEST(Tulostepuskuri, EpaonnistunutKirjoitusPilaaVirran) {
   const int kuvaaja = open("/dev/full", O_WRONLY);
   if (kuvaaja < 0) GTEST_SKIP() << "no /dev/full";
   const std::string suuri(70000, 'x');
   for (const bool iso : {false, true}) {
     SCOPED_TRACE(iso ? "suurempi kuin puskuri" : "puskurissa");
-    Kuvaajatuloste puskuri(kuvaaja);
+    Tulostepuskuri puskuri(jarjestelman_liitanta(), kuvaaja);
     std::ostream virta(&puskuri);
     std::ofstream tiedostovirta("/dev/full");
     ASSERT_TRUE(tiedostovirta.is_open());
