@@ -70,3 +70,9 @@ std::streamsize Tulostepuskuri::xsputn(const char_type* merkit, std::streamsize 
 }
 
 int Tulostepuskuri::sync() { return tyhjenna() ? 0 : -1; }
+
+void palauta(std::ios& virta, std::streambuf* puskuri) {
+  const std::ios::iostate tila = virta.rdstate();
+  virta.rdbuf(puskuri);
+  virta.setstate(tila);
+}

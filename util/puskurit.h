@@ -93,12 +93,15 @@ class Tulostepuskuri : public std::streambuf {
 // One of the standard streams put on a buffer of the program's own over a
 // descriptor for the object's life: a Syotepuskuri under an input stream, a
 // Tulostepuskuri under an output stream, which is flushed before the stream
-// gets its own buffer back.
+// gets its own buffer back. The stream keeps its state, a failed write
+// included, so that the caller can still report it.
+void palauta(std::ios& virta, std::streambuf* puskuri);
+
 class VirranSyote {
  public:
   VirranSyote(std::istream& virta, Liitanta& liitanta, int kuvaaja)
       : virta(virta), puskuri(liitanta, kuvaaja), vanha(virta.rdbuf(&puskuri)) {}
-  ~VirranSyote() { virta.rdbuf(vanha); }
+  ~VirranSyote() { palauta(virta, vanha); }
   VirranSyote(const VirranSyote&) = delete;
   VirranSyote& operator=(const VirranSyote&) = delete;
 
@@ -114,7 +117,7 @@ class VirranTuloste {
       : virta(virta), puskuri(liitanta, kuvaaja), vanha(virta.rdbuf(&puskuri)) {}
   ~VirranTuloste() {
     virta.flush();
-    virta.rdbuf(vanha);
+    palauta(virta, vanha);
   }
   VirranTuloste(const VirranTuloste&) = delete;
   VirranTuloste& operator=(const VirranTuloste&) = delete;

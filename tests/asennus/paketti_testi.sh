@@ -101,7 +101,9 @@ gzip -dc "$doc/changelog.gz" >"$tyo/changelog"
 # function of its list and no fortified one. Both programs call read where
 # no fortified form can apply: the loader reads into a buffer whose size is
 # known only at run time, and the line editor reads one byte into a one-byte
-# variable, which the fortified read proves safe when compiling. muunnos
+# variable, which the fortified read proves safe when compiling. Both wait
+# with poll for a descriptor left non-blocking, on one pollfd of a known
+# size, which the fortified poll proves safe when compiling too. muunnos
 # also carries the C++ runtime, whose own plain calls come along; they are
 # taken from the shared libstdc++ it was linked from. Any other function of
 # the list called plainly would hide behind the same tag, so none may be.
@@ -112,8 +114,8 @@ suojaamattomat_kutsut() {
   nm -D --undefined-only "$1" | awk '{ sub(/@.*/, "", $2); print $2 }' |
     LC_ALL=C sort -u | LC_ALL=C comm -12 - "$tyo/kovennettavat"
 }
-echo read >"$tyo/sallitut.muunnos-tarkista"
-{ echo read; suojaamattomat_kutsut "$(readlink -f "$(c++ -print-file-name=libstdc++.so)")"; } |
+printf '%s\n' poll read >"$tyo/sallitut.muunnos-tarkista"
+{ printf '%s\n' poll read; suojaamattomat_kutsut "$(readlink -f "$(c++ -print-file-name=libstdc++.so)")"; } |
   LC_ALL=C sort -u >"$tyo/sallitut.muunnos"
 for ohjelma in muunnos muunnos-tarkista; do
   muut=$(suojaamattomat_kutsut "$juuri/usr/bin/$ohjelma" | LC_ALL=C comm -23 - "$tyo/sallitut.$ohjelma")
