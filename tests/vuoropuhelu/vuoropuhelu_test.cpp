@@ -6,6 +6,7 @@
 // line feed.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -345,8 +346,18 @@ TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
     int signaali;  // sent with kill() unless 0
     int odotettu;
   };
-  for (const Tapaus& t : {Tapaus{"\x03", 0, SIGINT}, Tapaus{"5 k", SIGINT, SIGINT},
-                          Tapaus{"", SIGTERM, SIGTERM}, Tapaus{"12 C", SIGTERM, SIGTERM}}) {
+  // A core dump of SIGABRT or SIGSEGV is not wanted in the test's folder.
+  struct rlimit ydin {};
+  getrlimit(RLIMIT_CORE, &ydin);
+  const rlimit ennen = ydin;
+  ydin.rlim_cur = 0;
+  setrlimit(RLIMIT_CORE, &ydin);
+  for (const Tapaus& t :
+       {Tapaus{"\x03", 0, SIGINT}, Tapaus{"5 k", SIGINT, SIGINT}, Tapaus{"", SIGTERM, SIGTERM},
+        Tapaus{"12 C", SIGTERM, SIGTERM}, Tapaus{"5 k", SIGUSR1, SIGUSR1},
+        Tapaus{"5 k", SIGALRM, SIGALRM}, Tapaus{"5 k", SIGPIPE, SIGPIPE},
+        Tapaus{"5 k", SIGABRT, SIGABRT}, Tapaus{"5 k", SIGSEGV, SIGSEGV}}) {
+    SCOPED_TRACE(t.odotettu);
     Paate paate(komento());
     ASSERT_TRUE(paate.kaynnissa());
     kysy(paate, "100 C F\r", "\r\n212");
@@ -364,7 +375,13 @@ TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
     }
     EXPECT_EQ(paate.lopetus(), Loppu::signaalilla(t.odotettu)) << paate.tuloste();
     EXPECT_TRUE(sama_tila(paate.tila(), paate.alkutila)) << t.nappaimet;
+    // The paste mode is off again: its last sequence turns it off.
+    const std::string tuloste = paate.tuloste();
+    if (kEditori) {
+      EXPECT_GT(tuloste.rfind("\x1b[?2004l"), tuloste.rfind("\x1b[?2004h")) << tuloste;
+    }
   }
+  setrlimit(RLIMIT_CORE, &ennen);
 }
 
 // In the target position Tab offers the units the source converts to; after
