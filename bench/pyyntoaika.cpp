@@ -19,12 +19,12 @@
 #include <string>
 #include <vector>
 
-// The loader's header was in lataus/ for a while; the timer builds against
-// the trees of that time too.
-#if __has_include("front/lataus.h")
-#include "front/lataus.h"
-#else
+// The loader's header is in lataus/, and was in front/ in some older trees;
+// the timer builds against those too.
+#if __has_include("lataus/lataus.h")
 #include "lataus/lataus.h"
+#else
+#include "front/lataus.h"
 #endif
 #include "front/pyynto.h"
 #include "rules/saantokanta.h"

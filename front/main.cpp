@@ -7,10 +7,10 @@
 #include <new>
 #include <string>
 
-#include "front/aloitus.h"
-#include "front/lataus.h"
 #include "front/vihjerivit.h"
-#include "front/virhe.h"
+#include "lataus/aloitus.h"
+#include "lataus/lataus.h"
+#include "lataus/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "rules/saantokanta.h"
 #include "util/konsoli.h"

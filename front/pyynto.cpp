@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "front/virhe.h"
+#include "lataus/virhe.h"
 #include "util/luku.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"

@@ -8,7 +8,7 @@
 
 #include "front/pyynto.h"
 #include "front/vihjerivit.h"
-#include "front/virhe.h"
+#include "lataus/virhe.h"
 #include "opastus/vihje.h"
 #include "util/muistivara.h"
 #include "util/nakyva.h"
@@ -16,7 +16,7 @@
 
 #ifdef MUUNNOS_RIVIEDITORI
 #include "paate/riviedi.h"
-#include "paate/taydennys.h"
+#include "front/taydennys.h"
 #endif
 
 namespace {

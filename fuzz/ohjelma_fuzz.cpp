@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "front/lataus.h"
+#include "lataus/lataus.h"
 #include "front/pyynto.h"
-#include "front/virhe.h"
+#include "lataus/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "fuzz/invarianssit.h"
 #include "rules/saantokanta.h"

@@ -15,24 +15,13 @@
 // and where it cannot be, the editor is not kunnossa().
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "paate/taydennin.h"
 #include "paate/tavulukija.h"
 #include "util/liitanta.h"
-
-// What a Tab does: lisays is inserted at the cursor; a non-empty lista is
-// shown under the line, which is then drawn again.
-struct Taydennys {
-  std::string lisays;
-  std::vector<std::string> lista;
-};
-
-// Receives the bytes of the line before the cursor, and whether the key
-// before this Tab was a Tab too.
-using Taydennin = std::function<Taydennys(std::string_view ennen, bool toinen)>;
 
 // The names as lines of columns for a screen leveys columns wide, in the
 // given order across each line; one name a line when they do not fit.

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "front/virhe.h"
+#include "lataus/virhe.h"
 #include "tarkistus/tarkistus.h"
 #include "util/konsoli.h"
 #include "util/liitanta.h"

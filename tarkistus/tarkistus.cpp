@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "front/lataus.h"
-#include "front/virhe.h"
+#include "lataus/lataus.h"
+#include "lataus/virhe.h"
 #include "opastus/ehdotus.h"
 #include "opastus/nimivika.h"
 #include "opastus/vihje.h"

@@ -136,7 +136,7 @@ for ohjelma in muunnos muunnos-tarkista; do
 done
 komennot=$rakennus/compile_commands.json
 [ -f "$komennot" ] || virhe "no $komennot"
-for lahde in front/main.cpp tarkistus/main.cpp front/lataus.cpp; do
+for lahde in front/main.cpp tarkistus/main.cpp lataus/lataus.cpp; do
   grep -F '"command"' "$komennot" | grep -F "/$lahde" >"$tyo/komento" || true
   grep -q -- '-D_FORTIFY_SOURCE=2' "$tyo/komento" ||
     virhe "$lahde is compiled without -D_FORTIFY_SOURCE=2"

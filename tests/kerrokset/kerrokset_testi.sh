@@ -6,47 +6,72 @@
 # the include out, which would otherwise compile wherever the header needs
 # no object code.
 #
+# A layer is a folder of the root whose CMakeLists.txt makes a library of
+# the folder's name; the layers below it are those its
+# target_link_libraries() names, and theirs in turn. So the layers are
+# stated once, in CMake, and read from there.
+#
 #   kerrokset_testi.sh ROOT
 #
 # Prints each include that breaks the graph, and exits 1 if there is one.
 set -euo pipefail
 juuri=$1
+cd "$juuri"
+
+kerrokset=()
+for tiedosto in */CMakeLists.txt; do
+  kansio=${tiedosto%/CMakeLists.txt}
+  grep -qE "add_library\($kansio[[:space:]]" "$tiedosto" && kerrokset+=("$kansio")
+done
+
+onko_kerros() {
+  local k
+  for k in "${kerrokset[@]}"; do [ "$k" = "$1" ] && return 0; done
+  return 1
+}
 
 # The layer of a path under the root.
 kerros() {
   case $1 in
-    util/*) echo util ;;
-    rules/*) echo rules ;;
-    opastus/*) echo opastus ;;
-    front/lataus.* | front/lataus_test.cpp | front/virhe.* | front/aloitus.*) echo lataus ;;
-    paate/*) echo paate ;;
-    front/*) echo front ;;
-    tarkistus/*) echo tarkistus ;;
-    tests/tuki/*) echo testituki ;;
-    *) echo muu ;;
+    tests/tuki/*) echo testituki; return ;;
   esac
+  local kansio=${1%%/*}
+  if onko_kerros "$kansio"; then echo "$kansio"; else echo muu; fi
+}
+
+# The layers a layer links directly, as its CMakeLists.txt names them.
+suorat() {
+  tr '\n' ' ' <"$1/CMakeLists.txt" |
+    grep -oE "target_link_libraries\($1[[:space:]][^)]*\)" |
+    sed -e "s/^target_link_libraries($1//" -e 's/)$//' | tr ' ' '\n' |
+    while IFS= read -r sana; do
+      if [ -n "$sana" ] && [ "$sana" != "$1" ] && onko_kerros "$sana"; then echo "$sana"; fi
+    done
 }
 
 # The layers a layer may include from, itself included.
-sallitut() {
-  case $1 in
-    util) echo "util" ;;
-    rules) echo "util rules" ;;
-    lataus) echo "util rules lataus" ;;
-    opastus) echo "util rules opastus" ;;
-    paate) echo "util rules lataus paate" ;;
-    front) echo "util rules lataus opastus paate front" ;;
-    tarkistus) echo "util rules lataus opastus tarkistus" ;;
-  esac
-}
+declare -A sallitut
+for k in "${kerrokset[@]}"; do
+  joukko=" $k "
+  jono=("$k")
+  while [ ${#jono[@]} -gt 0 ]; do
+    nyt=${jono[0]}
+    jono=("${jono[@]:1}")
+    for alla in $(suorat "$nyt"); do
+      if [[ $joukko != *" $alla "* ]]; then
+        joukko+="$alla "
+        jono+=("$alla")
+      fi
+    done
+  done
+  sallitut[$k]=$joukko
+done
 
 rikkeita=0
-cd "$juuri"
-for kansio in util rules opastus front paate tarkistus; do
-  [ -d "$kansio" ] || continue
+for kansio in "${kerrokset[@]}"; do
   while IFS= read -r -d '' lahde; do
     oma=$(kerros "$lahde")
-    sallittu=" $(sallitut "$oma") "
+    sallittu=${sallitut[$oma]}
     case $lahde in *_test.cpp) sallittu+="testituki " ;; esac
     while IFS= read -r otsake; do
       toinen=$(kerros "$otsake")
@@ -58,7 +83,8 @@ for kansio in util rules opastus front paate tarkistus; do
   done < <(find "$kansio" -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 done
 if [ "$rikkeita" -gt 0 ]; then
-  echo "$rikkeita includes against the layers: util -> rules -> lataus -> paate -> front;" \
-    "opastus on util and rules; front and tarkistus on util, rules, lataus and opastus"
+  kuvaus=""
+  for k in "${kerrokset[@]}"; do kuvaus+="; $k on$(sed "s/ $k / /" <<<"${sallitut[$k]}")"; done
+  echo "$rikkeita includes against the layers${kuvaus}"
   exit 1
 fi

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "front/lataus.h"
+#include "lataus/lataus.h"
 #include "opastus/vihje.h"
 #include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/tilapainen_kansio.h"

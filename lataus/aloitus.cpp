@@ -1,4 +1,4 @@
-#include "front/aloitus.h"
+#include "lataus/aloitus.h"
 
 #include <unistd.h>
 

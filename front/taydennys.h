@@ -1,5 +1,5 @@
-#ifndef MUUNNOS_PAATE_TAYDENNYS_H
-#define MUUNNOS_PAATE_TAYDENNYS_H
+#ifndef MUUNNOS_FRONT_TAYDENNYS_H
+#define MUUNNOS_FRONT_TAYDENNYS_H
 
 // Tab completion of unit names at the prompt. Only the two unit positions of
 // a request complete, never the number; the number is read as the request
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "paate/riviedi.h"
+#include "paate/taydennin.h"
 #include "rules/saantokanta.h"
 
 // Where the unit name that ends at the cursor begins in ennen, the text

@@ -1,5 +1,5 @@
-#ifndef MUUNNOS_FRONT_LATAUS_H
-#define MUUNNOS_FRONT_LATAUS_H
+#ifndef MUUNNOS_LATAUS_LATAUS_H
+#define MUUNNOS_LATAUS_LATAUS_H
 
 // Loading a rule database file into the rule base. Every line is trimmed;
 // empty lines and lines that begin with "//" are skipped, and every other line

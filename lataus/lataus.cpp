@@ -1,4 +1,4 @@
-#include "front/lataus.h"
+#include "lataus/lataus.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "front/aloitus.h"
-#include "front/virhe.h"
+#include "lataus/aloitus.h"
+#include "lataus/virhe.h"
 #include "util/jarjestelma.h"
 #include "util/liitanta.h"
 #include "util/muistivara.h"

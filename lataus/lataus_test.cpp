@@ -1,4 +1,4 @@
-#include "front/lataus.h"
+#include "lataus/lataus.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "paate/taydennys.h"
+#include "front/taydennys.h"
 
 #include <algorithm>
 

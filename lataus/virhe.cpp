@@ -1,4 +1,4 @@
-#include "front/virhe.h"
+#include "lataus/virhe.h"
 
 #include <iostream>
 #include <string>

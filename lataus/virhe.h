@@ -1,5 +1,5 @@
-#ifndef MUUNNOS_FRONT_VIRHE_H
-#define MUUNNOS_FRONT_VIRHE_H
+#ifndef MUUNNOS_LATAUS_VIRHE_H
+#define MUUNNOS_LATAUS_VIRHE_H
 
 // The prefix that begins every error line the program writes to standard
 // error, and the writing of those lines. Each line is built whole and handed

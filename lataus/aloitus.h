@@ -1,5 +1,5 @@
-#ifndef MUUNNOS_FRONT_ALOITUS_H
-#define MUUNNOS_FRONT_ALOITUS_H
+#ifndef MUUNNOS_LATAUS_ALOITUS_H
+#define MUUNNOS_LATAUS_ALOITUS_H
 
 // The help that follows an error line of the program's start at a terminal:
 // how the program is called, why a database could not be opened, and where
