@@ -666,6 +666,33 @@ TEST_F(Paatteella, PitkaLuetteloSivuittain) {
   lopeta(paate);
 }
 
+// Stopped at the pager's question (Ctrl-Z) and continued (fg), the program
+// draws the question again on its line, and the pager goes on.
+TEST_F(Paatteella, SivuttajanKysymysPiirretaanJatkossa) {
+  VAATII_EDITORIN();
+  std::string kanta = "m = 1000 * km\n";
+  for (int i = 0; i < 30; ++i) {
+    kanta += std::string("p") + static_cast<char>('a' + i / 26) + static_cast<char>('a' + i % 26) +
+             std::string(37, 'x') + " = m\n";
+  }
+  Paate paate(komento(kanta));
+  ASSERT_TRUE(paate.kaynnissa());
+  odota_kehotetta(paate);
+  const std::string lisaa = "--Lisää-- (välilyönti, Enter tai q)";
+  ASSERT_TRUE(paate.kirjoita("1 p\t\t"));
+  ASSERT_TRUE(paate.odota(lisaa)) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("\x1a"));
+  ASSERT_TRUE(paate.odota_pysahdysta()) << paate.tuloste();
+  ASSERT_TRUE(paate.laheta(SIGCONT));
+  EXPECT_TRUE(paate.odota("\r\x1b[J" + lisaa)) << paate.tuloste();
+  ASSERT_TRUE(paate.odota_merkkitilaa());
+  ASSERT_TRUE(paate.kirjoita("q"));
+  ASSERT_TRUE(paate.odota(std::string(kKehote) + "1 p")) << paate.tuloste();
+  ASSERT_TRUE(paate.kirjoita("aa" + std::string(37, 'x') + " m\r"));
+  EXPECT_TRUE(paate.odota("\r\n1\r\n")) << paate.tuloste();
+  lopeta(paate);
+}
+
 // A bracketed paste goes into the line as pasted: its tabs are blanks of
 // the request, not Tabs that complete; a line end in it ends the line. The
 // mode is on while a line is read and off before the answer; a Tab typed
