@@ -141,6 +141,13 @@ TEST_F(Paatteella, TabTaydentaaYksikonNimen) {
   ASSERT_TRUE(paate.odota("\r\nmil   mile\r\n")) << paate.tuloste();
   ASSERT_TRUE(paate.kirjoita("e m\r"));
   ASSERT_TRUE(paate.odota("\r\n1609.34\r\n")) << paate.tuloste();
+  // A Tab after other keys is a first Tab again, even where the line is as
+  // it was at the Tab before: here it has nothing to add and lists nothing.
+  odota_kehotetta(paate);
+  const std::size_t alku = paate.tuloste().size();
+  ASSERT_TRUE(paate.kirjoita("1 mil\te\x7f\te m\r"));
+  ASSERT_TRUE(paate.odota("\r\n1609.34\r\n")) << paate.tuloste();
+  EXPECT_EQ(paate.tuloste().find("mil   mile", alku), std::string::npos) << paate.tuloste();
   // Nothing completes in the number; the Tab is not inserted either.
   kysy(paate, "1\t0 km m\r", "\r\n10000");
   lopeta(paate);
