@@ -365,6 +365,10 @@ TEST_F(Paatteella, SignaaliLopettaaJaTilaPalautuu) {
         Tapaus{"5 k", SIGALRM, SIGALRM}, Tapaus{"5 k", SIGPIPE, SIGPIPE},
         Tapaus{"5 k", SIGABRT, SIGABRT}, Tapaus{"5 k", SIGSEGV, SIGSEGV}}) {
     SCOPED_TRACE(t.odotettu);
+#ifdef MUUNNOS_ASAN
+    // The sanitizer's runtime takes SIGSEGV itself, ahead of the program.
+    if (t.odotettu == SIGSEGV) continue;
+#endif
     Paate paate(komento());
     ASSERT_TRUE(paate.kaynnissa());
     kysy(paate, "100 C F\r", "\r\n212");
