@@ -21,18 +21,18 @@ bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto
 
 namespace {
 
-// Writes the answer to a parsed request, or its error line when no route
-// joins its units; true when it was answered. Kept out of line so that the
-// frame a missing route's exception unwinds to is this small one: the
-// unwinder interprets a frame's call frame information up to the call, and
-// in the caller, with the parse and its error path before the call, that
-// costs about 700 instructions more for every request without a route.
 // A name longer than any a database holds, as a page of text: such a
 // request is looked up before it is converted, so that a name not in the
 // rule base needs no exception, whose copy of the name would cost its
 // length once more.
 constexpr std::size_t kPitkaNimi = 4096;
 
+// Writes the answer to a parsed request, or its error line when no route
+// joins its units; true when it was answered. Kept out of line so that the
+// frame a missing route's exception unwinds to is this small one: the
+// unwinder interprets a frame's call frame information up to the call,
+// which in the caller, with the parse and its error path before the call,
+// is much longer, and a request without a route pays for it every time.
 [[gnu::noinline]] bool kirjoita_vastaus(const Saantokanta& kanta, const std::string& rivi,
                                         const Muunnospyynto& pyynto) {
   const bool pitka = pyynto.lahto.size() > kPitkaNimi || pyynto.tulos.size() > kPitkaNimi;

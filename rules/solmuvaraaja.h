@@ -6,7 +6,7 @@
 // that store's free list for the next node of its size. Compared with the
 // general-purpose heap this saves its bookkeeping word and rounding on every
 // node (the rule base of a million units is mostly nodes), makes adding a node
-// and freeing one a few instructions, and packs the nodes of one map level
+// and freeing one a matter of a free list, and packs the nodes of one map level
 // close together, which keeps lookups in cache. Blocks are cut from 2 MiB
 // arenas that the kernel may back with huge pages, and are never returned:
 // the rule base only grows until the program ends.
