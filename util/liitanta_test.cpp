@@ -75,40 +75,32 @@ TEST(LueSaatavilla, KeskeytysJaOdotusEivatOleLoppu) {
 // canonical terminal's (Ctrl-D), and a hang-up of a non-canonical one; an
 // error other than those waited out is an error.
 TEST(LueSaatavilla, LoppuJaVirhe) {
-  {
+  struct Tapaus {
+    const char* nimi;
+    void (*valmistele)(ValeLiitanta&);
+    long viimeinen;
+  };
+  const Tapaus tapaukset[] = {
+      {"kuvaaja", [](ValeLiitanta& v) { v.tyhja(kKuvaaja); }, 0},
+      {"kanoninen paate", [](ValeLiitanta& v) {
+         v.aseta_paate(kKuvaaja, paatteen_tila(true), {});
+         v.tyhja(kKuvaaja);
+       }, 0},
+      {"ei-kanoninen paate suljettu", [](ValeLiitanta& v) {
+         v.aseta_paate(kKuvaaja, paatteen_tila(false), {});
+         v.lopeta(kKuvaaja);
+       }, 0},
+      {"EIO", [](ValeLiitanta& v) { v.lukuvirhe(kKuvaaja, EIO); }, -1},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
     ValeLiitanta vale;
     vale.syota(kKuvaaja, "ab");
-    vale.tyhja(kKuvaaja);
+    t.valmistele(vale);
     vale.syota(kKuvaaja, "cd");
-    long viimeinen = -1;
+    long viimeinen = 1;
     EXPECT_EQ(lue_loppuun(vale, viimeinen), "ab");
-    EXPECT_EQ(viimeinen, 0);
-  }
-  {
-    ValeLiitanta vale;
-    vale.aseta_paate(kKuvaaja, paatteen_tila(true), {});
-    vale.tyhja(kKuvaaja);
-    vale.syota(kKuvaaja, "cd");
-    long viimeinen = -1;
-    EXPECT_EQ(lue_loppuun(vale, viimeinen), "");
-    EXPECT_EQ(viimeinen, 0);
-  }
-  {
-    ValeLiitanta vale;
-    vale.aseta_paate(kKuvaaja, paatteen_tila(false), {});
-    vale.syota(kKuvaaja, "ab");
-    vale.lopeta(kKuvaaja);
-    long viimeinen = -1;
-    EXPECT_EQ(lue_loppuun(vale, viimeinen), "ab");
-    EXPECT_EQ(viimeinen, 0);
-  }
-  {
-    ValeLiitanta vale;
-    vale.syota(kKuvaaja, "ab");
-    vale.lukuvirhe(kKuvaaja, EIO);
-    long viimeinen = 0;
-    EXPECT_EQ(lue_loppuun(vale, viimeinen), "ab");
-    EXPECT_EQ(viimeinen, -1);
+    EXPECT_EQ(viimeinen, t.viimeinen);
   }
 }
 

@@ -25,6 +25,7 @@
 #include <istream>
 #include <ostream>
 #include <streambuf>
+#include <type_traits>
 
 #include "util/liitanta.h"
 
@@ -97,35 +98,25 @@ class Tulostepuskuri : public std::streambuf {
 // included, so that the caller can still report it.
 void palauta(std::ios& virta, std::streambuf* puskuri);
 
-class VirranSyote {
+template <class Virta, class Puskuri>
+class VirranPuskuri {
  public:
-  VirranSyote(std::istream& virta, Liitanta& liitanta, int kuvaaja)
+  VirranPuskuri(Virta& virta, Liitanta& liitanta, int kuvaaja)
       : virta(virta), puskuri(liitanta, kuvaaja), vanha(virta.rdbuf(&puskuri)) {}
-  ~VirranSyote() { palauta(virta, vanha); }
-  VirranSyote(const VirranSyote&) = delete;
-  VirranSyote& operator=(const VirranSyote&) = delete;
-
- private:
-  std::istream& virta;
-  Syotepuskuri puskuri;
-  std::streambuf* vanha;
-};
-
-class VirranTuloste {
- public:
-  VirranTuloste(std::ostream& virta, Liitanta& liitanta, int kuvaaja)
-      : virta(virta), puskuri(liitanta, kuvaaja), vanha(virta.rdbuf(&puskuri)) {}
-  ~VirranTuloste() {
-    virta.flush();
+  ~VirranPuskuri() {
+    if constexpr (std::is_base_of_v<std::ostream, Virta>) virta.flush();
     palauta(virta, vanha);
   }
-  VirranTuloste(const VirranTuloste&) = delete;
-  VirranTuloste& operator=(const VirranTuloste&) = delete;
+  VirranPuskuri(const VirranPuskuri&) = delete;
+  VirranPuskuri& operator=(const VirranPuskuri&) = delete;
 
  private:
-  std::ostream& virta;
-  Tulostepuskuri puskuri;
+  Virta& virta;
+  Puskuri puskuri;
   std::streambuf* vanha;
 };
+
+using VirranSyote = VirranPuskuri<std::istream, Syotepuskuri>;
+using VirranTuloste = VirranPuskuri<std::ostream, Tulostepuskuri>;
 
 #endif
