@@ -13,6 +13,7 @@
 
 #include "paate/libedit.h"
 #include "paate/nappaimet.h"
+#include "paate/ruutu.h"
 #include "paate/signaalit.h"
 #include "util/teksti.h"
 #include "util/utf8.h"
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr int kHistorianKoko = 1000;
-// A longer list of names is shown only when the user says so, as a shell
-// asks before it fills the screen.
-constexpr std::size_t kKysyttavaLista = 100;
 // How long the rest of a key's control sequence may take to arrive after
 // its ESC; a terminal sends a key's sequence in one write.
 constexpr int kJaksonOdotus = 50;
@@ -31,8 +29,6 @@ constexpr wchar_t kCtrlV = 0x16;  // libedit's quoted insert in the emacs map
 // The marks of the terminal's bracketed paste around a paste.
 constexpr std::string_view kLiiteAlkaa = "[200~";
 constexpr std::string_view kLiiteLoppuu = "[201~";
-// Shown under a screen of a list taller than the window.
-constexpr char kLisaa[] = "--Lisää-- (välilyönti, Enter tai q)";
 
 bool onko_tyhja(std::string_view rivi) { return karsi_valit(rivi).empty(); }
 
@@ -75,22 +71,12 @@ class Paikallisasetus {
 
 }  // namespace
 
-std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys) {
-  std::size_t pisin = 0;
-  for (const std::string& nimi : nimet) pisin = std::max(pisin, nimi.size());
-  const std::size_t sarake = pisin + 2;
-  const std::size_t rivilla = std::max<std::size_t>(1, (leveys + 2) / sarake);
-  std::string teksti;
-  for (std::size_t i = 0; i < nimet.size(); ++i) {
-    teksti += nimet[i];
-    const bool rivin_loppu = (i + 1) % rivilla == 0 || i + 1 == nimet.size();
-    teksti.append(rivin_loppu ? 1 : sarake - nimet[i].size(), rivin_loppu ? '\n' : ' ');
-  }
-  return teksti;
-}
-
 Riviedi::Riviedi(Liitanta& liitanta, const std::string& kehote, Taydennin taydennin)
-    : liitanta(liitanta), lukija(liitanta), kehote(kehote), taydennin(std::move(taydennin)) {
+    : liitanta(liitanta),
+      lukija(liitanta),
+      sivutin(liitanta, lukija),
+      kehote(kehote),
+      taydennin(std::move(taydennin)) {
   if (libedit_jos_on(liitanta) == nullptr) return;
   const Libedit& e = libedit();
   kuuntele_signaaleja(liitanta);
@@ -291,7 +277,7 @@ void Riviedi::sovita_kokoon() {
   std::string siirto = "\r";
   if (riveja > 0) siirto += "\x1b[" + std::to_string(riveja) + "A";
   siirto += "\x1b[J";
-  kirjoita_ruudulle(siirto);
+  kirjoita_ruudulle(liitanta, siirto);
   libedit().el_set(el, EL_REFRESH);
 }
 
@@ -327,7 +313,7 @@ unsigned char Riviedi::ctrl_d(EditLine* el, int) {
     // the session holds the prompt alone, as the plain reader leaves it.
     Riviedi& editori = olio(el);
     editori.liitetila(false);
-    editori.kirjoita_ruudulle("\r" + editori.kehote);
+    kirjoita_ruudulle(editori.liitanta, "\r" + editori.kehote);
     return CC_EOF;
   }
   if (rivi->cursor == rivi->lastchar) return CC_REFRESH_BEEP;
@@ -347,77 +333,15 @@ unsigned char Riviedi::taydenna() {
     if (libedit().el_winsertstr(el, lisays.c_str()) != 0) return CC_ERROR;
   }
   if (!taydennys.lista.empty()) {
-    kirjoita_ruudulle("\n");
-    if (nayta_lista(taydennys.lista.size())) {
-      nayta_sivuittain(sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el))));
+    kirjoita_ruudulle(liitanta, "\n");
+    if (sivutin.nayta_lista(taydennys.lista.size())) {
+      sivutin.nayta_sivuittain(sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el))),
+                               static_cast<std::size_t>(korkeus(el)));
     }
-    if (koko_odottaa) libedit().el_resize(el);
-    koko_odottaa = false;
+    if (sivutin.koko_muuttui()) libedit().el_resize(el);
     return CC_REDISPLAY;
   }
   return taydennys.lisays.empty() ? CC_REFRESH_BEEP : CC_REFRESH;
-}
-
-bool Riviedi::nayta_lista(std::size_t nimia) {
-  if (nimia <= kKysyttavaLista) return true;
-  const std::string kysymys = "Näytetäänkö kaikki " + std::to_string(nimia) + " nimeä? (k/e) ";
-  kirjoita_ruudulle(kysymys);
-  const char vastaus = lue_tavu(kysymys);
-  kirjoita_ruudulle("\n");
-  return vastaus == 'k' || vastaus == 'K' || vastaus == 'y' || vastaus == 'Y';
-}
-
-// A screen of lines at a time, the last row of the window left for the
-// question what next: a space shows the next screen, Enter the next line,
-// q (or the end of input) stops; other keys are not taken.
-void Riviedi::nayta_sivuittain(const std::string& teksti) {
-  const std::size_t sivu = static_cast<std::size_t>(std::max(korkeus(el), 2) - 1);
-  std::size_t riveja = sivu;
-  for (std::size_t alku = 0; alku < teksti.size();) {
-    std::size_t loppu = alku;
-    for (std::size_t i = 0; i < riveja && loppu < teksti.size(); ++i) {
-      loppu = teksti.find('\n', loppu) + 1;
-    }
-    kirjoita_ruudulle(std::string_view(teksti).substr(alku, loppu - alku));
-    alku = loppu;
-    if (alku >= teksti.size()) return;
-    kirjoita_ruudulle(kLisaa);
-    riveja = std::string::npos;
-    while (riveja == std::string::npos) {
-      const char vastaus = lue_tavu(kLisaa);
-      if (vastaus == ' ') riveja = sivu;
-      if (vastaus == '\r' || vastaus == '\n') riveja = 1;
-      if (vastaus == 'q' || vastaus == 'Q' || vastaus == '\0') riveja = 0;
-    }
-    kirjoita_ruudulle("\r\x1b[K");
-    if (riveja == 0) return;
-  }
-}
-
-// One byte typed, the first of those read ahead if there are any; 0 at the
-// end of input or on a read error. After a stop and fg the question
-// kysymys is drawn again on its line, which libedit has drawn its own line
-// over; a new window size waits for the line editor.
-char Riviedi::lue_tavu(std::string_view kysymys) {
-  for (;;) {
-    char tavu = 0;
-    const Tavulukija::Tulos tulos = lukija.seuraava(tavu);
-    if (tulos == Tavulukija::Tulos::kTavu) return tavu;
-    if (tulos != Tavulukija::Tulos::kSignaali) return 0;
-    if (ota_koko_muuttunut()) koko_odottaa = true;
-    if (ota_jatkettu()) {
-      kuuntele_signaaleja(liitanta);
-      liitetila(true);
-      kirjoita_ruudulle("\r\x1b[J" + std::string(kysymys));
-    }
-  }
-}
-
-// libedit writes the line through C stdio's standard output, so what it
-// holds goes first.
-void Riviedi::kirjoita_ruudulle(std::string_view teksti) {
-  std::fflush(stdout);
-  static_cast<void>(kirjoita_kaikki(liitanta, STDOUT_FILENO, teksti.data(), teksti.size()));
 }
 
 void Riviedi::liitetila(bool paalle) {

@@ -20,12 +20,9 @@
 #include <vector>
 
 #include "paate/taydennin.h"
+#include "paate/sivutin.h"
 #include "paate/tavulukija.h"
 #include "util/liitanta.h"
-
-// The names as lines of columns for a screen leveys columns wide, in the
-// given order across each line; one name a line when they do not fit.
-std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys);
 
 struct editline;
 struct historyW;
@@ -64,22 +61,17 @@ class Riviedi {
   bool hakutilassa() const;
   void sovita_kokoon();
   unsigned char taydenna();
-  // Asks before a long list is shown; true when it is to be shown.
-  bool nayta_lista(std::size_t nimia);
-  void nayta_sivuittain(const std::string& teksti);
-  char lue_tavu(std::string_view kysymys);
-  void kirjoita_ruudulle(std::string_view teksti);
   void liitetila(bool paalle);
 
   Liitanta& liitanta;
   Tavulukija lukija;
+  Sivutin sivutin;
   std::string kehote;
   Taydennin taydennin;
   std::wstring syotettavat;  // characters to hand to libedit before those
   wchar_t edellinen = 0;     // the character handed to libedit before the last
   wchar_t viimeinen = 0;     // the last character handed to libedit
   bool liitteessa = false;   // between the start and the end of a paste
-  bool koko_odottaa = false;  // the window's size changed while the pager waited
   void* utf8 = nullptr;  // the locale libedit draws characters in, a locale_t
   editline* el = nullptr;
   historyW* historia = nullptr;
