@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "paate/haku.h"
 #include "paate/libedit.h"
 #include "paate/nappaimet.h"
 #include "paate/ruutu.h"
@@ -241,22 +242,12 @@ bool Riviedi::kasittele_ohjausjakso() {
     odottavat.erase(0, pituus);
     return true;
   }
-  if (!liitteessa && onko_siirtonappain(jakso) && hakutilassa()) {
+  const LineInfoW* rivi = libedit().el_wline(el);
+  const std::wstring_view nakyva(rivi->buffer,
+                                 static_cast<std::size_t>(rivi->lastchar - rivi->buffer));
+  if (!liitteessa && onko_siirtonappain(jakso) && hakutilassa(nakyva)) {
     odottavat.erase(0, pituus);
     syotettavat = kEsc + std::wstring(jakso.begin(), jakso.end());
-  }
-  return false;
-}
-
-// libedit shows the search by adding a line feed, "bck:" or "fwd:" (with a
-// question mark for the colon while nothing matches) and the pattern after
-// the line while it waits for the next key.
-bool Riviedi::hakutilassa() const {
-  const LineInfoW* rivi = libedit().el_wline(el);
-  for (const wchar_t* kohta = rivi->buffer; kohta + 5 <= rivi->lastchar; ++kohta) {
-    if (kohta[0] != L'\n' || (kohta[4] != L':' && kohta[4] != L'?')) continue;
-    const std::wstring nimi(kohta + 1, kohta + 4);
-    if (nimi == L"bck" || nimi == L"fwd") return true;
   }
   return false;
 }

@@ -58,7 +58,6 @@ class Riviedi {
   int lue_syotteesta(wchar_t& merkki);
   void piirra_signaalin_jalkeen();
   bool kasittele_ohjausjakso();
-  bool hakutilassa() const;
   void sovita_kokoon();
   unsigned char taydenna();
   void liitetila(bool paalle);
