@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "util/jarjestelma.h"
+#include "util/liitanta.h"
 #include "util/nakyva.h"
 #include "util/teksti.h"
 #include "util/utf8.h"
@@ -100,7 +100,7 @@ std::vector<std::string> vihjeen_rivit(std::string_view teksti, std::size_t sara
 }
 
 std::string rivitetty(std::string_view rivit) {
-  const unsigned sarakkeet = jarjestelma::paatteen_leveys(STDERR_FILENO);
+  const unsigned sarakkeet = jarjestelman_liitanta().hae_paatteen_koko(STDERR_FILENO).sarakkeet;
   std::string tulos;
   while (!rivit.empty()) {
     const std::size_t loppu = rivit.find('\n');

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "util/jarjestelma.h"
+#include "util/liitanta.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct Voikko {
 
 template <typename Funktio>
 bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
-  funktio = reinterpret_cast<Funktio>(jarjestelma::kirjaston_funktio(kirjasto, nimi));
+  funktio = reinterpret_cast<Funktio>(jarjestelman_liitanta().hae_funktio(kirjasto, nimi));
   return funktio != nullptr;
 }
 
@@ -36,7 +37,7 @@ bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
 // is missing. The handle lives until the program ends.
 const Voikko* voikko() {
   static const Voikko* const avattu = []() -> const Voikko* {
-    void* kirjasto = jarjestelma::avaa_kirjasto(jarjestelma::voikon_nimi());
+    void* kirjasto = jarjestelman_liitanta().avaa_kirjasto(jarjestelma::voikon_nimi());
     if (kirjasto == nullptr) return nullptr;
     static Voikko funktiot;
     if (!hae(kirjasto, "voikkoInit", funktiot.voikkoInit) ||

@@ -1,7 +1,5 @@
 #include "util/jarjestelma.h"
 
-#include <dlfcn.h>
-#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -60,14 +58,6 @@ std::size_t fyysinen_muisti() {
 #endif
 }
 
-unsigned paatteen_leveys([[maybe_unused]] int kuvaaja) {
-#ifdef TIOCGWINSZ
-  struct winsize koko {};
-  if (::ioctl(kuvaaja, TIOCGWINSZ, &koko) == 0) return koko.ws_col;
-#endif
-  return 0;
-}
-
 const char* const* libeditin_nimet() {
 #if defined(MUUNNOS_LIBEDIT_NIMET)
   static const char* const nimet[] = {MUUNNOS_LIBEDIT_NIMET, nullptr};
@@ -90,9 +80,5 @@ const char* voikon_nimi() {
   return "libvoikko.so.1";
 #endif
 }
-
-void* avaa_kirjasto(const char* nimi) { return dlopen(nimi, RTLD_NOW | RTLD_LOCAL); }
-
-void* kirjaston_funktio(void* kirjasto, const char* nimi) { return dlsym(kirjasto, nimi); }
 
 }  // namespace jarjestelma

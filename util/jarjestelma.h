@@ -60,18 +60,8 @@ const char* const* libeditin_nimet();
 // The file name under which libvoikko, the Finnish morphology library, is
 // opened: Debian's soname. A build may replace it with
 // -DMUUNNOS_VOIKKO_NIMI='"x"' on this source (a test of the program without
-// the library does).
+// the library does). It is opened through the system seam (util/liitanta.h).
 const char* voikon_nimi();
-
-// The shared library nimi opened (dlopen, its symbols resolved at once and
-// kept local), null where it cannot be; and a function of it by name, null
-// where it has none.
-void* avaa_kirjasto(const char* nimi);
-void* kirjaston_funktio(void* kirjasto, const char* nimi);
-
-// The columns of the terminal at kuvaaja, 0 where it is no terminal or does
-// not tell (TIOCGWINSZ, which every Unix has though POSIX names another).
-unsigned paatteen_leveys(int kuvaaja);
 
 }  // namespace jarjestelma
 

@@ -62,7 +62,8 @@ class Liitanta {
   virtual int kasittele(int signaali, const struct sigaction* uusi, struct sigaction* vanha) = 0;
   virtual int nosta(int signaali) = 0;
 
-  // isatty(3), tcgetattr(3) and tcsetattr(3) with TCSANOW, TIOCGWINSZ.
+  // isatty(3), tcgetattr(3) and tcsetattr(3) with TCSANOW, and the size
+  // by TIOCGWINSZ, which every Unix has though POSIX names another call.
   virtual bool onko_paate(int kuvaaja) = 0;
   virtual bool hae_paatteen_tila(int kuvaaja, termios& tila) = 0;
   virtual bool aseta_paatteen_tila(int kuvaaja, const termios& tila) = 0;
