@@ -4,7 +4,8 @@
 # only the units the source converts to, the hint lines under error lines,
 # an arrow key that accepts a Ctrl-R search, a wrapped line drawn again
 # when the window is narrowed and widened, and a long list shown a screen
-# at a time. Each screen must be exactly the expected one.
+# at a time, also after a stop and fg at its question. Each screen must be
+# exactly the expected one.
 #
 # Usage: muokkain_testi.sh MUUNNOS
 # Exit status: 0 passed, 1 failed, 77 skipped (tmux missing).
@@ -186,4 +187,28 @@ odota "$kysymys"
 nappaile q
 odota_ruutua "$(valilta 0 22)
 muunnos> 1 p"
-echo "completion, hints, the search, a resize and the list as the screen shows them"
+
+# Stopped at the question (Ctrl-Z) in a shell with job control and
+# continued there (fg): the question is drawn again on the last row, over
+# the line libedit draws when it is continued, and q still stops the list.
+edellinen=ruutu$istuntoja
+istuntoja=$((istuntoja + 1))
+tmux_ new-session -d -s "ruutu$istuntoja" -x 80 -y 24 "env PS1='$ ' bash --norc --noprofile -i"
+tmux_ kill-session -t "$edellinen"
+paate=$(tmux_ display-message -p -t "ruutu$istuntoja" '#{pane_tty}')
+odota '$'
+nappaile "'$ohjelma' '$tyo/lista'" Enter
+odota 'muunnos>'
+nappaile '1 p' Tab Tab
+odota "$kysymys"
+tmux_ send-keys -t "ruutu$istuntoja" C-z
+odota '$'
+nappaile fg Enter
+odota "$kysymys" 2
+vertaa_lopusta 1 "$kysymys"
+nappaile q
+odota 'muunnos> 1 p'
+vertaa_lopusta 1 'muunnos> 1 p'
+nappaile C-u C-d
+odota '$'
+echo "completion, hints, the search, a resize, the list and a stop at it as the screen shows them"
