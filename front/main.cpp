@@ -53,7 +53,7 @@ int aja(int argc, char** argv) {
   Liitanta& liitanta = jarjestelman_liitanta();
   static const VirranSyote syote(std::cin, liitanta, STDIN_FILENO);
   static const VirranTuloste tuloste(std::cout, liitanta, STDOUT_FILENO);
-  static const VirranTuloste virheet(std::cerr, liitanta, STDERR_FILENO);
+  static const VirranVirheet virheet(std::cerr, liitanta, STDERR_FILENO);
   // Quoted lines are shown in caret notation where they reach a terminal.
   aseta_paatteet(liitanta.onko_paate(STDOUT_FILENO), liitanta.onko_paate(STDERR_FILENO));
   Saantokanta kanta;

@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
     // waits out a non-blocking descriptor.
     std::ios::sync_with_stdio(false);
     const VirranTuloste tuloste(std::cout, liitanta, STDOUT_FILENO);
-    const VirranTuloste virheet(std::cerr, liitanta, STDERR_FILENO);
+    const VirranVirheet virheet(std::cerr, liitanta, STDERR_FILENO);
     tila = aja(argc, argv);
     std::cout.flush();
   } catch (const std::bad_alloc&) {

@@ -5,7 +5,7 @@
 // reading and writing a descriptor, waiting for a descriptor or a signal,
 // the signal mask and handlers, the terminal's size and mode, whether a
 // descriptor is a terminal, and opening a library at run time. The
-// programs' code reaches the system only through a Liitanta, so that a test
+// programs read, write and wait only through a Liitanta, so that a test
 // can hand it a fake (tests/tuki/vale_liitanta.h) and stage what a real
 // system does only now and then: a signal between two bytes, a short write,
 // EAGAIN, a full disk.

@@ -37,14 +37,16 @@ std::streamsize Syotepuskuri::showmanyc() {
   return egptr() - gptr();
 }
 
-bool Tulostepuskuri::tyhjenna() {
+template <std::size_t Koko>
+bool Tulostepuskuri<Koko>::tyhjenna() {
   const bool onnistui =
       kirjoita_kaikki(liitanta, kuvaaja, pbase(), static_cast<std::size_t>(pptr() - pbase()));
-  setp(puskuri, puskuri + kKoko);
+  setp(puskuri, puskuri + Koko);
   return onnistui;
 }
 
-Tulostepuskuri::int_type Tulostepuskuri::overflow(int_type merkki) {
+template <std::size_t Koko>
+typename Tulostepuskuri<Koko>::int_type Tulostepuskuri<Koko>::overflow(int_type merkki) {
   if (!tyhjenna()) return traits_type::eof();
   if (traits_type::eq_int_type(merkki, traits_type::eof())) return traits_type::not_eof(merkki);
   *pptr() = traits_type::to_char_type(merkki);
@@ -55,11 +57,12 @@ Tulostepuskuri::int_type Tulostepuskuri::overflow(int_type merkki) {
 // One copy into the buffer where the bytes fit (libc++'s own xsputn() puts
 // them one at a time); a piece larger than the buffer goes out at once
 // after what the buffer held, so that the order stays.
-std::streamsize Tulostepuskuri::xsputn(const char_type* merkit, std::streamsize maara) {
+template <std::size_t Koko>
+std::streamsize Tulostepuskuri<Koko>::xsputn(const char_type* merkit, std::streamsize maara) {
   if (maara <= 0) return 0;
   if (maara > epptr() - pptr()) {
     if (!tyhjenna()) return 0;
-    if (maara >= kKoko) {
+    if (static_cast<std::size_t>(maara) >= Koko) {
       return kirjoita_kaikki(liitanta, kuvaaja, merkit, static_cast<std::size_t>(maara)) ? maara
                                                                                     : 0;
     }
@@ -69,7 +72,13 @@ std::streamsize Tulostepuskuri::xsputn(const char_type* merkit, std::streamsize 
   return maara;
 }
 
-int Tulostepuskuri::sync() { return tyhjenna() ? 0 : -1; }
+template <std::size_t Koko>
+int Tulostepuskuri<Koko>::sync() {
+  return tyhjenna() ? 0 : -1;
+}
+
+template class Tulostepuskuri<>;
+template class Tulostepuskuri<kVirheidenPuskuri>;
 
 void palauta(std::ios& virta, std::streambuf* puskuri) {
   const std::ios::iostate tila = virta.rdstate();

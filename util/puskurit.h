@@ -66,10 +66,14 @@ class Syotepuskuri : public std::streambuf {
 // reports it; what was held is then dropped. Writes go through the system
 // seam and its policy: a signal, a short write or a descriptor left
 // non-blocking (EAGAIN) does not fail them. The descriptor is not closed.
+// Koko is the buffer's bytes, held in the object: 64 KiB for the answers;
+// standard error, which is flushed after every line, takes a small one, so
+// that it costs the stack little where memory is short.
+template <std::size_t Koko = (std::size_t{1} << 16)>
 class Tulostepuskuri : public std::streambuf {
  public:
   Tulostepuskuri(Liitanta& liitanta, int kuvaaja) : liitanta(liitanta), kuvaaja(kuvaaja) {
-    setp(puskuri, puskuri + kKoko);
+    setp(puskuri, puskuri + Koko);
   }
   ~Tulostepuskuri() override { sync(); }
   Tulostepuskuri(const Tulostepuskuri&) = delete;
@@ -81,15 +85,20 @@ class Tulostepuskuri : public std::streambuf {
   int sync() override;
 
  private:
-  static constexpr std::ptrdiff_t kKoko = 1 << 16;
   // Writes what the buffer holds, and empties it either way; false when a
   // write failed.
   bool tyhjenna();
 
   Liitanta& liitanta;
   int kuvaaja;
-  char puskuri[kKoko];
+  char puskuri[Koko];
 };
+
+// Standard error's buffer: an error line longer than it goes out at once,
+// in one write as a shorter one does.
+constexpr std::size_t kVirheidenPuskuri = 256;
+extern template class Tulostepuskuri<>;
+extern template class Tulostepuskuri<kVirheidenPuskuri>;
 
 // One of the standard streams put on a buffer of the program's own over a
 // descriptor for the object's life: a Syotepuskuri under an input stream, a
@@ -117,6 +126,7 @@ class VirranPuskuri {
 };
 
 using VirranSyote = VirranPuskuri<std::istream, Syotepuskuri>;
-using VirranTuloste = VirranPuskuri<std::ostream, Tulostepuskuri>;
+using VirranTuloste = VirranPuskuri<std::ostream, Tulostepuskuri<>>;
+using VirranVirheet = VirranPuskuri<std::ostream, Tulostepuskuri<kVirheidenPuskuri>>;
 
 #endif

@@ -17,6 +17,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/tuki/vale_liitanta.h"
+
 namespace {
 
 // What the descriptor's file holds from its start.
@@ -109,6 +111,27 @@ TEST(Tulostepuskuri, EpaonnistunutKirjoitusPilaaVirran) {
     }
   }
   close(kuvaaja);
+}
+
+// Standard error's small buffer: each error line, short or longer than the
+// buffer, leaves in one write when it is flushed, and a full pipe of a
+// non-blocking descriptor (EAGAIN) is waited out.
+TEST(Tulostepuskuri, VirherivitKukinYhdellaKirjoituksella) {
+  ValeLiitanta vale;
+  vale.kirjoitusvirhe(2, 0, EAGAIN, 1);
+  Tulostepuskuri<kVirheidenPuskuri> puskuri(vale, 2);
+  std::ostream virta(&puskuri);
+  const std::string lyhyt = "Virhe: tuntematon muunnos '5 km kg'\n";
+  const std::string pitka = "Virhe: tuntematon muunnos '" + std::string(1000, 'x') + "'\n";
+  int kirjoituksia = 0;
+  for (const std::string* rivi : {&lyhyt, &pitka, &lyhyt}) {
+    virta.write(rivi->data(), static_cast<std::streamsize>(rivi->size()));
+    virta.flush();
+    EXPECT_EQ(vale.kirjoituksia(2), ++kirjoituksia);
+  }
+  EXPECT_TRUE(virta.good());
+  EXPECT_EQ(vale.kirjoitetut(2), lyhyt + pitka + lyhyt);
+  EXPECT_EQ(vale.kirjoitusodotuksia(), 1);
 }
 
 }  // namespace
