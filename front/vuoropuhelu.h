@@ -11,7 +11,7 @@
 // libedit at run time, lines are read through the editor (paate/riviedi),
 // with Tab completing unit names; the answers and error lines are the same.
 // At a terminal, standard error a terminal too, a refused line's error line
-// is followed by its hint (front/vihje).
+// is followed by its hint (opastus/vihje).
 
 #include "rules/saantokanta.h"
 #include "util/liitanta.h"

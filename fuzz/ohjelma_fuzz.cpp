@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "lataus/lataus.h"
 #include "front/pyynto.h"
-#include "lataus/virhe.h"
 #include "front/vuoropuhelu.h"
 #include "fuzz/invarianssit.h"
+#include "lataus/lataus.h"
+#include "lataus/virhe.h"
 #include "rules/saantokanta.h"
 #include "tests/tuki/jarjestelma_testeille.h"
 #include "tests/tuki/virran_ohjaus.h"
@@ -122,7 +122,7 @@ Vastaus pida(const Saantokanta& kanta, const std::string& pyynnot, const std::st
     VirranOhjaus ohjaus_cin(std::cin, sisaan.rdbuf());
     VirranOhjaus ohjaus_cout(std::cout, tuloste.rdbuf());
     VirranOhjaus ohjaus_cerr(std::cerr, virheet.rdbuf());
-    onnistui = pida_vuoropuhelu(kanta);
+    onnistui = pida_vuoropuhelu(kanta, jarjestelman_liitanta());
   }
   if (!onnistui) kaadu("vuoropuhelu ilmoitti tulostevirheen", syote);
   return {tuloste.str(), virheet.str()};
