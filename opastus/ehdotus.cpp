@@ -103,13 +103,19 @@ std::vector<std::string> lahimmat_nimet(std::string_view nimi,
   return tulos;
 }
 
+std::vector<std::string> reitilliset_nimet(const Saantokanta& kanta, const std::string* toinen) {
+  if (toinen == nullptr || !kanta.onko_kannassa(*toinen)) return kanta.hae_nimet_alkaen("");
+  std::vector<std::string> yhteydessa = kanta.saavutettavat(*toinen);
+  // saavutettavat() is in byte order and leaves toinen out.
+  yhteydessa.insert(std::lower_bound(yhteydessa.begin(), yhteydessa.end(), *toinen), *toinen);
+  return yhteydessa;
+}
+
 std::vector<std::string> ehdokasnimet(const Saantokanta& kanta, std::string_view nimi,
                                       const std::string* toinen) {
-  std::vector<std::string> kaikki = kanta.hae_nimet_alkaen("");
-  if (toinen == nullptr || !kanta.onko_kannassa(*toinen)) return kaikki;
-  std::vector<std::string> yhteydessa = kanta.saavutettavat(*toinen);
-  yhteydessa.push_back(*toinen);
-  for (const std::string& muu : kaikki) {
+  std::vector<std::string> yhteydessa = reitilliset_nimet(kanta, toinen);
+  if (toinen == nullptr || !kanta.onko_kannassa(*toinen)) return yhteydessa;
+  for (const std::string& muu : kanta.hae_nimet_alkaen("")) {
     if (sama_kirjainkoosta_viis(muu, nimi)) yhteydessa.push_back(muu);
   }
   std::sort(yhteydessa.begin(), yhteydessa.end());

@@ -45,11 +45,16 @@ std::vector<std::string> lahimmat_nimet(std::string_view nimi,
                                         const std::vector<std::string>& nimet,
                                         std::size_t enintaan = 5);
 
+// The units of kanta that a request or route whose other unit is toinen
+// can name, in byte order: where toinen is a unit of kanta, toinen and the
+// units it converts to (a name without a route to it would fail again);
+// every unit otherwise, and also where toinen is null.
+std::vector<std::string> reitilliset_nimet(const Saantokanta& kanta, const std::string* toinen);
+
 // The names of kanta among which a name for nimi is looked for, in a
-// request or route whose other unit is toinen: where toinen is a unit of
-// kanta, toinen and the units it converts to (a name without a route to it
-// would fail again), and any unit that nimi differs from only in letter
-// case; every unit otherwise, and also where toinen is null.
+// request or route whose other unit is toinen: reitilliset_nimet(), and
+// where toinen is a unit of kanta also any unit that nimi differs from only
+// in letter case.
 std::vector<std::string> ehdokasnimet(const Saantokanta& kanta, std::string_view nimi,
                                       const std::string* toinen);
 

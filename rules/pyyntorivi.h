@@ -5,9 +5,11 @@
 // at the start of the trimmed line and exactly two unit names after it, read
 // up to a line feed. Only the form is looked at, never whether the units
 // exist. front/pyynto's jasentele_muunnos() gives the parse as its three
-// values; the record here also keeps where each part stands in the line, so
-// that a hint about a refused request, below the front end, reads the
-// number as typed without reading it again.
+// values; the record here also keeps where each part stands in the line,
+// also of a line that is only the start of a request, so that a hint about
+// a refused request, below the front end, reads the number as typed, and
+// Tab completion the unit position at the cursor, without reading the line
+// again.
 
 #include <cstddef>
 #include <string>
@@ -19,6 +21,7 @@
 struct Rivinosa {
   std::size_t alku = 0;
   std::size_t loppu = 0;
+  bool tyhja() const { return loppu == alku; }
   std::string_view rivista(std::string_view rivi) const {
     return rivi.substr(alku, loppu - alku);
   }
@@ -37,13 +40,18 @@ struct Muunnospyynto {
   double arvo = 0;
   std::string lahto;
   std::string tulos;
-  // The number as typed ("1.50", "+5") and the two words, in the line.
+  // The number as typed ("1.50", "+5") and the two words, in the line,
+  // kept as far as the line has them: the number wherever one begins the
+  // trimmed line (empty where none does), and after it the first two words
+  // up to a line feed, of which there are sanoja (0 where there is no
+  // number).
   Rivinosa luku;
   Rivinosa lahdon_sana;
   Rivinosa tuloksen_sana;
+  std::size_t sanoja = 0;
 };
 
 // The parse of rivi by the grammar above, not answered (vastattu false).
-Muunnospyynto jasentele_pyynto(const std::string& rivi);
+Muunnospyynto jasentele_pyynto(std::string_view rivi);
 
 #endif
