@@ -62,24 +62,28 @@ std::vector<std::string> alkavat(const Saantokanta& kanta, const Yksikonkohta& k
   return nimet;
 }
 
-// The hint's names for osa, a word that begins no name to offer.
+// The hint's names for osa, a word that begins no name to offer: the
+// names it differs from only in letter case, which the hint reads it as
+// however long it is ("MILE": mile), then its near names.
 std::vector<std::string> lahimmat(const Saantokanta& kanta, const Yksikonkohta& kohta,
                                   std::string_view osa) {
   const std::string* lahto = toinen_yksikko(kanta, kohta);
   // "KG" after a length: the hint tells of kg and that no rule joins it,
   // and offers no other quantity's names.
   if (!kokoero_ilman_reittia(kanta, osa, lahto).empty()) return {};
-  std::vector<std::string> nimet = ehdotukset(kanta, osa, lahto);
-  if (lahto == nullptr) return nimet;
+  const std::vector<std::string> reitilliset = reitilliset_nimet(kanta, lahto);
+  std::vector<std::string> nimet;
+  for (const std::string& nimi : reitilliset) {
+    if (sama_kirjainkoosta_viis(nimi, osa)) nimet.push_back(nimi);
+  }
   // A name in another letter case is a candidate with or without a route;
   // the hint offers only those that answer.
-  const std::vector<std::string> reitilliset = reitilliset_nimet(kanta, lahto);
-  nimet.erase(std::remove_if(nimet.begin(), nimet.end(),
-                             [&](const std::string& nimi) {
-                               return !std::binary_search(reitilliset.begin(), reitilliset.end(),
-                                                          nimi);
-                             }),
-              nimet.end());
+  for (const std::string& nimi : ehdotukset(kanta, osa, lahto)) {
+    if (std::find(nimet.begin(), nimet.end(), nimi) == nimet.end() &&
+        std::binary_search(reitilliset.begin(), reitilliset.end(), nimi)) {
+      nimet.push_back(nimi);
+    }
+  }
   return nimet;
 }
 

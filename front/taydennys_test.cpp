@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "opastus/vihje.h"
+#include "rules/pyyntorivi.h"
+
 namespace {
 
 constexpr std::size_t kEi = std::string_view::npos;
@@ -36,6 +39,9 @@ TEST(YksikonAlku, VainYksikoidenKohdillaLuvunJalkeen) {
       {"x 5 k", kEi},
       {"5 km m ", kEi},
       {"5 km m c", kEi},
+      // The request line ends at a line feed; nothing after it completes.
+      {"5\nk", kEi},
+      {"5 k\nm", kEi},
   };
   for (const Tapaus& t : tapaukset) EXPECT_EQ(yksikon_alku(t.ennen), t.alku) << t.ennen;
 }
@@ -114,6 +120,45 @@ TEST_F(Taydentaminen, EiLuvussaEikaTuntemattomalle) {
       EXPECT_EQ(t.lisays, "") << ennen;
       EXPECT_TRUE(t.lista.empty()) << ennen;
     }
+  }
+}
+
+// A word that begins no name lists, at the second Tab, the names the hint
+// under the refused line offers for it, in its order: each listed name
+// makes one of the hint's requests.
+TEST(TaydennysJaVihje, ListaJaVihjeSamatVirheelliselleNimelle) {
+  Saantokanta kanta;
+  for (const char* rivi : {"m = 1000 * km", "cm = 100 * m", "m = 1609.344 * mile", "g = 1000 * kg",
+                           "F = 1.8 * C + 32"}) {
+    ASSERT_TRUE(kanta.jasentele_saanto(rivi)) << rivi;
+  }
+  using Nimet = std::vector<std::string>;
+  struct Tapaus {
+    std::string rivi;
+    std::size_t alku;
+    Nimet lista;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"5 km mle", 5, {"mile"}},
+      {"5 km cn", 5, {"cm"}},
+      {"5 km kmx", 5, {"km"}},
+      {"5 km MILE", 5, {"mile"}},
+      {"100 C f", 6, {"F"}},
+      // kg is only in another letter case, and no rule joins it to km: the
+      // hint says so and names no length.
+      {"5 km KG", 5, {}},
+      // Near no name.
+      {"5 km euro", 5, {}},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const Taydennys eka = taydenna(kanta, t.rivi, false);
+    EXPECT_EQ(eka.lisays, "") << t.rivi;
+    EXPECT_TRUE(eka.lista.empty()) << t.rivi;
+    const Nimet lista = taydenna(kanta, t.rivi, true).lista;
+    EXPECT_EQ(lista, t.lista) << t.rivi;
+    Nimet pyynnot;
+    for (const std::string& nimi : lista) pyynnot.push_back(t.rivi.substr(0, t.alku) + nimi);
+    EXPECT_EQ(neuvo(kanta, t.rivi, jasentele_pyynto(t.rivi)).pyynnot, pyynnot) << t.rivi;
   }
 }
 

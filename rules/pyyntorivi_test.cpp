@@ -36,4 +36,31 @@ TEST(JasentelePyynto, OsatRivinKohtina) {
   }
 }
 
+// A line that is only the start of a request keeps the number and the
+// words it has, up to a line feed, which Tab completion reads.
+TEST(JasentelePyynto, AlunOsatJaSanojenMaara) {
+  struct Tapaus {
+    std::string rivi;
+    std::string luku, eka, toka;
+    std::size_t sanoja;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"5", "5", "", "", 0},
+      {" 5km", "5", "km", "", 1},
+      {"1.5e3 km ", "1.5e3", "km", "", 1},
+      {"5 km m s", "5", "km", "m", 3},
+      {"5 k\xc3\xa4 m", "5", "k\xc3\xa4", "m", 2},
+      {"5 k\nm", "5", "k", "", 1},
+      {"km 5 m", "", "", "", 0},
+      {"5e km", "", "", "", 0},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const Muunnospyynto p = jasentele_pyynto(t.rivi);
+    EXPECT_EQ(p.luku.rivista(t.rivi), t.luku) << t.rivi;
+    EXPECT_EQ(p.sanoja, t.sanoja) << t.rivi;
+    EXPECT_EQ(p.lahdon_sana.rivista(t.rivi), t.eka) << t.rivi;
+    EXPECT_EQ(p.tuloksen_sana.rivista(t.rivi), t.toka) << t.rivi;
+  }
+}
+
 }  // namespace
