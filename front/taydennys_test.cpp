@@ -147,6 +147,7 @@ TEST(TaydennysJaVihje, ListaJaVihjeSamatVirheelliselleNimelle) {
       // kg is only in another letter case, and no rule joins it to km: the
       // hint says so and names no length.
       {"5 km KG", 5, {}},
+      {"100 C CM", 6, {}},  // not C either, near as it is
       // Near no name.
       {"5 km euro", 5, {}},
   };
