@@ -29,8 +29,8 @@ struct Rivinosa {
 
 // A request line as parsed and, by vastaa_muunnokseen(), answered.
 struct Muunnospyynto {
-  // The line is a well-formed request; only then do arvo, lahto, tulos and
-  // the parts hold it.
+  // The line is a well-formed request; only then do arvo, lahto and tulos
+  // hold it.
   bool jasennelty = false;
   // Its value was written on standard output; false after an error line.
   bool vastattu = false;
