@@ -128,12 +128,12 @@ fuzz: fuzz-build
 # tests/tuki/kaaressa.sh), together with the programs they start as child
 # processes (--trace-children=yes); then the end-to-end cases, with every
 # program run wrapped in valgrind. A test fails on its first memcheck error.
-# The test of a stop at the prompt is left out: valgrind does not carry out
-# the default action of a stop signal that the program raises again from its
-# handler, so the program never stops there.
+# The tests of a stop at the prompt and at the pager's question are left
+# out: valgrind does not carry out the default action of a stop signal that
+# the program raises again from its handler, so the program never stops there.
 valgrind: build
 	MUUNNOS_AJURIKAARE="$(VALGRIND) --trace-children=yes" \
-	  $(CTEST) --test-dir $(BUILD) -L '^valgrind$$' -E '^Paatteella\.JatkoPysahdyksen' \
+	  $(CTEST) --test-dir $(BUILD) -L '^valgrind$$' -E '^Paatteella\.(JatkoPysahdyksen|SivuttajanKysymysPiirretaanJatkossa)' \
 	  --output-on-failure -j $(JOBS)
 	MUUNNOS_TESTIKAARE="$(VALGRIND)" $(CTEST) --test-dir $(BUILD) -R kokonais --output-on-failure -j $(JOBS)
 
