@@ -8,7 +8,8 @@
 // reading alone, must then hold bit for bit the same rules. Every number in
 // a line is also converted by both number paths (from_chars where the
 // library has it, strtod), which must accept the same numbers and give the
-// stream's bits.
+// stream's bits, and read in one pass as the scanner reads it, which must
+// give the two passes' length and bits.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +63,14 @@ void kokeile_luvut(std::string_view rivi) {
   for (std::size_t i = 0; i < rivi.size();) {
     const std::size_t pituus = desimaalin_pituus(rivi.substr(i));
     if (pituus > 0) kokeile_luku(rivi.substr(i, pituus));
+    // The one-pass reading the scanner uses must be the two passes.
+    double kahdella = 0;
+    const bool hyvaksytty = pituus > 0 && muunna_desimaali(rivi.substr(i, pituus), kahdella);
+    double yhdella = 0;
+    const std::size_t luettu = lue_desimaali(rivi.substr(i), yhdella);
+    if (luettu != (hyvaksytty ? pituus : 0) || (hyvaksytty && !samat_bitit(yhdella, kahdella))) {
+      kaadu("yhden kierroksen luku poikkeaa", std::string(rivi.substr(i)));
+    }
     i += pituus > 0 ? pituus : 1;
   }
 }

@@ -60,10 +60,9 @@ Rivivirhe luvun_virhe(std::istream& virta, std::size_t alku) {
 // stream. A number out of range, which the stream treats in ways of its own,
 // is left to it too.
 bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
-  const std::size_t pituus = desimaalin_pituus(rivi.substr(kohta));
-  if (pituus == 0 || !muunna_desimaali(rivi.substr(kohta, pituus), arvo)) return false;
+  const std::size_t pituus = lue_desimaali(rivi.substr(kohta), arvo);
   kohta += pituus;
-  return true;
+  return pituus > 0;
 }
 
 // From the "*" of the factor form on: the source unit and the optional sign

@@ -154,3 +154,21 @@ bool muunna_desimaali(std::string_view luku, double& arvo) {
   return desimaali::strtodilla(luku, arvo);
 #endif
 }
+
+// fast_float's from_chars takes the form above and also "inf", "infinity"
+// and "nan" (with a minus too), whose values hyvaksy() refuses, and nothing
+// else: no leading plus or white space, no hexadecimal, and an "e" without
+// exponent digits ends the number before it, as desimaalin_pituus() ends
+// it. The library's from_chars and strtod take the two passes.
+std::size_t lue_desimaali(std::string_view teksti, double& arvo) {
+#if defined(MUUNNOS_FAST_FLOAT)
+  const char* alku = teksti.data();
+  const auto tulos = fast_float::from_chars(alku, alku + teksti.size(), arvo);
+  if (tulos.ec != std::errc()) return 0;
+  const auto pituus = static_cast<std::size_t>(tulos.ptr - alku);
+  return hyvaksy(arvo, teksti.substr(0, pituus)) ? pituus : 0;
+#else
+  const std::size_t pituus = desimaalin_pituus(teksti);
+  return pituus > 0 && muunna_desimaali(teksti.substr(0, pituus), arvo) ? pituus : 0;
+#endif
+}

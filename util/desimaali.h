@@ -30,6 +30,15 @@ std::size_t desimaalin_pituus(std::string_view teksti);
 // differs between libraries, so it is left to the stream).
 bool muunna_desimaali(std::string_view luku, double& arvo);
 
+// The number of the form above at the start of teksti, cut and converted:
+// its length, arvo then holding its value, or 0 when no number starts there
+// or muunna_desimaali() refuses it (arvo is then unspecified). Exactly
+// desimaalin_pituus() followed by muunna_desimaali() of that many bytes;
+// with fast_float, whose from_chars reads this form and stops where it ends,
+// in one pass over the bytes instead of two, as the rule lines of a
+// database read every number.
+std::size_t lue_desimaali(std::string_view teksti, double& arvo);
+
 // Reads a double from the start of teksti as the standard input streams
 // read one by the C++ standard's grammar in the default locale: they gather
 // an optional sign, digits with at most one point and, after a digit, an

@@ -121,6 +121,49 @@ TEST(Desimaali, LuvunPituus) {
   }
 }
 
+// lue_desimaali() against what it replaces, desimaalin_pituus() and then
+// muunna_desimaali() of that prefix: the same length, verdict and bits.
+void vertaa_yhdella_kierroksella(const std::string& teksti) {
+  SCOPED_TRACE(teksti);
+  double kahdella = 0;
+  const std::size_t pituus = desimaalin_pituus(teksti);
+  const bool hyvaksytty = pituus > 0 && muunna_desimaali(teksti.substr(0, pituus), kahdella);
+  double yhdella = 12345;
+  const std::size_t luettu = lue_desimaali(teksti, yhdella);
+  ASSERT_EQ(luettu, hyvaksytty ? pituus : 0);
+  if (hyvaksytty) {
+    EXPECT_EQ(bitit(yhdella), bitit(kahdella));
+  }
+}
+
+// Every prefix of texts where a number ends early or what follows could
+// continue one in another grammar (inf, nan, a plus, hexadecimal, an "e"
+// without digits, a second point), then random numbers with random bytes
+// after them.
+TEST(Desimaali, YhdellaKierroksellaKuinKahdella) {
+  const char* tekstit[] = {
+      "1.8 * C",  "-2*b",     "1e3km",    "1e+",      "1ex",       "2.5E-3+", "+1",
+      "-",        ".",        "-.e1",     "km",       "",          "0x10",    "inf",
+      "-inf",     "infinity", "nan",      "-nan(1)",  "NaN",       "1..2",    "-.5",
+      "7.e2x",    "1e309",    "-1e99999", "4.9e-324", "1e-400",    "0.0e-99999",
+      "1E+3 ",    "5.e2e3",   "1e-",      "-0",       "00012.500", "9007199254740993.0000000000000000001",
+      "2.2250738585072011e-308",          "1.7976931348623159e308",
+  };
+  for (const char* teksti : tekstit) {
+    const std::string koko(teksti);
+    for (std::size_t n = 0; n <= koko.size(); ++n) vertaa_yhdella_kierroksella(koko.substr(0, n));
+  }
+  const char jatkot[] = " *+-.eE0xi";
+  std::mt19937_64 arpa(31);
+  for (int kierros = 0; kierros < 20000; ++kierros) {
+    std::string teksti = arvo_luku(arpa);
+    const int jatkoa = static_cast<int>(arpa() % 4);
+    for (int i = 0; i < jatkoa; ++i) teksti += jatkot[arpa() % (sizeof jatkot - 1)];
+    vertaa_yhdella_kierroksella(teksti);
+    if (HasFatalFailure() || HasNonfatalFailure()) return;
+  }
+}
+
 // The standard's grammar of a stream's double, as libstdc++ reads it, on
 // every library: what is used up, the verdict and the value left.
 TEST(Desimaali, LueKuinVirta) {
