@@ -53,6 +53,14 @@ Rivivirhe luvun_virhe(std::istream& virta, std::size_t alku) {
   return lukukohta(virta) == alku ? Rivivirhe::odotettiin_lukua : Rivivirhe::virheellinen_luku;
 }
 
+// ohita(rivi, kohta, true), with the case of the database lines first: one
+// space, then a byte above the space, which no white space is (where char
+// is signed, a byte from 0x80 up takes the loop, which then stops there).
+std::size_t valien_yli(std::string_view rivi, std::size_t kohta) {
+  if (kohta + 1 < rivi.size() && rivi[kohta] == ' ' && rivi[kohta + 1] > ' ') return kohta + 1;
+  return ohita(rivi, kohta, true);
+}
+
 // Reads a number at kohta and moves kohta past it. The stream takes more
 // forms than desimaalin_pituus(), such as a leading plus, or an "e" without
 // digits, which then fails the read: such text ends the number early, and
@@ -69,7 +77,7 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
 // and number.
 bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
   const std::size_t n = rivi.size();
-  jasennys.lahtokohta = ohita(rivi, i + 1, true);
+  jasennys.lahtokohta = valien_yli(rivi, i + 1);
   i = yksikon_loppu(rivi, jasennys.lahtokohta);
   if (i == jasennys.lahtokohta) jasennys.nimet_yksikoita = false;
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') {
@@ -78,10 +86,10 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
   }
   jasennys.lahto = rivi.substr(jasennys.lahtokohta, i - jasennys.lahtokohta);
   if (i == n) return true;
-  i = ohita(rivi, i, true);
+  i = valien_yli(rivi, i);
   if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
   const bool miinus = rivi[i] == '-';
-  i = ohita(rivi, i + 1, true);
+  i = valien_yli(rivi, i + 1);
   if (!skannaa_luku(rivi, i, jasennys.lisays)) return false;
   if (miinus) jasennys.lisays = -jasennys.lisays;
   return i == n;
@@ -100,9 +108,9 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
     ++i;
   }
   jasennys.tulos = rivi.substr(0, i);
-  i = ohita(rivi, i, true);
+  i = valien_yli(rivi, i);
   if (i == n || rivi[i] != '=') return false;
-  i = ohita(rivi, i + 1, true);
+  i = valien_yli(rivi, i + 1);
   jasennys.kerroinkohta = i;
   jasennys.kerroin = 1;
   jasennys.lisays = 0;
@@ -118,7 +126,7 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
     return true;
   }
   if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
-  i = ohita(rivi, i, true);
+  i = valien_yli(rivi, i);
   if (i == n || rivi[i] != '*') return false;
   return skannaa_lahto(rivi, i, jasennys);
 }

@@ -86,20 +86,19 @@ inline bool onko_kirjain(char merkki) {
   return static_cast<unsigned char>((static_cast<unsigned char>(merkki) | 0x20) - 'a') < 26;
 }
 
-// Whether the eight bytes at p are all letters, tested on all of them at
-// once: names are mostly longer than eight bytes. Each byte, folded to
-// lower case, must lie in 'a'..'z' with its high bit clear; the sums stay
-// within their byte because the high bits are cleared first. A block it
-// refuses is read on byte by byte, so only a block it wrongly took would
-// change a verdict.
-inline bool kahdeksan_kirjainta(const char* p) {
+// The bytes of the eight at p that are not letters, each marked by its high
+// bit, all eight tested at once: names are mostly longer than eight bytes.
+// Each byte, folded to lower case, must lie in 'a'..'z' with its high bit
+// clear; the sums stay within their byte because the high bits are cleared
+// first, so every byte's mark is its own verdict.
+inline std::uint64_t muut_kuin_kirjaimet(const char* p) {
   std::uint64_t sana = 0;
   std::memcpy(&sana, p, sizeof sana);
   constexpr std::uint64_t kaikki = 0x0101010101010101;
   const std::uint64_t pienet = (sana | 0x20 * kaikki) & 0x7f * kaikki;
   const std::uint64_t vahintaan_a = pienet + (0x80 - 'a') * kaikki;
   const std::uint64_t yli_z = pienet + (0x80 - 'z' - 1) * kaikki;
-  return (vahintaan_a & ~yli_z & ~sana & 0x80 * kaikki) == 0x80 * kaikki;
+  return ~(vahintaan_a & ~yli_z & ~sana) & 0x80 * kaikki;
 }
 
 // Where a unit name from kohta ends: after its letters and one final '2' or
@@ -109,11 +108,34 @@ inline bool kahdeksan_kirjainta(const char* p) {
 // grammar's own end of the name are then read on as before. A text is a
 // unit name exactly when it is not empty and its unit name ends at its end
 // (Saantokanta::onko_yksikko()).
+//
+// Eight bytes at a time, also the last ones: where fewer than eight are
+// left, the last eight of the text are read and the marks of those before i,
+// letters already passed, shifted out. Where the first byte in memory is the
+// word's lowest (little-endian), the first non-letter is the lowest mark;
+// elsewhere the bytes after the whole words are read one by one.
 [[gnu::always_inline]] inline std::size_t yksikon_loppu(std::string_view rivi, std::size_t kohta) {
+  const std::size_t n = rivi.size();
   std::size_t i = kohta;
-  while (i + 8 <= rivi.size() && kahdeksan_kirjainta(rivi.data() + i)) i += 8;
-  while (i < rivi.size() && onko_kirjain(rivi[i])) ++i;
-  if (i > kohta && i < rivi.size() && (rivi[i] == '2' || rivi[i] == '3')) ++i;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  std::uint64_t muut = 0;
+  while (i + 8 <= n && (muut = muut_kuin_kirjaimet(rivi.data() + i)) == 0) i += 8;
+  if (i + 8 > n && i < n && n >= 8) {
+    muut = muut_kuin_kirjaimet(rivi.data() + n - 8) >> (8 * (8 - (n - i)));
+    if (muut == 0) i = n;
+  }
+  if (i < n) {
+    if (muut != 0) {
+      i += static_cast<std::size_t>(__builtin_ctzll(muut)) / 8;
+    } else {
+      while (i < n && onko_kirjain(rivi[i])) ++i;
+    }
+  }
+#else
+  while (i + 8 <= n && muut_kuin_kirjaimet(rivi.data() + i) == 0) i += 8;
+  while (i < n && onko_kirjain(rivi[i])) ++i;
+#endif
+  if (i > kohta && i < n && (rivi[i] == '2' || rivi[i] == '3')) ++i;
   return i;
 }
 

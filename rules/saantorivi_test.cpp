@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,35 @@ TEST(SkannaaSaantorivi, NimenJokainenTavuJokaisessaKohdassa) {
                   Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))
             << rivi;
       }
+    }
+  }
+}
+
+// yksikon_loppu() reads eight bytes at a time, the last eight of the text
+// too, from wherever the name starts: from every place of random texts of
+// 0 to 30 bytes, mostly letters, it ends where isalpha() byte by byte and
+// one final '2' or '3' end the name.
+TEST(YksikonLoppu, KuinIsalphaJokaisestaKohdasta) {
+  std::mt19937 arpa(37);
+  const char kirjoitetut[] = "azAZmq23 =*@[`{\x80\xff\x00_9";
+  const std::string tavut(kirjoitetut, sizeof kirjoitetut - 1);
+  for (int kierros = 0; kierros < 20000; ++kierros) {
+    std::string teksti(arpa() % 31, 'x');
+    for (char& merkki : teksti) {
+      merkki = arpa() % 5 != 0 ? static_cast<char>('a' + arpa() % 26)
+                               : tavut[arpa() % tavut.size()];
+    }
+    for (std::size_t kohta = 0; kohta <= teksti.size(); ++kohta) {
+      std::size_t odotettu = kohta;
+      while (odotettu < teksti.size() &&
+             std::isalpha(static_cast<unsigned char>(teksti[odotettu]))) {
+        ++odotettu;
+      }
+      if (odotettu > kohta && odotettu < teksti.size() &&
+          (teksti[odotettu] == '2' || teksti[odotettu] == '3')) {
+        ++odotettu;
+      }
+      ASSERT_EQ(yksikon_loppu(teksti, kohta), odotettu) << teksti << " " << kohta;
     }
   }
 }
