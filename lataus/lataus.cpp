@@ -64,15 +64,19 @@ class Puskuri {
   // Gives the whole pages before asti back to the system, once a megabyte
   // of them has gathered: the lines there have been handled, and a file of
   // a million rules would otherwise add its size to the peak of the load.
+  // Called for every line, so the test of a line is one comparison: the
+  // page size is asked only once a megabyte has been read.
   void vapauta(std::size_t asti) {
+    if (asti < vapautettu + kVapautusvali) return;
     static const auto sivu = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     asti = asti / sivu * sivu;
-    if (asti < vapautettu + (std::size_t{1} << 20)) return;
+    if (asti < vapautettu + kVapautusvali) return;
     jarjestelma::luovu_sivuista(alku + vapautettu, asti - vapautettu);
     vapautettu = asti;
   }
 
  private:
+  static constexpr std::size_t kVapautusvali = std::size_t{1} << 20;
   char* alku = nullptr;
   std::size_t koko = 0;
   std::size_t vapautettu = 0;

@@ -56,7 +56,7 @@ Rivivirhe luvun_virhe(std::istream& virta, std::size_t alku) {
 // ohita(rivi, kohta, true), with the case of the database lines first: one
 // space, then a byte above the space, which no white space is (where char
 // is signed, a byte from 0x80 up takes the loop, which then stops there).
-std::size_t valien_yli(std::string_view rivi, std::size_t kohta) {
+[[gnu::always_inline]] inline std::size_t valien_yli(std::string_view rivi, std::size_t kohta) {
   if (kohta + 1 < rivi.size() && rivi[kohta] == ' ' && rivi[kohta + 1] > ' ') return kohta + 1;
   return ohita(rivi, kohta, true);
 }

@@ -197,8 +197,8 @@ TEST(YksikonLoppu, KuinIsalphaJokaisestaKohdasta) {
   for (int kierros = 0; kierros < 20000; ++kierros) {
     std::string teksti(arpa() % 31, 'x');
     for (char& merkki : teksti) {
-      merkki = arpa() % 5 != 0 ? static_cast<char>('a' + arpa() % 26)
-                               : tavut[arpa() % tavut.size()];
+      merkki =
+          arpa() % 5 != 0 ? static_cast<char>('a' + arpa() % 26) : tavut[arpa() % tavut.size()];
     }
     for (std::size_t kohta = 0; kohta <= teksti.size(); ++kohta) {
       std::size_t odotettu = kohta;

@@ -141,18 +141,21 @@ void vertaa_yhdella_kierroksella(const std::string& teksti) {
 // without digits, a second point), then random numbers with random bytes
 // after them.
 TEST(Desimaali, YhdellaKierroksellaKuinKahdella) {
-  const char* tekstit[] = {
-      "1.8 * C",  "-2*b",     "1e3km",    "1e+",      "1ex",       "2.5E-3+", "+1",
-      "-",        ".",        "-.e1",     "km",       "",          "0x10",    "inf",
-      "-inf",     "infinity", "nan",      "-nan(1)",  "NaN",       "1..2",    "-.5",
-      "7.e2x",    "1e309",    "-1e99999", "4.9e-324", "1e-400",    "0.0e-99999",
-      "1E+3 ",    "5.e2e3",   "1e-",      "-0",       "00012.500", "9007199254740993.0000000000000000001",
-      "2.2250738585072011e-308",          "1.7976931348623159e308",
+  const char* lyhyet[] = {
+      "1.8 * C", "-2*b", "1e3km",    "1e+",    "1ex",   "2.5E-3+", "+1",         "-",
+      ".",       "-.e1", "km",       "",       "0x10",  "inf",     "-inf",       "infinity",
+      "nan",     "NaN",  "-nan(1)",  "1..2",   "-.5",   "7.e2x",   "1e309",      "-1e99999",
+      "1e-",     "-0",   "4.9e-324", "1e-400", "1E+3 ", "5.e2e3",  "0.0e-99999", "00012.500",
   };
-  for (const char* teksti : tekstit) {
-    const std::string koko(teksti);
-    for (std::size_t n = 0; n <= koko.size(); ++n) vertaa_yhdella_kierroksella(koko.substr(0, n));
-  }
+  const char* pitkat[] = {"2.2250738585072011e-308", "1.7976931348623159e308",
+                          "9007199254740993.0000000000000000001"};
+  auto etuliitteet = [](const std::string& teksti) {
+    for (std::size_t n = 0; n <= teksti.size(); ++n) {
+      vertaa_yhdella_kierroksella(teksti.substr(0, n));
+    }
+  };
+  for (const char* teksti : lyhyet) etuliitteet(teksti);
+  for (const char* teksti : pitkat) etuliitteet(teksti);
   const char jatkot[] = " *+-.eE0xi";
   std::mt19937_64 arpa(31);
   for (int kierros = 0; kierros < 20000; ++kierros) {
