@@ -42,6 +42,53 @@ bool Saantokanta::lisaa_saanto(std::string_view lahto, std::string_view tulos, d
   return tallenna_saanto(lahto, tulos, kerroin, lisays, Nimet::arvioidut).tallennettu();
 }
 
+// This and tallenna_kaanteinen() are inline and defined before their one
+// caller, tallenna_saanto(), which every rule of a database goes through:
+// the compiler then merges them into it, with no call and no registers saved
+// for them per rule.
+inline Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto,
+                                                        std::string_view tulos, double kerroin,
+                                                        Nimet nimet) {
+  if (nimet == Nimet::arvioitavat) {
+    if (!onko_yksikko(tulos)) return Hylkays::tulos_ei_yksikko;
+    if (!onko_yksikko(lahto)) return Hylkays::lahto_ei_yksikko;
+  }
+  if (kerroin == 0) return Hylkays::nollakerroin;
+  // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
+  // would turn every answer through the opposite direction into NaN.
+  if (!std::isfinite(1 / kerroin)) return Hylkays::kaanteinen_ei_aarellinen;
+  if (lahto == tulos) return Hylkays::sama_yksikko;
+  return Hylkays::ei_hylatty;
+}
+
+// Storing the inverse directly is what storing it as a rule of its own would
+// do: that would find this direction in place and store no inverse of its
+// own. Only a zero factor, the inverse of an infinite one, is left out: the
+// inverse of a factor near the largest double has no finite inverse itself,
+// yet it must be stored for the rule to work both ways. The keys are the
+// forward rule's, built once for both directions.
+inline bool Saantokanta::tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
+                                             const Nimijarjestys::Avain& tuloksen_avain,
+                                             const Saanto& saanto) {
+  const std::string_view lahto = lahdon_avain.nimi;
+  const std::string_view tulos = tuloksen_avain.nimi;
+  auto vastakkainen = saannot.lower_bound(tuloksen_avain);
+  const bool uusi_yksikko = !loytyi(saannot, vastakkainen, tuloksen_avain);
+  Saantokartta::iterator paikka;
+  if (!uusi_yksikko) {
+    paikka = vastakkainen->second.lower_bound(lahdon_avain);
+    if (loytyi(vastakkainen->second, paikka, lahdon_avain)) return false;
+  }
+  const Saanto kaanteinen = saanto.kaanteissaanto();
+  if (kaanteinen.hae_kerroin() == 0) return false;
+  if (uusi_yksikko) {
+    vastakkainen = saannot.emplace_hint(vastakkainen, tulos, Saantokartta());
+    paikka = vastakkainen->second.end();
+  }
+  vastakkainen->second.emplace_hint(paikka, lahto, kaanteinen);
+  return true;
+}
+
 Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto, std::string_view tulos,
                                                     double kerroin, double lisays, Nimet nimet) {
   Tallennus tehty;
@@ -66,48 +113,6 @@ Saantokanta::Tallennus Saantokanta::tallenna_saanto(std::string_view lahto, std:
   }
   tehty.kaanteinen = tallenna_kaanteinen(lahdon_avain, tuloksen_avain, saanto);
   return tehty;
-}
-
-// Storing the inverse directly is what storing it as a rule of its own would
-// do: that would find this direction in place and store no inverse of its
-// own. Only a zero factor, the inverse of an infinite one, is left out: the
-// inverse of a factor near the largest double has no finite inverse itself,
-// yet it must be stored for the rule to work both ways. The keys are the
-// forward rule's, built once for both directions.
-bool Saantokanta::tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
-                                      const Nimijarjestys::Avain& tuloksen_avain,
-                                      const Saanto& saanto) {
-  const std::string_view lahto = lahdon_avain.nimi;
-  const std::string_view tulos = tuloksen_avain.nimi;
-  auto vastakkainen = saannot.lower_bound(tuloksen_avain);
-  const bool uusi_yksikko = !loytyi(saannot, vastakkainen, tuloksen_avain);
-  Saantokartta::iterator paikka;
-  if (!uusi_yksikko) {
-    paikka = vastakkainen->second.lower_bound(lahdon_avain);
-    if (loytyi(vastakkainen->second, paikka, lahdon_avain)) return false;
-  }
-  const Saanto kaanteinen = saanto.kaanteissaanto();
-  if (kaanteinen.hae_kerroin() == 0) return false;
-  if (uusi_yksikko) {
-    vastakkainen = saannot.emplace_hint(vastakkainen, tulos, Saantokartta());
-    paikka = vastakkainen->second.end();
-  }
-  vastakkainen->second.emplace_hint(paikka, lahto, kaanteinen);
-  return true;
-}
-
-Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto, std::string_view tulos,
-                                                 double kerroin, Nimet nimet) {
-  if (nimet == Nimet::arvioitavat) {
-    if (!onko_yksikko(tulos)) return Hylkays::tulos_ei_yksikko;
-    if (!onko_yksikko(lahto)) return Hylkays::lahto_ei_yksikko;
-  }
-  if (kerroin == 0) return Hylkays::nollakerroin;
-  // A factor below about 5.6e-309 in magnitude has an infinite inverse, which
-  // would turn every answer through the opposite direction into NaN.
-  if (!std::isfinite(1 / kerroin)) return Hylkays::kaanteinen_ei_aarellinen;
-  if (lahto == tulos) return Hylkays::sama_yksikko;
-  return Hylkays::ei_hylatty;
 }
 
 bool Saantokanta::onko_yksikko(std::string_view yksikko) {
