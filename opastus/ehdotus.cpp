@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "util/teksti.h"
+
 std::size_t muokkausetaisyys(std::string_view a, std::string_view b) {
   // One row of the distance table at a time: memory in the shorter length.
   if (a.size() < b.size()) std::swap(a, b);
@@ -25,12 +27,6 @@ std::size_t muokkausetaisyys(std::string_view a, std::string_view b) {
 namespace {
 
 char pieneksi(char merkki) { return merkki >= 'A' && merkki <= 'Z' ? merkki - 'A' + 'a' : merkki; }
-
-std::string pienin(std::string_view teksti) {
-  std::string tulos(teksti);
-  for (char& merkki : tulos) merkki = pieneksi(merkki);
-  return tulos;
-}
 
 // The order of lahimmat_nimet(): smaller is nearer.
 struct Lahe {
@@ -70,7 +66,7 @@ bool lahella(std::string_view kirjaimin, std::string_view ehdokas, std::size_t h
 }  // namespace
 
 bool sama_kirjainkoosta_viis(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && pienin(a) == pienin(b);
+  return a.size() == b.size() && pienin_kirjaimin(a) == pienin_kirjaimin(b);
 }
 
 std::size_t ehdotuksen_hinta(std::string_view a, std::string_view b) {
@@ -87,14 +83,14 @@ std::vector<std::string> lahimmat_nimet(std::string_view nimi,
                                         std::size_t enintaan) {
   if (nimi.size() > pisin_verrattava) return {};
   const std::string kirjaimin = translitteroi(nimi);
-  const std::string pienin_nimi = pienin(kirjaimin);
+  const std::string pieni_nimi = pienin_kirjaimin(kirjaimin);
   std::vector<Lahe> ehdokkaat;
   for (const std::string& ehdokas : nimet) {
     if (ehdokas == nimi) continue;
     const std::size_t h = hinta(kirjaimin, ehdokas);
     if (!lahella(kirjaimin, ehdokas, h)) continue;
     ehdokkaat.push_back({!sama_kirjainkoosta_viis(kirjaimin, ehdokas), h,
-                         muokkausetaisyys(pienin_nimi, pienin(ehdokas)), &ehdokas});
+                         muokkausetaisyys(pieni_nimi, pienin_kirjaimin(ehdokas)), &ehdokas});
   }
   const std::size_t maara = std::min(enintaan, ehdokkaat.size());
   std::partial_sort(ehdokkaat.begin(), ehdokkaat.begin() + maara, ehdokkaat.end());
@@ -147,8 +143,8 @@ std::string tarkoitettu_nimi(std::string_view nimi, const std::vector<std::strin
   const std::vector<std::string> lahin = lahimmat_nimet(nimi, nimet, 1);
   // Stricter than the bound: at most a third of the name's length in edits,
   // letter case aside (KYYNÄRÄ is kyynara, kä is not a).
-  if (lahin.empty() ||
-      muokkausetaisyys(pienin(kirjaimin), pienin(lahin[0])) > kirjaimin.size() / 3) {
+  if (lahin.empty() || muokkausetaisyys(pienin_kirjaimin(kirjaimin), pienin_kirjaimin(lahin[0])) >
+                           kirjaimin.size() / 3) {
     return "";
   }
   return lahin[0];

@@ -5,6 +5,7 @@
 
 #include "opastus/neuvonta.h"
 #include "util/luku.h"
+#include "util/teksti.h"
 
 namespace opastus {
 
@@ -56,7 +57,7 @@ bool luvun_vihje(const std::string& sana, std::size_t luvun_loppu, Neuvo& neuvo)
   }
   // "0x10": no number the request reads has its value, so none is offered.
   if ((seuraava == 'x' || seuraava == 'X') && sana.substr(0, luvun_loppu) == "0") {
-    neuvo = {"heksadesimaaliluku " + lainattu(sana) +
+    neuvo = {"heksadesimaaliluku " + heittomerkeissa(sana) +
                  " ei kelpaa; kirjoita luku kymmenjärjestelmässä",
              {}};
     return true;
@@ -77,7 +78,7 @@ bool tuhannet_neuvo(const Saantokanta& kanta, const std::string& luku, const San
     yhdessa += loput[i];
   }
   if (i == 0 || loput.size() - i != 2) return false;
-  return kirjoita(
+  return neuvo_jos_vastaa(
       kanta, "luvussa ei ole välilyöntejä: ", yhdessa + " " + loput[i] + " " + loput[i + 1], neuvo);
 }
 

@@ -3,7 +3,6 @@
 // request read the way people write one.
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "opastus/neuvonta.h"
@@ -32,9 +31,7 @@ bool lue_kokonaan(const std::string& sana) {
 
 bool on_ohjesana(const Sanat& sanat, std::initializer_list<const char*> sanasto) {
   if (sanat.size() != 1) return false;
-  std::string sana = sanat[0];
-  for (char& merkki : sana)
-    merkki = static_cast<char>(std::tolower(static_cast<unsigned char>(merkki)));
+  const std::string sana = pienin_kirjaimin(sanat[0]);
   for (const char* ohjesana : sanasto) {
     if (sana == ohjesana) return true;
   }
@@ -65,7 +62,7 @@ bool liimattu_neuvo(const Saantokanta& kanta, const Sanat& sanat, Neuvo& neuvo) 
     Sanat erikseen = sanat;
     erikseen[0] = sana.substr(pituus);
     erikseen.insert(erikseen.begin(), luku);
-    return kirjoita(kanta, "luku ja yksikkö erikseen: ", yhdista(erikseen), neuvo);
+    return neuvo_jos_vastaa(kanta, "luku ja yksikkö erikseen: ", yhdista(erikseen), neuvo);
   }
   return false;
 }
@@ -85,9 +82,9 @@ Neuvo luvuton_neuvo(const Saantokanta& kanta, const Sanat& sanat) {
     Sanat alkuun = sanat;
     alkuun.erase(alkuun.begin() + static_cast<std::ptrdiff_t>(i));
     alkuun.insert(alkuun.begin(), sanat[i]);
-    if (kirjoita(kanta, "luku ensin: ", yhdista(alkuun), neuvo)) return neuvo;
+    if (neuvo_jos_vastaa(kanta, "luku ensin: ", yhdista(alkuun), neuvo)) return neuvo;
   }
-  if (kirjoita(kanta, "luku puuttuu: ", "1 " + yhdista(sanat), neuvo)) return neuvo;
+  if (neuvo_jos_vastaa(kanta, "luku puuttuu: ", "1 " + yhdista(sanat), neuvo)) return neuvo;
   return muodon_neuvo(kanta, "luku puuttuu; ");
 }
 
@@ -100,7 +97,7 @@ bool ylimaarainen_neuvo(const Saantokanta& kanta, const std::string& luku, const
     for (std::size_t j = i + 1; j < maara; ++j) {
       if (!kanta.onko_kannassa(loput[j]) || loput[j] == loput[i]) continue;
       const std::string pyynto = luku + " " + loput[i] + " " + loput[j];
-      if (kirjoita(kanta, "ylimääräisiä sanoja: ", pyynto, neuvo)) return true;
+      if (neuvo_jos_vastaa(kanta, "ylimääräisiä sanoja: ", pyynto, neuvo)) return true;
     }
   }
   return false;
@@ -112,8 +109,8 @@ Neuvo yhden_sanan_neuvo(const Saantokanta& kanta, const std::string& luku,
   Neuvo neuvo;
   if (kanta.onko_kannassa(sana)) {
     for (const std::string& tulos : esimerkit(kanta, sana)) {
-      if (kirjoita(kanta, "tulosyksikkö puuttuu; ", luku + " " + sana + " " + tulos, neuvo,
-                   "esim. ")) {
+      if (neuvo_jos_vastaa(kanta, "tulosyksikkö puuttuu; ", luku + " " + sana + " " + tulos, neuvo,
+                           "esim. ")) {
         return neuvo;
       }
     }
@@ -202,16 +199,10 @@ bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo&
   if (loydetty == nullptr) return false;
   const std::string alku = "merkki " + std::string(loydetty->koodi) + " ei ole tavallinen " +
                            std::string(loydetty->nimi);
-  if (kirjoita(kanta, alku + ": ", yhdista(sanoiksi(korjattu)), neuvo)) return true;
+  if (neuvo_jos_vastaa(kanta, alku + ": ", yhdista(sanoiksi(korjattu)), neuvo)) return true;
   neuvo = ::neuvo(kanta, korjattu, jasentele_pyynto(korjattu));
   neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
   return true;
-}
-
-
-std::string pienin(std::string teksti) {
-  for (char& c : teksti) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return teksti;
 }
 
 // The line's words read the way people write a request: a leading verb
@@ -227,8 +218,8 @@ struct Luenta {
 };
 
 bool lue_sanat(const Saantokanta& kanta, Sanat sanat, Luenta& luenta) {
-  if (!sanat.empty() && onko_verbi(pienin(sanat[0]))) {
-    luenta.muutos("sana " + lainattu(sanat[0]) + " ei kuulu pyyntöön");
+  if (!sanat.empty() && onko_verbi(pienin_kirjaimin(sanat[0]))) {
+    luenta.muutos("sana " + heittomerkeissa(sanat[0]) + " ei kuulu pyyntöön");
     sanat.erase(sanat.begin());
   }
   if (sanat.size() > 1 && (sanat[0] == "-" || sanat[0] == "+")) {
@@ -248,8 +239,8 @@ bool lue_sanat(const Saantokanta& kanta, Sanat sanat, Luenta& luenta) {
     luenta.muutos(luenta.luvut.size() == 1 ? luenta.luvut[0].syy : "luvussa on pilkku");
   }
   for (std::size_t i = 1; i < sanat.size(); ++i) {
-    if (onko_sidesana(pienin(sanat[i]))) {
-      luenta.muutos("sana " + lainattu(sanat[i]) + " ei kuulu pyyntöön");
+    if (onko_sidesana(pienin_kirjaimin(sanat[i]))) {
+      luenta.muutos("sana " + heittomerkeissa(sanat[i]) + " ei kuulu pyyntöön");
       continue;
     }
     luenta.nimet.push_back(sanat[i]);
@@ -258,7 +249,7 @@ bool lue_sanat(const Saantokanta& kanta, Sanat sanat, Luenta& luenta) {
   for (std::size_t i = 0; luenta.nimet.size() == 3 && i + 1 < 3; ++i) {
     const std::string yhdessa = luenta.nimet[i] + luenta.nimet[i + 1];
     if (!kanta.onko_kannassa(yhdessa)) continue;
-    luenta.muutos("yksikön nimi on yksi sana: " + lainattu(yhdessa));
+    luenta.muutos("yksikön nimi on yksi sana: " + heittomerkeissa(yhdessa));
     luenta.nimet[i] = yhdessa;
     luenta.nimet.erase(luenta.nimet.begin() + static_cast<std::ptrdiff_t>(i) + 1);
   }
@@ -304,8 +295,8 @@ std::string vastaava_pari(const Saantokanta& kanta, const std::string& luku, con
         syy = luenta.syy;
       } else if (molemmat_puuttuvat && alkaa(lahto.syy, 0, "yksikköä ") &&
                  alkaa(tulos.syy, 0, "yksikköä ")) {
-        syy = "yksiköitä " + lainattu(luenta.nimet[0]) + " ja " + lainattu(luenta.nimet[1]) +
-              " ei ole tietokannassa";
+        syy = "yksiköitä " + heittomerkeissa(luenta.nimet[0]) + " ja " +
+              heittomerkeissa(luenta.nimet[1]) + " ei ole tietokannassa";
       } else {
         syy = !lahto.syy.empty() ? lahto.syy : tulos.syy;
       }
@@ -340,12 +331,12 @@ bool tulkittu_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuv
   if (loydetty.pyynnot.empty()) return false;
   // One name put in place of one: that name, as the hints of a name say it.
   if (loydetty.pyynnot.size() == 1 && !nimi.empty()) {
-    neuvo = {syy + "; kirjoita " + lainattu(nimi), loydetty.pyynnot};
+    neuvo = {syy + "; kirjoita " + heittomerkeissa(nimi), loydetty.pyynnot};
     return true;
   }
   std::string tarjous;
   for (std::size_t i = 0; i < loydetty.pyynnot.size(); ++i) {
-    tarjous += (i == 0 ? "" : " tai ") + lainattu(loydetty.pyynnot[i]);
+    tarjous += (i == 0 ? "" : " tai ") + heittomerkeissa(loydetty.pyynnot[i]);
   }
   neuvo = {syy + "; kirjoita " + tarjous, loydetty.pyynnot};
   return true;

@@ -8,8 +8,6 @@
 
 namespace opastus {
 
-std::string lainattu(const std::string& teksti) { return "'" + teksti + "'"; }
-
 // Names of the database, shortened as the names of messages are.
 std::string luetteloksi(const std::vector<std::string>& nimet) {
   std::string teksti;
@@ -57,10 +55,10 @@ bool vastaa(const Saantokanta& kanta, const std::string& rivi) {
   }
 }
 
-bool kirjoita(const Saantokanta& kanta, const std::string& teksti, const std::string& pyynto,
-              Neuvo& neuvo, const char* verbi) {
+bool neuvo_jos_vastaa(const Saantokanta& kanta, const std::string& teksti,
+                      const std::string& pyynto, Neuvo& neuvo, const char* verbi) {
   if (!vastaa(kanta, pyynto)) return false;
-  neuvo = {teksti + verbi + lainattu(pyynto), {pyynto}};
+  neuvo = {teksti + verbi + heittomerkeissa(pyynto), {pyynto}};
   return true;
 }
 
@@ -86,7 +84,7 @@ Neuvo esimerkilla(const Saantokanta& kanta, const std::string& alku, const std::
                   const std::string& loppu) {
   const std::string esimerkki = esimerkkipyynto(kanta, luku);
   if (esimerkki.empty()) return {alku + loppu, {}};
-  return {alku + ", esim. " + lainattu(esimerkki) + loppu, {esimerkki}};
+  return {alku + ", esim. " + heittomerkeissa(esimerkki) + loppu, {esimerkki}};
 }
 
 Neuvo muodon_neuvo(const Saantokanta& kanta, const std::string& alku, const std::string& luku) {

@@ -37,7 +37,6 @@ struct Pyynto {
 };
 
 // Texts.
-std::string lainattu(const std::string& teksti);
 std::string luetteloksi(const std::vector<std::string>& nimet);
 std::string yhdista(const Sanat& sanat);
 // The words of teksti up to a line feed, as the request parser reads them.
@@ -49,9 +48,10 @@ bool vain_numeroita(const std::string& sana);
 // Whether rivi answers: parsed and converted by a fresh search, as the
 // request handler would.
 bool vastaa(const Saantokanta& kanta, const std::string& rivi);
-// The hint "teksti kirjoita 'pyynto'" when pyynto answers.
-bool kirjoita(const Saantokanta& kanta, const std::string& teksti, const std::string& pyynto,
-              Neuvo& neuvo, const char* verbi = "kirjoita ");
+// Whether pyynto answers; when it does, neuvo is the hint "teksti kirjoita
+// 'pyynto'" (verbi in place of "kirjoita "), otherwise neuvo is unchanged.
+bool neuvo_jos_vastaa(const Saantokanta& kanta, const std::string& teksti,
+                      const std::string& pyynto, Neuvo& neuvo, const char* verbi = "kirjoita ");
 // "alku, esim. 'X'loppu" with X a request that answers; without the example
 // where the rule base has none.
 Neuvo esimerkilla(const Saantokanta& kanta, const std::string& alku, const std::string& luku,

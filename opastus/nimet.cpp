@@ -78,9 +78,8 @@ std::string kauttaviivaton(const Saantokanta& kanta, const std::string& nimi) {
     std::string osoittaja = nimi.substr(0, viiva);
     std::string nimittaja = nimi.substr(viiva + 1);
     if (pieneksi) {
-      for (std::string* osa : {&osoittaja, &nimittaja}) {
-        for (char& c : *osa) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-      }
+      osoittaja = pienin_kirjaimin(osoittaja);
+      nimittaja = pienin_kirjaimin(nimittaja);
     }
     // "/t" is the Finnish "per tunti", an hour; t alone is the tonne.
     if (nimittaja == "t") nimittaja = "h";
@@ -169,7 +168,7 @@ void suorat_tulkinnat(const Saantokanta& kanta, const std::string& sana,
   if (kanta.onko_kannassa(sana)) lisaa(tulkinnat, sana, "");
   const std::string vika =
       Saantokanta::onko_yksikko(sana) ? "" : selita_nimi(Nimenrooli::pyynto, sana).syy;
-  const std::string ei_kannassa = "yksikköä " + lainattu(sana) + " ei ole tietokannassa";
+  const std::string ei_kannassa = "yksikköä " + heittomerkeissa(sana) + " ei ole tietokannassa";
   if (const char* odotettu = odotettu_nimi(sana); odotettu && kanta.onko_kannassa(odotettu)) {
     lisaa(tulkinnat, odotettu, ei_kannassa);
   }
@@ -212,7 +211,7 @@ std::vector<Nimitulkinta> nimen_tulkinnat(const Saantokanta& kanta, const std::s
     std::vector<Nimitulkinta> muodon;
     suorat_tulkinnat(kanta, perusmuoto, muodon);
     for (const Nimitulkinta& t : muodon) {
-      lisaa(tulkinnat, t.nimi, lainattu(sana) + " on taivutettu muoto");
+      lisaa(tulkinnat, t.nimi, heittomerkeissa(sana) + " on taivutettu muoto");
     }
   }
   if (tulkinnat.size() > kTulkintoja) tulkinnat.resize(kTulkintoja);
@@ -245,11 +244,11 @@ std::vector<std::string> vastaavat_lahimmat(const Saantokanta& kanta, const Pyyn
 bool kaksi_tuntematonta(const Saantokanta& kanta, const Pyynto& pyynto, Neuvo& neuvo) {
   if (kanta.onko_kannassa(pyynto.lahto) || kanta.onko_kannassa(pyynto.tulos)) return false;
   const std::vector<std::string> kaikki = kanta.hae_nimet_alkaen("");
-  const std::string alku = "yksiköitä " + lainattu(pyynto.lahto) + " ja " + lainattu(pyynto.tulos) +
-                           " ei ole tietokannassa";
+  const std::string alku = "yksiköitä " + heittomerkeissa(pyynto.lahto) + " ja " +
+                           heittomerkeissa(pyynto.tulos) + " ei ole tietokannassa";
   for (const std::string& lahto : lahimmat_nimet(pyynto.lahto, kaikki, 3)) {
     for (const std::string& tulos : lahimmat_nimet(pyynto.tulos, kaikki, 3)) {
-      if (kirjoita(kanta, alku + "; ", Pyynto{pyynto.luku, lahto, tulos}.rivi(), neuvo)) {
+      if (neuvo_jos_vastaa(kanta, alku + "; ", Pyynto{pyynto.luku, lahto, tulos}.rivi(), neuvo)) {
         return true;
       }
     }
@@ -273,22 +272,22 @@ Neuvo tuntematon(const Saantokanta& kanta, const Pyynto& pyynto, bool lahdon) {
   const std::string kokoero = kokoero_ilman_reittia(kanta, nimi, &toinen);
   if (!kokoero.empty()) {
     const Pyynto korvattu = pyynto.korvattu(lahdon, kokoero);
-    neuvo.teksti = "yksikköä " + lainattu(nimi) + " ei ole tietokannassa; on " +
-                   lainattu(lyhennetty_nimi(kokoero)) +
+    neuvo.teksti = "yksikköä " + heittomerkeissa(nimi) + " ei ole tietokannassa; on " +
+                   heittomerkeissa(lyhennetty_nimi(kokoero)) +
                    ", mutta mikään sääntö ei yhdistä yksiköitä " +
-                   lainattu(lyhennetty_nimi(korvattu.lahto)) + " ja " +
-                   lainattu(lyhennetty_nimi(korvattu.tulos));
+                   heittomerkeissa(lyhennetty_nimi(korvattu.lahto)) + " ja " +
+                   heittomerkeissa(lyhennetty_nimi(korvattu.tulos));
     return neuvo;
   }
   // "1 sentti cm": the name people expect, where no request with it was
   // meant (a unit to itself).
   if (const char* odotettu = odotettu_nimi(nimi); odotettu && kanta.onko_kannassa(odotettu)) {
-    return {"yksikköä " + lainattu(nimi) + " ei ole tietokannassa; sen nimi on " +
-                lainattu(odotettu),
+    return {"yksikköä " + heittomerkeissa(nimi) + " ei ole tietokannassa; sen nimi on " +
+                heittomerkeissa(odotettu),
             {}};
   }
   const std::string lahimmat = luetteloksi(vastaavat_lahimmat(kanta, pyynto, lahdon, neuvo));
-  neuvo.teksti = "yksikköä " + lainattu(nimi) + " ei ole tietokannassa; " +
+  neuvo.teksti = "yksikköä " + heittomerkeissa(nimi) + " ei ole tietokannassa; " +
                  (lahimmat.empty() ? std::string(kNimetNakyvat) : "lähimmät: " + lahimmat);
   return neuvo;
 }
@@ -316,9 +315,9 @@ bool kahden_sanan_neuvo(const Saantokanta& kanta, const Pyynto& pyynto, Neuvo& n
   }
   if (molemmat && !nimet.empty()) {
     neuvo.pyynnot.resize(1);
-    neuvo.teksti += "; kirjoita " + lainattu(neuvo.pyynnot[0]);
+    neuvo.teksti += "; kirjoita " + heittomerkeissa(neuvo.pyynnot[0]);
   } else if (nimet.size() == 1) {
-    neuvo.teksti += "; kirjoita " + lainattu(nimet[0]);
+    neuvo.teksti += "; kirjoita " + heittomerkeissa(nimet[0]);
   } else if (nimet.size() > 1) {
     neuvo.teksti += "; lähimmät: " + luetteloksi(nimet);
   }

@@ -11,9 +11,6 @@
 
 namespace {
 
-std::string lainattu(std::string_view teksti) { return "'" + std::string(teksti) + "'"; }
-std::string lainattu_nimi(std::string_view nimi) { return lainattu(lyhennetty_nimi(nimi)); }
-
 bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
 
 // The first byte that cannot stand where it stands in a unit name.
@@ -57,7 +54,7 @@ std::string merkin_nimi(std::string_view nimi, std::size_t kohta) {
     std::snprintf(teksti, sizeof teksti, "merkki U+%04X", static_cast<unsigned>(merkki));
     return teksti;
   }
-  return "merkki " + lainattu(nimi.substr(kohta, pituus));
+  return "merkki " + heittomerkeissa(nimi.substr(kohta, pituus));
 }
 
 // How a message names a name of each role: before "merkki", before "ei
@@ -92,13 +89,13 @@ bool onko_merkki(std::string_view nimi, std::size_t kohta) {
 std::string syy(Nimenrooli rooli, std::string_view nimi, std::size_t kohta) {
   const char merkki = nimi[kohta];
   if (onko_kirjain(merkki) || onko_numero(merkki)) {
-    return sanat(rooli).nominatiivi + lainattu_nimi(nimi) +
+    return sanat(rooli).nominatiivi + nimi_heittomerkeissa(nimi) +
            " ei ole yksikön nimi: kirjaimia a–z, A–Z, lopussa ehkä 2 tai 3";
   }
-  const std::string alku = sanat(rooli).genetiivi + lainattu_nimi(nimi) + " ";
+  const std::string alku = sanat(rooli).genetiivi + nimi_heittomerkeissa(nimi) + " ";
   // "km:ä": the Finnish ending of an abbreviation.
   if (merkki == ':' && kohta > 0) {
-    return alku + "pääte " + lainattu_nimi(nimi.substr(kohta)) + " ei kuulu nimeen";
+    return alku + "pääte " + nimi_heittomerkeissa(nimi.substr(kohta)) + " ei kuulu nimeen";
   }
   if (onko_merkki(nimi, kohta)) return alku + merkin_nimi(nimi, kohta) + " ei kuulu nimeen";
   return alku + merkin_nimi(nimi, kohta) + " ei ole kirjain a–z tai A–Z";
@@ -125,7 +122,7 @@ Nimivika selita_nimi(Nimenrooli rooli, std::string_view nimi,
   }
   Nimivika vika{kohta, syy(rooli, nimi, kohta), tarkoitettu(nimi, kanta), ""};
   vika.viesti = vika.syy;
-  if (!vika.ehdotus.empty()) vika.viesti += "; tarkoititko " + lainattu(vika.ehdotus) + "?";
+  if (!vika.ehdotus.empty()) vika.viesti += "; tarkoititko " + heittomerkeissa(vika.ehdotus) + "?";
   return vika;
 }
 std::string tarkoitettu_yksikko(const Saantokanta& kanta, std::string_view nimi) {

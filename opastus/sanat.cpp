@@ -7,6 +7,7 @@
 
 #include "opastus/neuvonta.h"
 #include "opastus/voikko.h"
+#include "util/teksti.h"
 
 namespace opastus {
 
@@ -163,7 +164,7 @@ bool toinen_merkitys(const Saantokanta& kanta, const Pyynto& pyynto, Neuvo& neuv
       neuvo.pyynnot.push_back(korvaava);
     }
     if (muut.empty() || tama.empty()) continue;
-    neuvo.teksti = lainattu(sana) + " on tässä " + tama + "; " + muut;
+    neuvo.teksti = heittomerkeissa(sana) + " on tässä " + tama + "; " + muut;
     return true;
   }
   neuvo = {};

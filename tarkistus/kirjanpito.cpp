@@ -89,7 +89,7 @@ bool onko_lukusana(std::string_view sana) {
 }
 
 std::string lukusanaviesti(std::string_view sana) {
-  return "luku " + lainattu(sana) + " ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
+  return "luku " + heittomerkeissa(sana) + " ei kelpaa; kirjoita esim. 12, -40, 0.5 tai 1.5e3";
 }
 
 // The factor written as such a word, which the grammar stopped inside, as
@@ -144,7 +144,7 @@ std::string hylkaysviesti(Saantokanta::Hylkays syy, const Saantorivi& jasennys,
     case Saantokanta::Hylkays::kaanteinen_ei_aarellinen:
       return "kerroin on liian pieni: sen käänteisluku ei ole äärellinen";
     case Saantokanta::Hylkays::sama_yksikko:
-      return "sama yksikkö " + lainattu_nimi(jasennys.lahto) + " molemmin puolin";
+      return "sama yksikkö " + nimi_heittomerkeissa(jasennys.lahto) + " molemmin puolin";
   }
   return "";
 }
@@ -290,7 +290,7 @@ void Kirjanpito::hylkaa_kieliopista(std::size_t rivinumero, std::string_view riv
   if (!piste.empty()) {
     // The number keeps its length: only the comma becomes a point.
     hylkaa(rivinumero, rivi, siirto + jasennys.virhekohta, Koodi::desimaalipilkku,
-           std::string(kDesimaalierotinOnPiste) + lainattu(piste),
+           std::string(kDesimaalierotinOnPiste) + heittomerkeissa(piste),
            korvattuna(rivi, siirto + alku, piste.size(), piste));
     return;
   }
@@ -308,7 +308,7 @@ void Kirjanpito::huomauta_latin1sta(std::size_t rivinumero, std::string_view riv
   std::snprintf(tavu, sizeof tavu, "0x%02X", static_cast<unsigned char>(rivi[kohta]));
   havainnot.push_back({rivinumero, Koodi::latin1,
                        std::string("tiedosto ei ole UTF-8:aa: tavu ") + tavu + " on Latin-1:nä " +
-                           lainattu(latin1_utf8(static_cast<unsigned char>(rivi[kohta]))) +
+                           heittomerkeissa(latin1_utf8(static_cast<unsigned char>(rivi[kohta]))) +
                            "; tallenna tiedosto UTF-8-muodossa",
                        std::string(rivi), kohta, utf8_latin1sta(rivi)});
 }
@@ -360,7 +360,7 @@ Nimen_vika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi&
   if (!Saantokanta::onko_yksikko(alku) || !lisays) return selitetty();
   std::string saanto = std::string(jasennys.tulos) + " = 1 * " + alku + " " + std::string(loput);
   return {nimi.size() - loput.size(), Koodi::lisays_ilman_kerrointa,
-          "lisäys vaatii kertoimen: kirjoita " + lainattu(saanto), std::move(saanto)};
+          "lisäys vaatii kertoimen: kirjoita " + heittomerkeissa(saanto), std::move(saanto)};
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ void kirjoita_versio() {
 }
 
 int kayttovirhe(const std::string& viesti) {
-  kirjoita_virheisiin(ERR + lainattuna(std::cerr, viesti) + '\n' + kKaytto +
+  kirjoita_virheisiin(ERR + ohjausmerkit_nakyviin(std::cerr, viesti) + '\n' + kKaytto +
                       "\nLisätietoja: muunnos-tarkista --help\n");
   return kVakavaVirhe;
 }

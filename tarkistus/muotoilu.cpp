@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "util/luku.h"
+#include "util/teksti.h"
 
 namespace {
 
@@ -63,19 +64,10 @@ std::string muotoile_luettava_saanto(const std::string& lahto, const std::string
                                      double verrokkilisays) {
   // The addend is compared by magnitude, as it is written after its sign.
   const double verrokki = verrokkilisays < 0 ? -verrokkilisays : verrokkilisays;
-  return lainattu(
+  return heittomerkeissa(
       tulos + " = " + muotoile_luettava(kerroin, verrokkikerroin) + " * " + lahto +
       lisays_tekstina(lisays, [verrokki](double x) { return muotoile_luettava(x, verrokki); }));
 }
-
-std::string lainattu(std::string_view teksti) {
-  std::string tulos = "'";
-  tulos += teksti;
-  tulos += '\'';
-  return tulos;
-}
-
-std::string lainattu_nimi(std::string_view nimi) { return lainattu(lyhennetty_nimi(nimi)); }
 
 std::string muotoile_maara(std::size_t maara, const char* yksi, const char* monta) {
   return std::to_string(maara) + " " + (maara == 1 ? yksi : monta);

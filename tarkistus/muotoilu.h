@@ -43,14 +43,6 @@ std::string muotoile_luettava_saanto(const std::string& lahto, const std::string
                                      double kerroin, double lisays, double verrokkikerroin,
                                      double verrokkilisays);
 
-// teksti between apostrophes, the one quoting style of the messages.
-std::string lainattu(std::string_view teksti);
-
-// A unit name as lainattu() quotes it, but shortened by lyhennetty_nimi():
-// the line the name stands in is shown in full below the message, which so
-// stays one line of readable length whatever the input.
-std::string lainattu_nimi(std::string_view nimi);
-
 // "1 rivi", "0 riviä", "2 riviä": the count, then yksi for exactly one and
 // monta for any other count.
 std::string muotoile_maara(std::size_t maara, const char* yksi, const char* monta);

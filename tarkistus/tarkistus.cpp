@@ -22,6 +22,7 @@
 #include "tarkistus/reittinakyma.h"
 #include "tarkistus/ryhmat.h"
 #include "util/nakyva.h"
+#include "util/teksti.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ Havainto ristiriitahavainto(const Kirjanpito& kirjanpito,
 
 // "1 lahto tulos" and what muunnos answers for it, as it writes it.
 std::string vastaus(const std::string& lahto, const std::string& tulos, double arvo) {
-  return lainattu("1 " + lahto + " " + tulos) + " → " + arvona(arvo);
+  return heittomerkeissa("1 " + lahto + " " + tulos) + " → " + arvona(arvo);
 }
 
 // The route muunnos takes, "b → a → c (rivit 1, 2)", the lines being those
@@ -379,7 +380,7 @@ std::vector<Havainto> tiedoston_havainnot(const Kirjanpito& kirjanpito) {
            "", 0, std::nullopt}};
 }
 
-void ilmoita(const std::string& viesti) { ilmoita_virhe(lainattuna(std::cerr, viesti)); }
+void ilmoita(const std::string& viesti) { ilmoita_virhe(ohjausmerkit_nakyviin(std::cerr, viesti)); }
 
 // The database at polku, read without a word on standard error, for the
 // suggestions of a name that is none; false where the path is no regular
@@ -430,8 +431,8 @@ std::string luettu_reitti(const Saantokanta& kanta, const std::vector<const std:
   const bool muuttui = (kanta.onko_kannassa(*nimet[0]) && pyynto.lahto != *nimet[0]) ||
                        (kanta.onko_kannassa(*nimet[1]) && pyynto.tulos != *nimet[1]);
   if (!muuttui) return "";
-  return "; reitti on yksiköstä " + lainattu_nimi(pyynto.lahto) + " yksikköön " +
-         lainattu_nimi(pyynto.tulos);
+  return "; reitti on yksiköstä " + nimi_heittomerkeissa(pyynto.lahto) + " yksikköön " +
+         nimi_heittomerkeissa(pyynto.tulos);
 }
 
 // Reports every unit that the database does not hold, with what muunnos's
@@ -443,20 +444,20 @@ bool ovat_kannassa(const Kirjanpito& kirjanpito, const std::vector<const std::st
   for (const std::string* nimi : nimet) {
     if (kirjanpito.onko_kannassa(*nimi)) continue;
     kaikki = false;
-    std::string viesti = "yksikköä " + lainattu_nimi(*nimi) + " ei ole tietokannassa";
+    std::string viesti = "yksikköä " + nimi_heittomerkeissa(*nimi) + " ei ole tietokannassa";
     const std::string* toinen = toinen_nimi(nimet, nimi);
     const std::string kokoero = kokoero_ilman_reittia(kanta, *nimi, toinen);
     if (!kokoero.empty()) {
-      ilmoita(viesti + "; on " + lainattu_nimi(kokoero) +
-              ", mutta mikään sääntö ei yhdistä yksiköitä " + lainattu_nimi(kokoero) + " ja " +
-              lainattu_nimi(*toinen) + luettu_reitti(kanta, nimet));
+      ilmoita(viesti + "; on " + nimi_heittomerkeissa(kokoero) +
+              ", mutta mikään sääntö ei yhdistä yksiköitä " + nimi_heittomerkeissa(kokoero) +
+              " ja " + nimi_heittomerkeissa(*toinen) + luettu_reitti(kanta, nimet));
       continue;
     }
     const std::string luettu = tarkoitettu_yksikko(kanta, *nimi);
     const std::vector<std::string> lahimmat =
         luettu.empty() ? ehdotukset(kanta, *nimi, toinen) : std::vector<std::string>{luettu};
     for (std::size_t i = 0; i < lahimmat.size(); ++i) {
-      viesti += (i == 0 ? "; lähimmät: " : ", ") + lainattu_nimi(lahimmat[i]);
+      viesti += (i == 0 ? "; lähimmät: " : ", ") + nimi_heittomerkeissa(lahimmat[i]);
     }
     ilmoita(viesti + luettu_reitti(kanta, nimet));
   }
@@ -527,7 +528,8 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
     tuloste << "1 " << yksikko << " = " << arvona(arvo) << ' ' << kohde << '\n';
   }
   const std::size_t maara = arvot.size();
-  tuloste << "yksiköstä " << lainattu_nimi(yksikko) << " on reitti " << maara << " yksikköön\n";
+  tuloste << "yksiköstä " << nimi_heittomerkeissa(yksikko) << " on reitti " << maara
+          << " yksikköön\n";
   return kKunnossa;
 }
 
@@ -546,7 +548,7 @@ int nayta_reitti(const char* polku, const std::string& lahto, const std::string&
     }
     return kKunnossa;
   }
-  ilmoita("yksiköstä " + lainattu_nimi(lahto) + " ei ole reittiä yksikköön " +
-          lainattu_nimi(tulos));
+  ilmoita("yksiköstä " + nimi_heittomerkeissa(lahto) + " ei ole reittiä yksikköön " +
+          nimi_heittomerkeissa(tulos));
   return kHuomautettavaa;
 }

@@ -80,10 +80,10 @@ bool onko_paatteelle(const std::ostream& virta) {
   return false;
 }
 
-std::string lainattuna(const std::ostream& virta, std::string_view teksti) {
+std::string ohjausmerkit_nakyviin(const std::ostream& virta, std::string_view teksti) {
   return onko_paatteelle(virta) ? nakyvaksi(teksti) : std::string(teksti);
 }
 
-std::ostream& operator<<(std::ostream& virta, Lainaus lainattu) {
-  return virta << lainattuna(virta, lainattu.teksti);
+std::ostream& operator<<(std::ostream& virta, Lainaus lainattava) {
+  return virta << ohjausmerkit_nakyviin(virta, lainattava.teksti);
 }

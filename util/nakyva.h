@@ -32,9 +32,10 @@ void aseta_paatteet(bool tuloste, bool virheet);
 // descriptor was recorded as a terminal.
 bool onko_paatteelle(const std::ostream& virta);
 
-// teksti as it is to be written to virta: nakyvaksi() when virta is a
-// terminal, the bytes unchanged otherwise.
-std::string lainattuna(const std::ostream& virta, std::string_view teksti);
+// teksti as it is to be written to virta: its control characters in caret
+// notation (nakyvaksi()) when virta is a terminal, the bytes unchanged
+// otherwise.
+std::string ohjausmerkit_nakyviin(const std::ostream& virta, std::string_view teksti);
 
 // A quoted line as an output item: "virta << lainaus(rivi)" writes rivi in
 // caret notation when virta is a terminal and byte for byte otherwise.
@@ -42,6 +43,6 @@ struct Lainaus {
   std::string_view teksti;
 };
 inline Lainaus lainaus(std::string_view teksti) { return {teksti}; }
-std::ostream& operator<<(std::ostream& virta, Lainaus lainattu);
+std::ostream& operator<<(std::ostream& virta, Lainaus lainattava);
 
 #endif

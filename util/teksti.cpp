@@ -52,3 +52,22 @@ std::string lyhennetty_nimi(std::string_view nimi) {
   while (pituus > 0 && onko_jatkotavu(nimi[pituus])) --pituus;
   return std::string(nimi.substr(0, pituus)) + "…";
 }
+
+std::string heittomerkeissa(std::string_view teksti) {
+  std::string tulos = "'";
+  tulos += teksti;
+  tulos += '\'';
+  return tulos;
+}
+
+std::string nimi_heittomerkeissa(std::string_view nimi) {
+  return heittomerkeissa(lyhennetty_nimi(nimi));
+}
+
+std::string pienin_kirjaimin(std::string_view teksti) {
+  std::string tulos(teksti);
+  for (char& merkki : tulos) {
+    if (merkki >= 'A' && merkki <= 'Z') merkki = static_cast<char>(merkki - 'A' + 'a');
+  }
+  return tulos;
+}

@@ -30,6 +30,17 @@ inline std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit)
 inline constexpr std::size_t kPisinNaytettavaNimi = 40;
 std::string lyhennetty_nimi(std::string_view nimi);
 
+// teksti between apostrophes, the one quoting style of the messages.
+std::string heittomerkeissa(std::string_view teksti);
+
+// A unit name between apostrophes, shortened by lyhennetty_nimi(): the line
+// the name stands in is shown in full below the message, which so stays one
+// line of readable length whatever the input.
+std::string nimi_heittomerkeissa(std::string_view nimi);
+
+// teksti with the letters A-Z in lower case; every other byte as it is.
+std::string pienin_kirjaimin(std::string_view teksti);
+
 // The part of the text without white space at either end, as a view into it.
 // Inline: the loader trims every line of a database with it.
 inline std::string_view karsi_valit(std::string_view teksti) {
