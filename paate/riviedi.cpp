@@ -13,6 +13,7 @@
 
 #include "paate/haku.h"
 #include "paate/libedit.h"
+#include "paate/liitetila.h"
 #include "paate/nappaimet.h"
 #include "paate/ruutu.h"
 #include "paate/signaalit.h"
@@ -27,9 +28,6 @@ constexpr int kHistorianKoko = 1000;
 constexpr int kJaksonOdotus = 50;
 constexpr wchar_t kEsc = 0x1B;
 constexpr wchar_t kCtrlV = 0x16;  // libedit's quoted insert in the emacs map
-// The marks of the terminal's bracketed paste around a paste.
-constexpr std::string_view kLiiteAlkaa = "[200~";
-constexpr std::string_view kLiiteLoppuu = "[201~";
 
 bool onko_tyhja(std::string_view rivi) { return karsi_valit(rivi).empty(); }
 
@@ -42,8 +40,6 @@ int tekstin_arvo(EditLine* el, const char* nimi, int oletus) {
 int leveys(EditLine* el) { return tekstin_arvo(el, "co", 80); }
 
 int korkeus(EditLine* el) { return tekstin_arvo(el, "li", 24); }
-
-bool onko_ohjausmerkki(wchar_t merkki) { return merkki < 0x20 || merkki == 0x7F; }
 
 // The columns libedit draws the character in: a control character as ^X, a
 // byte that is no UTF-8 (and any other character without a width) counted
@@ -192,7 +188,7 @@ int Riviedi::seuraava_merkki(wchar_t& merkki) {
     const int tulos = lue_syotteesta(merkki);
     if (tulos != 1) return tulos;
     if (merkki == kEsc && kasittele_ohjausjakso()) continue;
-    if (liitteessa && onko_ohjausmerkki(merkki) && merkki != L'\r' && merkki != L'\n') {
+    if (liite.lisataan_tekstina(merkki)) {
       syotettavat.insert(0, 1, merkki);
       merkki = kCtrlV;
     }
@@ -237,15 +233,14 @@ bool Riviedi::kasittele_ohjausjakso() {
   }
   if (pituus == 0 || pituus == std::string_view::npos) return false;
   const std::string jakso = odottavat.substr(0, pituus);
-  if (jakso == kLiiteAlkaa || jakso == kLiiteLoppuu) {
-    liitteessa = jakso == kLiiteAlkaa;
+  if (liite.ota_merkki(jakso)) {
     odottavat.erase(0, pituus);
     return true;
   }
   const LineInfoW* rivi = libedit().el_wline(el);
   const std::wstring_view nakyva(rivi->buffer,
                                  static_cast<std::size_t>(rivi->lastchar - rivi->buffer));
-  if (!liitteessa && onko_siirtonappain(jakso) && hakutilassa(nakyva)) {
+  if (!liite.kesken() && onko_siirtonappain(jakso) && hakutilassa(nakyva)) {
     odottavat.erase(0, pituus);
     syotettavat = kEsc + std::wstring(jakso.begin(), jakso.end());
   }
@@ -338,7 +333,7 @@ unsigned char Riviedi::taydenna() {
 void Riviedi::liitetila(bool paalle) {
   std::fflush(stdout);
   if (paalle) {
-    liitetila_paalle();
+    liitetila_paalle(liitanta);
   } else {
     liitetila_pois();
   }

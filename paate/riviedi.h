@@ -7,18 +7,20 @@
 // written: libedit's start-up file (~/.editrc) is never sourced. The line
 // comes back exactly as the bytes typed: input is decoded as UTF-8 by
 // util/utf8, a byte that is not part of a valid UTF-8 character standing for
-// itself, whatever the locale. The terminal is in its normal mode again
-// whenever lue() has returned, and libedit's signal handlers restore it
-// before a signal ends the program (paate/signaalit turns the paste mode
-// off then). Built only with libedit's headers (MUUNNOS_RIVIEDITORI); the
-// library itself is opened when the first editor is made (paate/libedit),
-// and where it cannot be, the editor is not kunnossa().
+// itself, whatever the locale. A paste is taken as text (paate/liitetila).
+// The terminal is in its normal mode again whenever lue() has returned, and
+// libedit's signal handlers restore it before a signal ends the program
+// (paate/signaalit turns the paste mode off then). Built only with
+// libedit's headers (MUUNNOS_RIVIEDITORI); the library itself is opened
+// when the first editor is made (paate/libedit), and where it cannot be,
+// the editor is not kunnossa().
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "paate/liitetila.h"
 #include "paate/taydennin.h"
 #include "paate/sivutin.h"
 #include "paate/tavulukija.h"
@@ -70,7 +72,7 @@ class Riviedi {
   std::wstring syotettavat;  // characters to hand to libedit before those
   wchar_t edellinen = 0;     // the character handed to libedit before the last
   wchar_t viimeinen = 0;     // the last character handed to libedit
-  bool liitteessa = false;   // between the start and the end of a paste
+  Liite liite;
   void* utf8 = nullptr;  // the locale libedit draws characters in, a locale_t
   editline* el = nullptr;
   historyW* historia = nullptr;

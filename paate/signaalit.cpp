@@ -8,11 +8,9 @@
 #include <cstdio>
 #include <initializer_list>
 
-namespace {
+#include "paate/liitetila.h"
 
-// The terminal's bracketed paste, on and off.
-constexpr char kLiitePaalle[] = "\x1b[?2004h";
-constexpr char kLiitePois[] = "\x1b[?2004l";
+namespace {
 
 // The signals whose default action ends (or, SIGTSTP, stops) the program
 // and that a handler can take. libedit's own handlers put the terminal's
@@ -40,8 +38,6 @@ volatile std::sig_atomic_t jatkettu = 0;
 // Set when the window's size changes; the editor draws the line again at
 // the new width.
 volatile std::sig_atomic_t koko_muuttui = 0;
-// Whether the terminal's bracketed paste is on, for the signal handlers.
-volatile std::sig_atomic_t liitetila_paalla = 0;
 // The terminal's mode from before the editor's, for the signal handlers.
 termios alkutila{};
 volatile std::sig_atomic_t alkutila_tiedossa = 0;
@@ -105,18 +101,6 @@ void muista_paatteen_tila() {
 bool ota_jatkettu() { return ota(jatkettu); }
 
 bool ota_koko_muuttunut() { return ota(koko_muuttui); }
-
-void liitetila_paalle() {
-  std::fflush(stdout);
-  kirjoita_suoraan(kLiitePaalle, sizeof kLiitePaalle - 1);
-  liitetila_paalla = 1;
-}
-
-void liitetila_pois() {
-  if (liitetila_paalla == 0) return;
-  kirjoita_suoraan(kLiitePois, sizeof kLiitePois - 1);
-  liitetila_paalla = 0;
-}
 
 bool odota_syotetta() {
   sigset_t pidatetyt;

@@ -3,7 +3,7 @@
 
 // The signals the line editor answers, and the terminal's state that a
 // signal ending the program must put back first: its mode, the bracketed
-// paste mode, the cursor on a line of its own. The handlers only set flags
+// paste mode (paate/liitetila), the cursor on a line of its own. The handlers only set flags
 // or put the terminal back; the editor takes the flags in odota_syotetta().
 // One set of flags for the process, as there is one terminal; every call
 // goes through the one seam given to kuuntele_signaaleja().
@@ -42,14 +42,5 @@ bool ota_koko_muuttunut();
 // one of them came (or had come) first; true otherwise, also on an error,
 // which the read then reports.
 bool odota_syotetta();
-
-// The paste mode on: its sequence written to standard output after what C
-// stdio holds for it.
-void liitetila_paalle();
-
-// The paste mode off, if it is on, written straight to standard output's
-// descriptor. Safe in a signal handler; standard output's buffer is the
-// caller's to flush first.
-void liitetila_pois();
 
 #endif

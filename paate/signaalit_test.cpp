@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "paate/liitetila.h"
 #include "tests/tuki/vale_liitanta.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(Signaalit, PaattavaSignaaliPalauttaaPaatteenJaNostetaanUudelleen) {
     muista_paatteen_tila();
     // The editor's own mode, as libedit sets it while it reads.
     vale.aseta_paatteen_tila(STDIN_FILENO, tila(false));
-    liitetila_paalle();
+    liitetila_paalle(vale);
     vale.nosta(signaali);
     EXPECT_TRUE(sama(vale.paatteen_tila(STDIN_FILENO), tila(true)));
     EXPECT_EQ(vale.kirjoitetut(STDOUT_FILENO), "\x1b[?2004h\x1b[?2004l\r\n");
@@ -50,7 +51,7 @@ TEST(Signaalit, PysaytysJattaaKohdistimen) {
   vale.aseta_paate(STDIN_FILENO, tila(true), {24, 80});
   kuuntele_signaaleja(vale);
   muista_paatteen_tila();
-  liitetila_paalle();
+  liitetila_paalle(vale);
   vale.nosta(SIGTSTP);
   EXPECT_EQ(vale.kirjoitetut(STDOUT_FILENO), "\x1b[?2004h\x1b[?2004l");
   EXPECT_EQ(vale.nostetut(), std::vector<int>{SIGTSTP});

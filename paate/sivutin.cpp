@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "paate/liitetila.h"
 #include "paate/ruutu.h"
 #include "paate/signaalit.h"
 
@@ -77,7 +78,7 @@ char Sivutin::lue_tavu(std::string_view kysymys) {
     if (ota_koko_muuttunut()) koko_odottaa = true;
     if (ota_jatkettu()) {
       kuuntele_signaaleja(liitanta);
-      liitetila_paalle();
+      liitetila_paalle(liitanta);
       kirjoita_ruudulle(liitanta, "\r\x1b[J" + std::string(kysymys));
     }
   }

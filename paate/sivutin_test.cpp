@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "paate/liitetila.h"
 #include "paate/signaalit.h"
 #include "tests/tuki/vale_liitanta.h"
 
