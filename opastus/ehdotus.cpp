@@ -26,8 +26,6 @@ std::size_t muokkausetaisyys(std::string_view a, std::string_view b) {
 
 namespace {
 
-char pieneksi(char merkki) { return merkki >= 'A' && merkki <= 'Z' ? merkki - 'A' + 'a' : merkki; }
-
 // The order of lahimmat_nimet(): smaller is nearer.
 struct Lahe {
   bool eri_sana;

@@ -66,8 +66,6 @@ std::string nimi_heittomerkeissa(std::string_view nimi) {
 
 std::string pienin_kirjaimin(std::string_view teksti) {
   std::string tulos(teksti);
-  for (char& merkki : tulos) {
-    if (merkki >= 'A' && merkki <= 'Z') merkki = static_cast<char>(merkki - 'A' + 'a');
-  }
+  for (char& merkki : tulos) merkki = pieneksi(merkki);
   return tulos;
 }

@@ -38,6 +38,11 @@ std::string heittomerkeissa(std::string_view teksti);
 // line of readable length whatever the input.
 std::string nimi_heittomerkeissa(std::string_view nimi);
 
+// The letter A-Z in lower case; every other byte as it is.
+inline char pieneksi(char merkki) {
+  return merkki >= 'A' && merkki <= 'Z' ? static_cast<char>(merkki - 'A' + 'a') : merkki;
+}
+
 // teksti with the letters A-Z in lower case; every other byte as it is.
 std::string pienin_kirjaimin(std::string_view teksti);
 
