@@ -42,11 +42,11 @@ bool Saantokanta::lisaa_saanto(std::string_view lahto, std::string_view tulos, d
   return tallenna_saanto(lahto, tulos, kerroin, lisays, Nimet::arvioidut).tallennettu();
 }
 
-// This and tallenna_kaanteinen() are inline and defined before their one
-// caller, tallenna_saanto(), which every rule of a database goes through:
-// the compiler then merges them into it, with no call and no registers saved
-// for them per rule.
-inline Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto,
+// This and tallenna_kaanteinen() are defined before their one caller,
+// tallenna_saanto(), which every rule of a database goes through, and always
+// inlined there (a plain inline member is a weak symbol that the compiler may
+// still call out of line): no call and no registers saved for them per rule.
+[[gnu::always_inline]] inline Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto,
                                                         std::string_view tulos, double kerroin,
                                                         Nimet nimet) {
   if (nimet == Nimet::arvioitavat) {
@@ -67,7 +67,7 @@ inline Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto,
 // inverse of a factor near the largest double has no finite inverse itself,
 // yet it must be stored for the rule to work both ways. The keys are the
 // forward rule's, built once for both directions.
-inline bool Saantokanta::tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
+[[gnu::always_inline]] inline bool Saantokanta::tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
                                              const Nimijarjestys::Avain& tuloksen_avain,
                                              const Saanto& saanto) {
   const std::string_view lahto = lahdon_avain.nimi;
