@@ -181,6 +181,16 @@ bool nimi_ennen_virhetta(std::string_view nimi, std::size_t kohta, const Saantor
          jasennys.virhekohta >= kohta + nimi.size() && !Saantokanta::onko_yksikko(nimi);
 }
 
+// The length of the character at byte i of rivi; vieras when no valid UTF-8
+// character starts there and the byte stands for itself.
+std::size_t merkin_pituus(std::string_view rivi, std::size_t i, bool& vieras) {
+  wchar_t merkki = 0;
+  const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
+  const auto tavu = static_cast<unsigned char>(rivi[i]);
+  vieras = tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu);
+  return pituus;
+}
+
 // The first byte that is no valid UTF-8 in rivi, and whether every such
 // byte is a printable Latin-1 character (0xA0 to 0xFF); rivi.size() when
 // all is UTF-8.
@@ -191,12 +201,11 @@ std::size_t ensimmainen_vieras_tavu(std::string_view rivi, bool& latin1) {
   std::size_t alku = 0;
   while (alku < rivi.size() && static_cast<unsigned char>(rivi[alku]) < 0x80) ++alku;
   for (std::size_t i = alku; i < rivi.size();) {
-    wchar_t merkki = 0;
-    const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
-    const auto tavu = static_cast<unsigned char>(rivi[i]);
-    if (tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu)) {
+    bool vieras = false;
+    const std::size_t pituus = merkin_pituus(rivi, i, vieras);
+    if (vieras) {
       ensimmainen = std::min(ensimmainen, i);
-      latin1 = latin1 && tavu >= 0xA0;
+      latin1 = latin1 && static_cast<unsigned char>(rivi[i]) >= 0xA0;
     }
     i += pituus;
   }
@@ -212,11 +221,10 @@ std::string latin1_utf8(unsigned char tavu) {
 std::string utf8_latin1sta(std::string_view rivi) {
   std::string tulos;
   for (std::size_t i = 0; i < rivi.size();) {
-    wchar_t merkki = 0;
-    const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
-    const auto tavu = static_cast<unsigned char>(rivi[i]);
-    if (tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu)) {
-      tulos += latin1_utf8(tavu);
+    bool vieras = false;
+    const std::size_t pituus = merkin_pituus(rivi, i, vieras);
+    if (vieras) {
+      tulos += latin1_utf8(static_cast<unsigned char>(rivi[i]));
     } else {
       tulos.append(rivi.substr(i, pituus));
     }
