@@ -90,16 +90,16 @@ class Tulostusjono {
   // Ends the report with the summary: a line in the text form, none in the
   // gcc form, whose every line is a finding, and in JSON the array's end
   // and the counts.
-  void kirjoita_yhteenveto(const Yhteenveto& y) {
+  void kirjoita_yhteenveto() {
     switch (tapa.muoto) {
       case Muoto::teksti:
-        virta << lainaus(polku) << ": " << yhteenvetorivi(y);
+        virta << lainaus(polku) << ": " << yhteenvetorivi(yhteenveto);
         break;
       case Muoto::gcc:
         break;
       case Muoto::json:
         avaa_json();
-        virta << "\n],\"summary\":" << json_tekstina(yhteenveto_jsonina(y)) << "}\n";
+        virta << "\n],\"summary\":" << json_tekstina(yhteenveto_jsonina(yhteenveto)) << "}\n";
         break;
     }
   }
@@ -508,7 +508,7 @@ int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostus
   jono.lopeta(ryhmien_havainnot(kirjanpito, yhteenveto.ryhmia), tiedoston_havainnot(kirjanpito));
   yhteenveto.saantoja = kirjanpito.saantoja();
   yhteenveto.yksikoita = kirjanpito.yksikoita();
-  jono.kirjoita_yhteenveto(yhteenveto);
+  jono.kirjoita_yhteenveto();
   return yhteenveto.virheita + yhteenveto.varoituksia == 0 ? kKunnossa : kHuomautettavaa;
 }
 
