@@ -76,15 +76,11 @@ class Tulostusjono {
            odottaa = odottavat.seuraava(rivinumero, teksti)) {
         kirjoita(teksti);
       }
-      laske(havainto);
-      kirjoita(muotoile_havainto(polku, havainto, tapa));
+      kirjoita_heti(havainto);
     }
     for (; odottaa; odottaa = odottavat.seuraava(rivinumero, teksti)) kirjoita(teksti);
     if (odottavat.lukeminen_epaonnistui()) virta.setstate(std::ios::badbit);
-    for (const Havainto& havainto : tiedoston) {
-      laske(havainto);
-      kirjoita(muotoile_havainto(polku, havainto, tapa));
-    }
+    for (const Havainto& havainto : tiedoston) kirjoita_heti(havainto);
   }
 
   // Ends the report with the summary: a line in the text form, none in the
@@ -123,6 +119,11 @@ class Tulostusjono {
         ++yhteenveto.huomautuksia;
         break;
     }
+  }
+
+  void kirjoita_heti(const Havainto& havainto) {
+    laske(havainto);
+    kirjoita(muotoile_havainto(polku, havainto, tapa));
   }
 
   void avaa_json() {
