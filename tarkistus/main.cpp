@@ -17,8 +17,8 @@
 #include "util/konsoli.h"
 #include "util/liitanta.h"
 #include "util/muistivara.h"
-#include "util/puskurit.h"
 #include "util/nakyva.h"
+#include "util/puskurit.h"
 
 namespace {
 

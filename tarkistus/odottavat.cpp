@@ -10,7 +10,8 @@ namespace {
 // values, then the text. The file is written and read through its
 // descriptor, past the stream's buffer, so a record reported written is in
 // the file.
-bool kirjoita_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t rivinumero, const std::string& teksti) {
+bool kirjoita_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t rivinumero,
+                     const std::string& teksti) {
   const std::size_t otsake[2] = {rivinumero, teksti.size()};
   std::string tietue(reinterpret_cast<const char*>(otsake), sizeof otsake);
   tietue += teksti;
@@ -20,8 +21,8 @@ bool kirjoita_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t rivinu
 // A length beyond suurin, the longest text written, is no record of ours:
 // the file has been written by someone else or read out of step, and that
 // is a read error, not a string to make.
-bool lue_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t suurin, std::size_t& rivinumero,
-                std::string& teksti) {
+bool lue_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t suurin,
+                std::size_t& rivinumero, std::string& teksti) {
   std::size_t otsake[2];
   if (!lue_taysin(liitanta, fileno(tiedosto), reinterpret_cast<char*>(otsake), sizeof otsake)) {
     return false;
