@@ -375,7 +375,7 @@ std::vector<Havainto> tiedoston_havainnot(const Kirjanpito& kirjanpito) {
   if (kirjanpito.crlf_rivit() == 0) return {};
   return {{0, Koodi::crlf,
            "rivinvaihto on CRLF (Windows) " + std::to_string(kirjanpito.crlf_rivit()) +
-               " säännön rivillä" + ", ensimmäisenä rivillä " +
+               " säännön rivillä, ensimmäisenä rivillä " +
                std::to_string(kirjanpito.ensimmainen_crlf_rivi()) +
                ": muunnos lukee sen kuten LF:n, eikä rivin lopun CR ole virhe",
            "", 0, std::nullopt}};
