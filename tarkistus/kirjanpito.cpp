@@ -338,10 +338,6 @@ bool onko_lukusanakerroin(std::string_view nimi) {
   return !loput.empty() && loput[0] == '*' && onko_lukusana(sana);
 }
 
-// An alias line whose source is followed by an addend, as "m = km + 2",
-// reads as an alias whose source is "km + 2"; what was meant needs the
-// factor form, and the message says so. Other names are told by
-// selita_nimi().
 // What is wrong with a name, where in it, and the rule to write where the
 // checker knows it.
 struct Nimen_vika {
@@ -351,6 +347,10 @@ struct Nimen_vika {
   std::optional<std::string> saanto;
 };
 
+// An alias line whose source is followed by an addend, as "m = km + 2",
+// reads as an alias whose source is "km + 2"; what was meant needs the
+// factor form, and the message says so. Other names are told by
+// selita_nimi().
 Nimen_vika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
   if (alias && onko_lukusanakerroin(nimi)) {
