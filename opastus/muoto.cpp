@@ -342,7 +342,7 @@ bool tulkittu_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuv
   return true;
 }
 
-Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi) {
+Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
   const std::string siistitty(karsi_valit(rivi));
   const Sanat sanat = sanoiksi(siistitty);
   Neuvo neuvo;
@@ -350,10 +350,9 @@ Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi) {
   if (sanat.empty()) return muodon_neuvo(kanta, "");
   if (ohjeen_neuvo(kanta, sanat, neuvo)) return neuvo;
   if (tulkittu_neuvo(kanta, siistitty, neuvo)) return neuvo;
-  double arvo = 0;
-  std::size_t luvun_loppu = 0;
-  if (!lue_luku(siistitty, arvo, luvun_loppu)) return luvuton_neuvo(kanta, sanat);
-  return lukuisan_neuvo(kanta, sanat, siistitty, luvun_loppu);
+  // The parse read the number at the start of this trimmed line.
+  if (pyynto.luku.tyhja()) return luvuton_neuvo(kanta, sanat);
+  return lukuisan_neuvo(kanta, sanat, siistitty, pyynto.luku.loppu - pyynto.luku.alku);
 }
 
 

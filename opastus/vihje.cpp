@@ -8,7 +8,7 @@
 // line with a connecting word, an inflected name or a name in the wrong
 // case is answered by the request meant.
 Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
-  if (!pyynto.jasennelty) return opastus::muodon_vika(kanta, rivi);
+  if (!pyynto.jasennelty) return opastus::muodon_vika(kanta, rivi, pyynto);
   const opastus::Pyynto osat{std::string(pyynto.luku.rivista(rivi)), pyynto.lahto, pyynto.tulos};
   if (!pyynto.ei_reittia && opastus::vastaa(kanta, osat.rivi())) return {};
   Neuvo luettu;
