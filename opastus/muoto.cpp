@@ -200,7 +200,7 @@ bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo&
   const std::string alku = "merkki " + std::string(loydetty->koodi) + " ei ole tavallinen " +
                            std::string(loydetty->nimi);
   if (neuvo_jos_vastaa(kanta, alku + ": ", yhdista(sanoiksi(korjattu)), neuvo)) return true;
-  neuvo = ::neuvo(kanta, korjattu, jasentele_pyynto(korjattu));
+  neuvo = ::neuvo(kanta, korjattu);
   neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
   return true;
 }

@@ -16,6 +16,10 @@ Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto
   return opastus::reitin_neuvo(kanta, osat);
 }
 
+Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi) {
+  return neuvo(kanta, rivi, jasentele_pyynto(rivi));
+}
+
 std::string vihje(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
   return neuvo(kanta, rivi, pyynto).teksti;
 }
