@@ -6,7 +6,6 @@
 
 #include "lataus/virhe.h"
 #include "util/luku.h"
-#include "util/nakyva.h"
 #include "util/teksti.h"
 
 bool jasentele_muunnos(const std::string& rivi, double& arvo, std::string& lahto,

@@ -3,10 +3,10 @@
 
 // Conversion requests typed at the prompt: "value source-unit target-unit".
 // jasentele_muunnos() only parses, by the grammar of rules/pyyntorivi;
-// prosessoi_muunnos() answers one line with
-// exactly one output line, the value on standard output or an error line on
-// standard error, and vastaa_muunnokseen() does the same and tells what
-// became of the line, so that the dialogue can explain a refusal.
+// prosessoi_muunnos() answers one line with exactly one output line, the value
+// on standard output or an error line on standard error, and
+// vastaa_muunnokseen() does the same and tells what became of the line, so that
+// the dialogue can explain a refusal.
 
 #include <string>
 #include <string_view>

@@ -1,10 +1,10 @@
 #ifndef MUUNNOS_FRONT_VIHJERIVIT_H
 #define MUUNNOS_FRONT_VIHJERIVIT_H
 
-// A hint, or the usage lines after a start-up error, laid out for the
-// terminal: lines that begin with two blanks and fit its width. A suggestion between apostrophes ("kirjoita '5 km m'") is
-// never cut: where the text is too long, the explanation before it is
-// shortened instead.
+// A hint, or the usage lines after a start-up error, laid out for the terminal:
+// lines that begin with two blanks and fit its width. A suggestion between
+// apostrophes ("kirjoita '5 km m'") is never cut: where the text is too long,
+// the explanation before it is shortened instead.
 
 #include <cstddef>
 #include <string>

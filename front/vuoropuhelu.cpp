@@ -38,11 +38,12 @@ void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
   if (!teksti.empty()) kirjoita_virheisiin(vihjeen_tekstina(teksti));
 }
 
-// Reads one request with lue (false at the end of input) and answers it,
-// with a hint under a refusal; a line that katkaistu() says was too long to
-// read whole is refused by its start, without a hint. Memory running out while the request is read or answered drops it,
-// with its error line and the memory its line held; the dialogue goes on, since a later request may
-// fit. False too once standard output has failed: no answer can reach it any more, and endless
+// Reads one request with lue (false at the end of input) and answers it, with a
+// hint under a refusal; a line that katkaistu() says was too long to read whole
+// is refused by its start, without a hint. Memory running out while the request
+// is read or answered drops it, with its error line and the memory its line
+// held; the dialogue goes on, since a later request may fit. False too once
+// standard output has failed: no answer can reach it any more, and endless
 // input would otherwise be read to no end.
 template <class Lukija, class Katkaistu>
 bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue,

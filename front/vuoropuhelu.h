@@ -1,11 +1,11 @@
 #ifndef MUUNNOS_FRONT_VUOROPUHELU_H
 #define MUUNNOS_FRONT_VUOROPUHELU_H
 
-// The console dialogue: the prompt, one request line read from standard
-// input, its answer, and again, until a read fails (the end of input or a
-// read error), or until standard output has failed. No request line ends the
-// dialogue. At the end the line of the
-// last prompt is ended with a line feed and standard output is flushed.
+// The console dialogue: the prompt, one request line read from standard input,
+// its answer, and again, until a read fails (the end of input or a read error),
+// or until standard output has failed. No request line ends the dialogue. At
+// the end the line of the last prompt is ended with a line feed and standard
+// output is flushed.
 // When standard input and standard output are both terminals, and the
 // program is built with the line editor (MUUNNOS_RIVIEDITORI) and can open
 // libedit at run time, lines are read through the editor (paate/riviedi),

@@ -2,10 +2,10 @@
 #define MUUNNOS_OPASTUS_EHDOTUS_H
 
 // Which unit names to offer for a mistyped one, in which order and within
-// which bound: the one candidate policy of both programs (muunnos's hints
-// and the names its Tab offers, and every mode of muunnos-tarkista), so that
-// both name the same units for the same mistake. Nothing here prints; every function only returns its
-// result.
+// which bound: the one candidate policy of both programs (muunnos's hints and
+// the names its Tab offers, and every mode of muunnos-tarkista), so that both
+// name the same units for the same mistake. Nothing here prints; every function
+// only returns its result.
 //
 // The bound: a name is offered only when it is near enough for its length.
 // The cost of turning one name into the other counts 2 for a letter

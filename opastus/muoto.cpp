@@ -28,7 +28,6 @@ bool lue_kokonaan(const std::string& sana) {
   return lue_luku(sana, arvo, kaytetty) && kaytetty == sana.size();
 }
 
-
 bool on_ohjesana(const Sanat& sanat, std::initializer_list<const char*> sanasto) {
   if (sanat.size() != 1) return false;
   const std::string sana = pienin_kirjaimin(sanat[0]);
@@ -54,10 +53,8 @@ bool ohjeen_neuvo(const Saantokanta& kanta, const Sanat& sanat, Neuvo& neuvo) {
 bool liimattu_neuvo(const Saantokanta& kanta, const Sanat& sanat, Neuvo& neuvo) {
   const std::string& sana = sanat[0];
   for (std::size_t pituus = sana.size() - 1; pituus > 0; --pituus) {
-    double arvo = 0;
-    std::size_t kaytetty = 0;
     const std::string luku = sana.substr(0, pituus);
-    if (!lue_luku(luku, arvo, kaytetty) || kaytetty != pituus) continue;
+    if (!lue_kokonaan(luku)) continue;
     if (!Saantokanta::onko_yksikko(sana.substr(pituus))) continue;
     Sanat erikseen = sanat;
     erikseen[0] = sana.substr(pituus);
@@ -76,9 +73,7 @@ Neuvo luvuton_neuvo(const Saantokanta& kanta, const Sanat& sanat) {
     return huono_luku(sanat[0]);
   }
   for (std::size_t i = 1; i < sanat.size(); ++i) {
-    double arvo = 0;
-    std::size_t kaytetty = 0;
-    if (!lue_luku(sanat[i], arvo, kaytetty) || kaytetty != sanat[i].size()) continue;
+    if (!lue_kokonaan(sanat[i])) continue;
     Sanat alkuun = sanat;
     alkuun.erase(alkuun.begin() + static_cast<std::ptrdiff_t>(i));
     alkuun.insert(alkuun.begin(), sanat[i]);
@@ -200,7 +195,7 @@ bool erikoismerkin_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo&
   const std::string alku = "merkki " + std::string(loydetty->koodi) + " ei ole tavallinen " +
                            std::string(loydetty->nimi);
   if (neuvo_jos_vastaa(kanta, alku + ": ", yhdista(sanoiksi(korjattu)), neuvo)) return true;
-  neuvo = ::neuvo(kanta, korjattu, jasentele_pyynto(korjattu));
+  neuvo = ::neuvo(kanta, korjattu);
   neuvo.teksti = alku + (neuvo.teksti.empty() ? "" : "; " + neuvo.teksti);
   return true;
 }
@@ -342,7 +337,7 @@ bool tulkittu_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuv
   return true;
 }
 
-Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi) {
+Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto) {
   const std::string siistitty(karsi_valit(rivi));
   const Sanat sanat = sanoiksi(siistitty);
   Neuvo neuvo;
@@ -350,10 +345,9 @@ Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi) {
   if (sanat.empty()) return muodon_neuvo(kanta, "");
   if (ohjeen_neuvo(kanta, sanat, neuvo)) return neuvo;
   if (tulkittu_neuvo(kanta, siistitty, neuvo)) return neuvo;
-  double arvo = 0;
-  std::size_t luvun_loppu = 0;
-  if (!lue_luku(siistitty, arvo, luvun_loppu)) return luvuton_neuvo(kanta, sanat);
-  return lukuisan_neuvo(kanta, sanat, siistitty, luvun_loppu);
+  // The parse read the number at the start of this trimmed line.
+  if (pyynto.luku.tyhja()) return luvuton_neuvo(kanta, sanat);
+  return lukuisan_neuvo(kanta, sanat, siistitty, pyynto.luku.loppu - pyynto.luku.alku);
 }
 
 

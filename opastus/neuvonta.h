@@ -132,8 +132,8 @@ Neuvo reitin_neuvo(const Saantokanta& kanta, const Pyynto& pyynto);
 // A few units nimi converts to, nearest names first.
 std::vector<std::string> esimerkit(const Saantokanta& kanta, const std::string& nimi);
 
-// muoto.cpp: a line that is no request.
-Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi);
+// muoto.cpp: a line that is no request, from pyynto, the parse of it.
+Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto);
 // A request read from the words of the line the way people write one:
 // connecting words and a leading verb dropped, the number mended, each name
 // by nimen_tulkinnat(); false where no such reading answers.

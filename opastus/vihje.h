@@ -52,6 +52,10 @@ struct Neuvo {
 // made of rivi.
 Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto);
 
+// The hint for rivi, a line not parsed yet: neuvo() with the parse
+// jasentele_pyynto() makes of it.
+Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi);
+
 // The text of neuvo().
 std::string vihje(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto);
 

@@ -15,10 +15,7 @@ namespace {
 
 // The hint of a line as the dialogue asks for it, after the handler's parse.
 std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
-  return ::vihje(kanta, rivi, jasentele_pyynto(rivi));
-}
-Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
-  return ::neuvo(kanta, rivi, jasentele_pyynto(rivi));
+  return neuvo(kanta, rivi).teksti;
 }
 
 // The explainer's reason for a character of nimi that is no letter a–z, or

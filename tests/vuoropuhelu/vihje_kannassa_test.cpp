@@ -20,10 +20,7 @@ namespace {
 
 // The hint of a line as the dialogue asks for it, after the handler's parse.
 std::string vihje(const Saantokanta& kanta, const std::string& rivi) {
-  return ::vihje(kanta, rivi, jasentele_pyynto(rivi));
-}
-Neuvo neuvo(const Saantokanta& kanta, const std::string& rivi) {
-  return ::neuvo(kanta, rivi, jasentele_pyynto(rivi));
+  return neuvo(kanta, rivi).teksti;
 }
 
 // The request whole, unless it differs from rivi, word for word, in one
