@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "opastus/vihje.h"
-#include "rules/pyyntorivi.h"
 
 namespace {
 
@@ -159,7 +158,7 @@ TEST(TaydennysJaVihje, ListaJaVihjeSamatVirheelliselleNimelle) {
     EXPECT_EQ(lista, t.lista) << t.rivi;
     Nimet pyynnot;
     for (const std::string& nimi : lista) pyynnot.push_back(t.rivi.substr(0, t.alku) + nimi);
-    EXPECT_EQ(neuvo(kanta, t.rivi, jasentele_pyynto(t.rivi)).pyynnot, pyynnot) << t.rivi;
+    EXPECT_EQ(neuvo(kanta, t.rivi).pyynnot, pyynnot) << t.rivi;
   }
 }
 

@@ -426,7 +426,7 @@ const std::string* toinen_nimi(const std::vector<const std::string*>& nimet,
 std::string luettu_reitti(const Saantokanta& kanta, const std::vector<const std::string*>& nimet) {
   if (nimet.size() != 2) return "";
   const std::string rivi = "1 " + *nimet[0] + " " + *nimet[1];
-  const Neuvo luettu = neuvo(kanta, rivi, jasentele_pyynto(rivi));
+  const Neuvo luettu = neuvo(kanta, rivi);
   if (luettu.pyynnot.empty()) return "";
   const Muunnospyynto pyynto = jasentele_pyynto(luettu.pyynnot.front());
   const bool muuttui = (kanta.onko_kannassa(*nimet[0]) && pyynto.lahto != *nimet[0]) ||
