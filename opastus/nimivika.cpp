@@ -46,7 +46,7 @@ std::string merkin_nimi(std::string_view nimi, std::size_t kohta) {
   wchar_t merkki = 0;
   const std::size_t pituus = pura_merkki(nimi.substr(kohta), true, merkki);
   char teksti[24];
-  if (tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu)) {
+  if (onko_vieras_tavu(merkki)) {
     std::snprintf(teksti, sizeof teksti, "tavu 0x%02X", tavu);
     return teksti;
   }

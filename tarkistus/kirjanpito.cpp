@@ -186,8 +186,7 @@ bool nimi_ennen_virhetta(std::string_view nimi, std::size_t kohta, const Saantor
 std::size_t merkin_pituus(std::string_view rivi, std::size_t i, bool& vieras) {
   wchar_t merkki = 0;
   const std::size_t pituus = pura_merkki(rivi.substr(i), true, merkki);
-  const auto tavu = static_cast<unsigned char>(rivi[i]);
-  vieras = tavu >= 0x80 && merkki == static_cast<wchar_t>(0xDC00 + tavu);
+  vieras = onko_vieras_tavu(merkki);
   return pituus;
 }
 

@@ -18,6 +18,11 @@
 // when loppu says that no more will come, the first byte stands for itself.
 std::size_t pura_merkki(std::string_view tavut, bool loppu, wchar_t& merkki);
 
+// Whether merkki, as pura_merkki() decoded it, is a byte that starts no
+// valid UTF-8 character and so stands for itself: no valid UTF-8 decodes to
+// U+DC80..U+DCFF, and an ASCII byte decodes to itself.
+inline bool onko_vieras_tavu(wchar_t merkki) { return merkki >= 0xDC80 && merkki <= 0xDCFF; }
+
 // Whether tavu continues a UTF-8 character (10xxxxxx) rather than starting
 // one: a cut between characters, or a count of them, skips these.
 inline bool onko_jatkotavu(char tavu) { return (static_cast<unsigned char>(tavu) & 0xC0) == 0x80; }
