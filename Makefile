@@ -88,6 +88,7 @@ test-ilman-fast-float:
 	  kansio=$(ILMAN_FF_BUILD)-$$siirrettava; \
 	  $(CMAKE) -S . -B $$kansio -DCMAKE_BUILD_TYPE=Release -DMUUNNOS_FAST_FLOAT=OFF \
 	    -DMUUNNOS_SIIRRETTAVA=$$siirrettava > /dev/null; \
+	  $(CMAKE) --build $$kansio --target testien_edellytys; \
 	  $(CMAKE) --build $$kansio -j $(JOBS) --target lukutestit; \
 	  echo "== lukutestit, MUUNNOS_FAST_FLOAT=OFF MUUNNOS_SIIRRETTAVA=$$siirrettava"; \
 	  ./$$kansio/util/lukutestit; \

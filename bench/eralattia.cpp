@@ -16,13 +16,13 @@
 //
 //   eralattia DATABASE < REQUESTS
 //
-// Exits with 1 where the database cannot be read or a request has no
-// answer (a malformed line, no route): a batch of the benchmarks has none.
+// Exits with 1 where the database or the requests cannot be read or a
+// request has no answer (a malformed line, no route): a batch of the
+// benchmarks has none.
 
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   Saannot saannot;
   if (argc != 2 || !lattia::lataa(argv[1], saannot, sisalto)) return 1;
   std::string pyynnot;
-  lattia::lue_loppuun(STDIN_FILENO, pyynnot);
+  if (!lattia::lue_loppuun(STDIN_FILENO, pyynnot)) return 1;
   Haku haku(saannot);
   std::string vastaukset;
   bool kaikki = true;

@@ -25,17 +25,21 @@ python3 "$lahde/gen.py" graph 2000 "$tyo/verkko" 5 300
 
 vikoja=0
 vertaa() {  # DATABASE REQUESTS
-  local nimi
+  local nimi tila=0
   nimi=$(basename "$2")
-  if ! "$muunnos" "$1" <"$2" >"$tyo/muunnos.out" 2>"$tyo/muunnos.err"; then
-    echo "$nimi: muunnos exited with $?"; vikoja=$((vikoja + 1)); return
+  # The status kept from the run itself: inside `if ! ...` $? is the
+  # negation's.
+  "$muunnos" "$1" <"$2" >"$tyo/muunnos.out" 2>"$tyo/muunnos.err" || tila=$?
+  if [ "$tila" -ne 0 ]; then
+    echo "$nimi: muunnos exited with $tila"; vikoja=$((vikoja + 1)); return
   fi
   if [ -s "$tyo/muunnos.err" ]; then
     echo "$nimi: muunnos wrote error lines:"; head -3 "$tyo/muunnos.err"
     vikoja=$((vikoja + 1)); return
   fi
-  if ! "$eralattia" "$1" <"$2" >"$tyo/lattia.out"; then
-    echo "$nimi: the floor exited with $?"; vikoja=$((vikoja + 1)); return
+  "$eralattia" "$1" <"$2" >"$tyo/lattia.out" || tila=$?
+  if [ "$tila" -ne 0 ]; then
+    echo "$nimi: the floor exited with $tila"; vikoja=$((vikoja + 1)); return
   fi
   local vastauksia
   vastauksia=$(grep -c . "$2")

@@ -37,16 +37,19 @@ using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
 
 // The whole of what the descriptor gives until its end, into sisalto,
 // whose size is the first read's room; the room doubles when it fills.
-inline void lue_loppuun(int kuvaaja, std::string& sisalto) {
+// False when a read fails, such as a read of a directory.
+inline bool lue_loppuun(int kuvaaja, std::string& sisalto) {
   std::size_t luettu = 0;
   if (sisalto.empty()) sisalto.resize(65536);
+  ssize_t saatu = 0;
   for (;;) {
     if (luettu == sisalto.size()) sisalto.resize(2 * luettu);
-    const ssize_t saatu = ::read(kuvaaja, &sisalto[luettu], sisalto.size() - luettu);
+    saatu = ::read(kuvaaja, &sisalto[luettu], sisalto.size() - luettu);
     if (saatu <= 0) break;
     luettu += static_cast<std::size_t>(saatu);
   }
   sisalto.resize(luettu);
+  return saatu == 0;
 }
 
 inline bool lue_tiedosto(const char* polku, std::string& sisalto) {
@@ -56,9 +59,9 @@ inline bool lue_tiedosto(const char* polku, std::string& sisalto) {
   ::fstat(kuvaaja, &tiedot);
   // One byte more than the file, for the read that finds its end.
   sisalto.resize(static_cast<std::size_t>(tiedot.st_size) + 1);
-  lue_loppuun(kuvaaja, sisalto);
+  const bool luettu = lue_loppuun(kuvaaja, sisalto);
   ::close(kuvaaja);
-  return true;
+  return luettu;
 }
 
 // The rule from lahto to tulos, unless that direction has one.

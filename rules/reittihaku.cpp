@@ -54,7 +54,8 @@ void Saantokanta::Reittihaku::Tyotila::Merkinnat::tyhjenna(std::size_t raja) {
 }
 
 // Inline in the search loop, which calls it for every new neighbour.
-[[gnu::always_inline]] inline bool Saantokanta::Reittihaku::Tyotila::Merkinnat::lisaa(std::size_t numero) {
+[[gnu::always_inline]] inline bool Saantokanta::Reittihaku::Tyotila::Merkinnat::lisaa(
+    std::size_t numero) {
   std::uint64_t& sana = bitit[numero / 64];
   const std::uint64_t bitti = std::uint64_t{1} << (numero % 64);
   if ((sana & bitti) != 0) return false;
@@ -135,8 +136,7 @@ bool Saantokanta::Reittihaku::etsi(std::string_view lahto, std::string_view tulo
   // still runs to its end, marking what it marks.
   const auto kohde = saannot.find(Nimijarjestys::Avain(tulos));
   reitti.push_back({&*alku, alku->second.begin()});
-  const Saantokanta::Saannot::value_type* kohteen =
-      kohde == saannot.end() ? nullptr : &*kohde;
+  const Saantokanta::Saannot::value_type* kohteen = kohde == saannot.end() ? nullptr : &*kohde;
   if (tila.listataan ? seuraa<true>(kohteen) : seuraa<false>(kohteen)) return true;
   reitti.clear();
   return false;

@@ -46,9 +46,8 @@ bool Saantokanta::lisaa_saanto(std::string_view lahto, std::string_view tulos, d
 // tallenna_saanto(), which every rule of a database goes through, and always
 // inlined there (a plain inline member is a weak symbol that the compiler may
 // still call out of line): no call and no registers saved for them per rule.
-[[gnu::always_inline]] inline Saantokanta::Hylkays Saantokanta::hylkayksen_syy(std::string_view lahto,
-                                                        std::string_view tulos, double kerroin,
-                                                        Nimet nimet) {
+[[gnu::always_inline]] inline Saantokanta::Hylkays Saantokanta::hylkayksen_syy(
+    std::string_view lahto, std::string_view tulos, double kerroin, Nimet nimet) {
   if (nimet == Nimet::arvioitavat) {
     if (!onko_yksikko(tulos)) return Hylkays::tulos_ei_yksikko;
     if (!onko_yksikko(lahto)) return Hylkays::lahto_ei_yksikko;
@@ -67,9 +66,9 @@ bool Saantokanta::lisaa_saanto(std::string_view lahto, std::string_view tulos, d
 // inverse of a factor near the largest double has no finite inverse itself,
 // yet it must be stored for the rule to work both ways. The keys are the
 // forward rule's, built once for both directions.
-[[gnu::always_inline]] inline bool Saantokanta::tallenna_kaanteinen(const Nimijarjestys::Avain& lahdon_avain,
-                                             const Nimijarjestys::Avain& tuloksen_avain,
-                                             const Saanto& saanto) {
+[[gnu::always_inline]] inline bool Saantokanta::tallenna_kaanteinen(
+    const Nimijarjestys::Avain& lahdon_avain, const Nimijarjestys::Avain& tuloksen_avain,
+    const Saanto& saanto) {
   const std::string_view lahto = lahdon_avain.nimi;
   const std::string_view tulos = tuloksen_avain.nimi;
   auto vastakkainen = saannot.lower_bound(tuloksen_avain);

@@ -151,8 +151,8 @@ TEST(TallennaSaanto, KertooMitaTeki) {
     Saantokanta kanta;
     for (const auto& l : t.ennen) ASSERT_TRUE(kanta.lisaa_saanto(l.lahto, l.tulos, l.kerroin, 0));
     const Lisays& l = t.lisays;
-    const auto tehty = kanta.tallenna_saanto(l.lahto, l.tulos, l.kerroin, l.lisays,
-                                             Saantokanta::Nimet::arvioidut);
+    const auto tehty =
+        kanta.tallenna_saanto(l.lahto, l.tulos, l.kerroin, l.lisays, Saantokanta::Nimet::arvioidut);
     EXPECT_EQ(tehty.hylkays, t.hylkays) << t.nimi;
     EXPECT_EQ(tehty.tallennettu(), t.hylkays == H::ei_hylatty) << t.nimi;
     EXPECT_EQ(tehty.korvasi, t.korvasi) << t.nimi;
@@ -276,8 +276,8 @@ TEST(OnkoYksikko, KuinIsalphaTavuittain) {
   for (int kierros = 0; kierros < 100000; ++kierros) {
     std::string nimi(1 + arpa() % 20, 'x');
     for (char& merkki : nimi) {
-      merkki = arpa() % 4 != 0 ? static_cast<char>('a' + arpa() % 26)
-                               : tavut[arpa() % tavut.size()];
+      merkki =
+          arpa() % 4 != 0 ? static_cast<char>('a' + arpa() % 26) : tavut[arpa() % tavut.size()];
     }
     ASSERT_EQ(Saantokanta::onko_yksikko(nimi), yksikko_isalphalla(nimi)) << nimi;
   }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cctype>
-#include <cstdint>
-#include <cstring>
 #include <istream>
 #include <limits>
 #include <streambuf>

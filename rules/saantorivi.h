@@ -104,10 +104,10 @@ inline std::uint64_t muut_kuin_kirjaimet(const char* p) {
 // Where a unit name from kohta ends: after its letters and one final '2' or
 // '3', or kohta itself when no letter stands there. The scanner reads a
 // name with it first, so that a name that is a unit name, nearly every one,
-// is both cut and judged by one pass over its bytes; the bytes up to the
-// grammar's own end of the name are then read on as before. A text is a
-// unit name exactly when it is not empty and its unit name ends at its end
-// (Saantokanta::onko_yksikko()).
+// is both cut and judged by one pass over its bytes; any bytes after it up
+// to the grammar's own end of the name are read on by the scanner, and the
+// name is then not a unit name. A text is a unit name exactly when it is
+// not empty and its unit name ends at its end (Saantokanta::onko_yksikko()).
 //
 // Eight bytes at a time, also the last ones: where fewer than eight are
 // left, the last eight of the text are read and the marks of those before i,
