@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <initializer_list>
 
 #include "paate/liitetila.h"
 
