@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <initializer_list>
 
 #include "paate/liitetila.h"
 
@@ -14,7 +12,7 @@ namespace {
 
 // The signals whose default action ends (or, SIGTSTP, stops) the program
 // and that a handler can take. libedit's own handlers put the terminal's
-// mode back before the first six; the rest have only these.
+// mode back before the first five; the rest have only these.
 constexpr int kPaattavat[] = {
     SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
     SIGPROF, SIGXCPU, SIGXFSZ, SIGPIPE, SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,  SIGSYS, SIGTRAP,

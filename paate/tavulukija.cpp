@@ -3,8 +3,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "paate/signaalit.h"
 
 Tavulukija::Tulos Tavulukija::seuraava(char& tavu) {
@@ -31,11 +29,7 @@ Tavulukija::Tulos Tavulukija::lue_odottaen(char& tavu) {
 
 bool Tavulukija::lisaa(int millisekunteja) {
   if (loppu) return false;
-  int valmiina = 0;
-  do {
-    valmiina = liitanta.odota(STDIN_FILENO, POLLIN, millisekunteja, nullptr);
-  } while (valmiina < 0 && errno == EINTR);
-  if (valmiina <= 0) return false;
+  if (odota_valmista(liitanta, STDIN_FILENO, POLLIN, millisekunteja) <= 0) return false;
   char tavu = 0;
   if (lue(tavu) != Tulos::kTavu) return false;
   odottavat += tavu;

@@ -145,11 +145,14 @@ int main(int argc, char** argv) {
     ilmoita_muistivirhe();
     return kVakavaVirhe;
   }
+  Liitanta& liitanta = jarjestelman_liitanta();
   // A write past the file-size limit then fails with EFBIG instead of
   // killing the process: the held findings stay in memory, and a report
   // that cannot be written is reported.
-  ::signal(SIGXFSZ, SIG_IGN);
-  Liitanta& liitanta = jarjestelman_liitanta();
+  struct sigaction ohita {};
+  ohita.sa_handler = SIG_IGN;
+  sigemptyset(&ohita.sa_mask);
+  liitanta.kasittele(SIGXFSZ, &ohita, nullptr);
   aseta_paatteet(liitanta.onko_paate(STDOUT_FILENO), liitanta.onko_paate(STDERR_FILENO));
   int tila = kVakavaVirhe;
   try {

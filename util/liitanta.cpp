@@ -81,16 +81,6 @@ bool lukee_tyhjaa(Liitanta& liitanta, int kuvaaja) {
          (tila.c_lflag & ICANON) == 0 && tila.c_cc[VMIN] == 0 && tila.c_cc[VTIME] == 0;
 }
 
-// Waits until kuvaaja is ready for tapahtuma, or has hung up or failed:
-// the events that came, -1 on an error of the wait itself.
-int odota_valmista(Liitanta& liitanta, int kuvaaja, short tapahtuma) {
-  for (;;) {
-    const int tulleet = liitanta.odota(kuvaaja, tapahtuma, -1, nullptr);
-    if (tulleet < 0 && errno == EINTR) continue;
-    return tulleet;
-  }
-}
-
 bool odota_uudestaan(int errnumero) { return errnumero == EAGAIN || errnumero == EWOULDBLOCK; }
 
 }  // namespace
@@ -98,6 +88,14 @@ bool odota_uudestaan(int errnumero) { return errnumero == EAGAIN || errnumero ==
 Liitanta& jarjestelman_liitanta() {
   static Jarjestelma jarjestelma;
   return jarjestelma;
+}
+
+int odota_valmista(Liitanta& liitanta, int kuvaaja, short tapahtumat, int millisekunteja) {
+  for (;;) {
+    const int tulleet = liitanta.odota(kuvaaja, tapahtumat, millisekunteja, nullptr);
+    if (tulleet < 0 && errno == EINTR) continue;
+    return tulleet;
+  }
 }
 
 long lue_saatavilla(Liitanta& liitanta, int kuvaaja, char* puskuri, std::size_t maara) {
@@ -108,13 +106,13 @@ long lue_saatavilla(Liitanta& liitanta, int kuvaaja, char* puskuri, std::size_t 
     if (saatu < 0) {
       // The read after the wait tells the end of input or an error itself.
       if (!odota_uudestaan(errno)) return -1;
-      if (odota_valmista(liitanta, kuvaaja, POLLIN) < 0) return -1;
+      if (odota_valmista(liitanta, kuvaaja, POLLIN, -1) < 0) return -1;
       continue;
     }
     if (!lukee_tyhjaa(liitanta, kuvaaja)) return 0;
     // Such a terminal reads 0 bytes after a hang-up too, and poll() tells
     // that one apart.
-    const int tulleet = odota_valmista(liitanta, kuvaaja, POLLIN);
+    const int tulleet = odota_valmista(liitanta, kuvaaja, POLLIN, -1);
     if (tulleet <= 0 || (tulleet & (POLLHUP | POLLERR | POLLNVAL)) != 0) return 0;
   }
 }
@@ -135,7 +133,7 @@ bool kirjoita_kaikki(Liitanta& liitanta, int kuvaaja, const char* tavut, std::si
     if (kirjoitettu < 0 && errno == EINTR) continue;
     if (kirjoitettu < 0 && odota_uudestaan(errno)) {
       // A reader that has gone makes the next write fail with EPIPE.
-      if (odota_valmista(liitanta, kuvaaja, POLLOUT) < 0) return false;
+      if (odota_valmista(liitanta, kuvaaja, POLLOUT, -1) < 0) return false;
       continue;
     }
     if (kirjoitettu <= 0) return false;

@@ -14,8 +14,9 @@
 // results (-1 and errno on a failure), and no policy of their own. The
 // policies are the free functions below, written once over any Liitanta:
 //
-//  - EINTR: a read or write that a signal broke is made again. A caller
-//    that must see the signal waits with odota() and a signal mask.
+//  - EINTR: a read, a write or a wait without a mask that a signal broke is
+//    made again. A caller that must see the signal waits with odota() and a
+//    signal mask.
 //  - EAGAIN (a descriptor left non-blocking by another process): a read
 //    waits with poll() for input and reads again; a write waits for room
 //    and writes the rest. EAGAIN is never an error nor the end of input.
@@ -78,6 +79,11 @@ class Liitanta {
 // The system itself. Stateless and safe in a signal handler, as the calls
 // it makes are.
 Liitanta& jarjestelman_liitanta();
+
+// odota() without a mask, a wait that a signal broke made again (with the
+// whole time again): the events that came, 0 when the time ran out, -1 on
+// an error of the wait itself.
+int odota_valmista(Liitanta& liitanta, int kuvaaja, short tapahtumat, int millisekunteja);
 
 // The bytes that are there to read, at most maara of them, waiting until
 // there is one: more than 0, 0 at the end of input, -1 on an error (errno

@@ -115,6 +115,31 @@ TEST(LueTaysin, KokonaanTaiEi) {
   EXPECT_FALSE(lue_taysin(vale, kKuvaaja, puskuri, 2));
 }
 
+// A signal that a handler takes breaks no wait: the wait is made again and
+// tells what came after it, input or the time running out.
+TEST(OdotaValmista, SignaaliEiKatkaiseOdotusta) {
+  struct Tapaus {
+    const char* nimi;
+    void (*jalkeen)(ValeLiitanta&);
+    int tulleet;
+  };
+  const Tapaus tapaukset[] = {
+      {"syote", [](ValeLiitanta& v) { v.syota(kKuvaaja, "1"); }, POLLIN},
+      {"aika loppui", [](ValeLiitanta& v) { v.tauko(kKuvaaja); }, 0},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    ValeLiitanta vale;
+    struct sigaction toiminto {};
+    toiminto.sa_handler = [](int) {};
+    vale.kasittele(SIGUSR1, &toiminto, nullptr);
+    vale.signaali(kKuvaaja, SIGUSR1);
+    t.jalkeen(vale);
+    EXPECT_EQ(odota_valmista(vale, kKuvaaja, POLLIN, 10), t.tulleet);
+    EXPECT_EQ(vale.lukuodotuksia(), 2);
+  }
+}
+
 // A write goes on through short writes, signals and a full pipe of a
 // non-blocking descriptor, and fails on a broken pipe or a full disk.
 TEST(KirjoitaKaikki, LyhyetKeskeytyksetJaVirheet) {

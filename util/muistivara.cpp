@@ -27,15 +27,6 @@ bool osoiteavaruus_rajattu() {
   return ::getrlimit(RLIMIT_AS, &raja) == 0 && raja.rlim_cur != RLIM_INFINITY;
 }
 
-void anna_vara_takaisin() {
-  std::free(vara);
-  vara = nullptr;
-}
-
-// The new handler: the allocation is not retried, since the block freed
-// would be taken by it instead of by the exception.
-void muisti_loppui() { heita_muistivirhe(); }
-
 // Each page written, so that the stack is grown to kPino below here now,
 // while the system still has the room; the value read back keeps the
 // writes.
@@ -60,11 +51,14 @@ bool varaa_muistivara() {
   }
   if (vara == nullptr) vara = std::malloc(kKeko);
   if (vara == nullptr) return false;
-  std::set_new_handler(muisti_loppui);
+  // As the new handler it throws, and the allocation is not retried: the
+  // block freed would be taken by it instead of by the exception.
+  std::set_new_handler(heita_muistivirhe);
   return true;
 }
 
 void heita_muistivirhe() {
-  anna_vara_takaisin();
+  std::free(vara);
+  vara = nullptr;
   throw std::bad_alloc();
 }

@@ -2,7 +2,6 @@
 
 #include <poll.h>
 
-#include <cerrno>
 #include <cstring>
 
 Syotepuskuri::int_type Syotepuskuri::underflow() {
@@ -25,11 +24,7 @@ Syotepuskuri::int_type Syotepuskuri::lue() {
 // has showmanyc() tell that underflow() would fail.
 std::streamsize Syotepuskuri::showmanyc() {
   if (loppu_odottaa) return -1;
-  int valmis = 0;
-  do {
-    valmis = liitanta.odota(kuvaaja, POLLIN, 0, nullptr);
-  } while (valmis < 0 && errno == EINTR);
-  if (valmis <= 0) return 0;
+  if (odota_valmista(liitanta, kuvaaja, POLLIN, 0) <= 0) return 0;
   if (traits_type::eq_int_type(lue(), traits_type::eof())) {
     loppu_odottaa = true;
     return -1;

@@ -60,12 +60,12 @@ class Syotepuskuri : public std::streambuf {
 // at a time through a pipe, and libstdc++'s one of 8 KiB). It writes only
 // when it is full, when it is flushed (the line reader flushes standard
 // output before it waits for input, and the dialogue at its end and before
-// each read of the line editor), and when it goes. A write interrupted by a
-// signal is made again and a short one continued; a failed write fails the
-// flush, as a file buffer's does, so the stream is set bad and the dialogue
-// reports it; what was held is then dropped. Writes go through the system
-// seam and its policy: a signal, a short write or a descriptor left
-// non-blocking (EAGAIN) does not fail them. The descriptor is not closed.
+// each read of the line editor), and when it goes. Writes go through the
+// system seam and its policy: a signal, a short write or a descriptor left
+// non-blocking (EAGAIN) does not fail them. A write that fails otherwise
+// fails the flush, as a file buffer's does, so the stream is set bad and
+// the dialogue reports it; what was held is then dropped. The descriptor is
+// not closed.
 // Koko is the buffer's bytes, held in the object: 64 KiB for the answers;
 // standard error, which is flushed after every line, takes a small one, so
 // that it costs the stack little where memory is short.

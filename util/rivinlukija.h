@@ -22,12 +22,6 @@
 // line typed or written to a pipe is answered at once, and the time it
 // takes is linear in the input: the search for a line feed goes on where
 // the last one stopped.
-
-#include <cstddef>
-#include <istream>
-#include <ostream>
-#include <string>
-
 //
 // A line has a bound, kPisinRivi bytes with its line feed unless the caller
 // sets another: the reader's buffer holds at most the bound, so that endless
@@ -35,6 +29,11 @@
 // longer line is handed out cut (katkaistu()), as its first
 // kKatkaistunAlku bytes, and the rest of it, up to its line feed, is read
 // and dropped before the next line.
+
+#include <cstddef>
+#include <istream>
+#include <ostream>
+#include <string>
 
 // The most bytes of one line with its line feed: 128 MiB.
 inline constexpr std::size_t kPisinRivi = std::size_t{1} << 27;

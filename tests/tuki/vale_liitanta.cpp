@@ -52,8 +52,6 @@ void ValeLiitanta::aseta_paate(int kuvaaja, const termios& tila, PaatteenKoko ko
   kohde.koko = koko;
 }
 
-void ValeLiitanta::muuta_kokoa(int kuvaaja, PaatteenKoko koko) { kohteet[kuvaaja].koko = koko; }
-
 termios ValeLiitanta::paatteen_tila(int kuvaaja) const {
   const auto kohde = kohteet.find(kuvaaja);
   return kohde == kohteet.end() ? termios{} : kohde->second.tila;
@@ -238,7 +236,7 @@ PaatteenKoko ValeLiitanta::hae_paatteen_koko(int kuvaaja) {
 }
 
 void* ValeLiitanta::avaa_kirjasto(const char* nimi) {
-  return kirjastot_kielletty ? nullptr : jarjestelman_liitanta().avaa_kirjasto(nimi);
+  return jarjestelman_liitanta().avaa_kirjasto(nimi);
 }
 
 void* ValeLiitanta::hae_funktio(void* kirjasto, const char* nimi) {

@@ -9,8 +9,7 @@
 // installed through kasittele(), at once where the mask lets them through,
 // and held pending until it does otherwise, so that a test sees whether the
 // code holds a signal back where it must. A terminal is a descriptor given
-// a mode and a size with aseta_paate(). Libraries are the real ones, unless
-// kiella_kirjastot() has been called.
+// a mode and a size with aseta_paate(). Libraries are the real ones.
 //
 // A script that has run out reads as the end of input, and a wait on it
 // returns at once, so a test that asks for more than it wrote ends rather
@@ -52,9 +51,7 @@ class ValeLiitanta : public Liitanta {
   int lukuodotuksia() const { return lukuodotukset; }
 
   void aseta_paate(int kuvaaja, const termios& tila, PaatteenKoko koko);
-  void muuta_kokoa(int kuvaaja, PaatteenKoko koko);
   termios paatteen_tila(int kuvaaja) const;
-  void kiella_kirjastot() { kirjastot_kielletty = true; }
 
   // The signals raised with no handler to take them (the program would have
   // ended or stopped there), in order.
@@ -109,7 +106,6 @@ class ValeLiitanta : public Liitanta {
   std::vector<int> oletuksella;
   int kirjoitusodotukset = 0;
   int lukuodotukset = 0;
-  bool kirjastot_kielletty = false;
 };
 
 #endif
