@@ -17,6 +17,7 @@
 #include "paate/nappaimet.h"
 #include "paate/ruutu.h"
 #include "paate/signaalit.h"
+#include "paate/sovitus.h"
 #include "util/teksti.h"
 #include "util/utf8.h"
 
@@ -26,6 +27,9 @@ constexpr int kHistorianKoko = 1000;
 // How long the rest of a key's control sequence may take to arrive after
 // its ESC; a terminal sends a key's sequence in one write.
 constexpr int kJaksonOdotus = 50;
+// How long the terminal's answer to where the cursor is may take, from
+// byte to byte: a terminal over a slow connection answers within it.
+constexpr int kVastauksenOdotus = 500;
 constexpr wchar_t kEsc = 0x1B;
 constexpr wchar_t kCtrlV = 0x16;  // libedit's quoted insert in the emacs map
 
@@ -247,10 +251,8 @@ bool Riviedi::kasittele_ohjausjakso() {
   return false;
 }
 
-// The terminal has wrapped the shown line again at the new width, the
-// cursor on the character it was on: the cursor goes up to the row where
-// the prompt starts, the rows from there down are cleared, and libedit
-// draws the prompt and the line again from the start of that row.
+// The prompt and the line drawn again from the row where the prompt now
+// starts (paate/sovitus).
 void Riviedi::sovita_kokoon() {
   libedit().el_resize(el);
   const LineInfoW* rivi = libedit().el_wline(el);
@@ -260,10 +262,9 @@ void Riviedi::sovita_kokoon() {
     sarake += merkin_leveys(*kohta);
   }
   const std::size_t riveja = sarake / static_cast<std::size_t>(leveys(el));
-  std::string siirto = "\r";
-  if (riveja > 0) siirto += "\x1b[" + std::to_string(riveja) + "A";
-  siirto += "\x1b[J";
-  kirjoita_ruudulle(liitanta, siirto);
+  const int kohdistimen_rivi =
+      riveja > 0 ? kysy_kohdistimen_rivi(liitanta, lukija, kVastauksenOdotus) : -1;
+  kirjoita_ruudulle(liitanta, siirto_kehotteen_alkuun(riveja, kohdistimen_rivi));
   libedit().el_set(el, EL_REFRESH);
 }
 

@@ -91,8 +91,11 @@ muunnos> 1 mile m
 muunnos>
 tila 0"
 
-# A line wrapped at the prompt, the window narrowed and then widened: the
-# prompt and the whole line are drawn again at each width, and the line
+# A line wrapped at the prompt on the top row, the window narrowed and then
+# widened: narrowed, tmux keeps the cursor's row and pushes the line's first
+# row into its history; widened, it takes rows from its history back onto
+# the top. Only the line drawn again is on the screen at each width, with
+# the rows tmux brought back blank, never the old first row; and the line
 # still answers.
 pitka=pitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitkapitka
 printf 'm = 1000 * %s\n' "$pitka" >"$tyo/pitka"
@@ -101,23 +104,34 @@ odota 'muunnos>'
 nappaile "2 $pitka m"
 odota "${pitka:69} m"
 tmux_ resize-window -t "ruutu$istuntoja" -x 40 -y 24
-odota "${pitka:29:40}"
+# A key typed after a resize is read once the resize has been handled, so
+# its echo shows that the redraw is done.
+nappaile x
+odota "${pitka:69} mx"
 vertaa "muunnos> 2 ${pitka:0:29}
 ${pitka:29:40}
-${pitka:69} m"
-# Narrowed, tmux keeps the cursor's row and pushes the prompt's row into
-# its history; widened, it brings that copy back above the line, so from
-# here on the rows from the prompt down are compared.
+${pitka:69} mx"
+nappaile BSpace
+odota "${pitka:69} m"
 tmux_ resize-window -t "ruutu$istuntoja" -x 60 -y 24
-odota "${pitka:49} m" 2
-vertaa_lopusta 2 "muunnos> 2 ${pitka:0:49}
-${pitka:49} m"
+nappaile x
+odota "${pitka:49} mx"
+vertaa "
+muunnos> 2 ${pitka:0:49}
+${pitka:49} mx"
+tmux_ resize-window -t "ruutu$istuntoja" -x 100 -y 24
+nappaile BSpace
+odota "muunnos> 2 $pitka m"
+vertaa "
+
+muunnos> 2 $pitka m"
 nappaile Enter
 odota 2000
 nappaile C-d
 odota 'tila 0'
-vertaa_lopusta 5 "muunnos> 2 ${pitka:0:49}
-${pitka:49} m
+vertaa "
+
+muunnos> 2 $pitka m
 2000
 muunnos>
 tila 0"

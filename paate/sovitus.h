@@ -1,0 +1,46 @@
+#ifndef MUUNNOS_PAATE_SOVITUS_H
+#define MUUNNOS_PAATE_SOVITUS_H
+
+// Where the line editor starts drawing again after the window's size has
+// changed. The terminal has wrapped the shown line again at the new width,
+// the cursor on the character it was on, so the prompt starts the number of
+// rows above the cursor that the line takes there. A terminal that wraps
+// again keeps the cursor's row, so when the line grows taller than the rows
+// above the cursor, it puts the line's first rows into its history; on a
+// wider window it takes rows from its history back onto the top of the
+// screen. The line is then drawn whole from the top row, and the history
+// must not end with the old copy of its first rows, which would come back
+// above the line: blank rows are scrolled into the history after it, as
+// many as the line has above the cursor, which is more than a wider window
+// can take back.
+//
+// No byte here clears the screen from its top-left corner: a terminal may
+// push the whole screen into its history then (tmux does, by default), and
+// that copy of the line would come back in the same way.
+
+#include <cstddef>
+#include <string>
+
+#include "paate/tavulukija.h"
+#include "util/liitanta.h"
+
+// The cursor's row, counting from 0 at the top, from the terminal's answer
+// to a question written to it; -1 when no answer comes within
+// millisekunteja of the last byte read. Keys typed before the answer stay
+// in lukija.jono(), in order.
+int kysy_kohdistimen_rivi(Liitanta& liitanta, Tavulukija& lukija, int millisekunteja);
+
+// Takes the first whole answer to the cursor's place (ESC [ row ; column R)
+// out of jono and sets rivi to its row (from 1); false when jono holds
+// none.
+bool ota_kohdistimen_paikka(std::string& jono, unsigned& rivi);
+
+// The bytes that take the cursor from a column of the row where it stands
+// to the start of the row where the prompt must start, riveja_ylla rows
+// higher up, clearing from there to the end of the screen. kohdistimen_rivi
+// is the row the cursor is on (from 0), -1 where it is not known; where
+// the rows above it are fewer than riveja_ylla, the line's first rows are
+// out of sight.
+std::string siirto_kehotteen_alkuun(std::size_t riveja_ylla, int kohdistimen_rivi);
+
+#endif

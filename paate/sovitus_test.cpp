@@ -1,0 +1,106 @@
+// The redraw after a resize: the terminal's answer to where the cursor is,
+// read among typed keys on the fake terminal, and the bytes that take the
+// cursor to the prompt's row.
+
+#include "paate/sovitus.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "paate/signaalit.h"
+#include "tests/tuki/vale_liitanta.h"
+
+namespace {
+
+TEST(KohdistimenPaikka, VastausOtetaanJonostaMuutJaavat) {
+  struct Tapaus {
+    const char* jono;
+    bool loytyy;
+    unsigned rivi;
+    const char* jaa;
+  };
+  const Tapaus tapaukset[] = {
+      {"\x1b[3;14R", true, 3, ""},
+      {"ab\x1b[12;1Rc", true, 12, "abc"},
+      // An arrow key typed before the answer is a key, not the answer.
+      {"\x1b[A\x1b[2;5R", true, 2, "\x1b[A"},
+      {"\x1b[1;2", false, 0, "\x1b[1;2"},
+      {"\x1b[;5R", false, 0, "\x1b[;5R"},
+      {"\x1b[5R", false, 0, "\x1b[5R"},
+      {"x", false, 0, "x"},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.jono);
+    std::string jono = tapaus.jono;
+    unsigned rivi = 0;
+    EXPECT_EQ(ota_kohdistimen_paikka(jono, rivi), tapaus.loytyy);
+    if (tapaus.loytyy) {
+      EXPECT_EQ(rivi, tapaus.rivi);
+    }
+    EXPECT_EQ(jono, tapaus.jaa);
+  }
+}
+
+class KohdistimenKysely : public ::testing::Test {
+ protected:
+  void SetUp() override { kuuntele_signaaleja(vale); }
+  void TearDown() override {
+    ota_jatkettu();
+    ota_koko_muuttunut();
+  }
+
+  ValeLiitanta vale;
+  Tavulukija lukija{vale};
+};
+
+// The answer may come after keys typed ahead, a byte at a time and broken
+// by a resize; the keys wait for the editor in their order.
+TEST_F(KohdistimenKysely, VastausNappaintenJalkeenJaSignaalinYli) {
+  vale.syota(STDIN_FILENO, "5 k");
+  vale.syota(STDIN_FILENO, "\x1b[");
+  vale.signaali(STDIN_FILENO, SIGWINCH);
+  vale.syota(STDIN_FILENO, "4;9R");
+  EXPECT_EQ(kysy_kohdistimen_rivi(vale, lukija, 50), 3);
+  EXPECT_EQ(vale.kirjoitetut(STDOUT_FILENO), "\x1b[6n");
+  EXPECT_EQ(lukija.jono(), "5 k");
+  EXPECT_TRUE(ota_koko_muuttunut());
+}
+
+// A terminal that does not answer costs the wait once, and what was typed
+// stays.
+TEST_F(KohdistimenKysely, VastaamatonPaate) {
+  vale.syota(STDIN_FILENO, "x");
+  vale.tauko(STDIN_FILENO);
+  vale.syota(STDIN_FILENO, "y");
+  EXPECT_EQ(kysy_kohdistimen_rivi(vale, lukija, 50), -1);
+  EXPECT_EQ(lukija.jono(), "x");
+}
+
+// The climb to the prompt's row. Where the line's first rows are above the
+// top of the screen, the cursor climbs to the top row and as many blank
+// rows as the line has above the cursor go into the terminal's history.
+// Nothing clears the screen from its top-left corner.
+TEST(SiirtoKehotteenAlkuun, NousuJaPiilossaOlevatRivit) {
+  struct Tapaus {
+    std::size_t riveja_ylla;
+    int kohdistimen_rivi;
+    const char* siirto;
+  };
+  const Tapaus tapaukset[] = {
+      {0, -1, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, -1, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, 5, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, 2, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, 1, "\r\x1b[1A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[2S"},
+      {3, 0, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[3S"},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(::testing::Message() << tapaus.riveja_ylla << " " << tapaus.kohdistimen_rivi);
+    const std::string siirto = siirto_kehotteen_alkuun(tapaus.riveja_ylla, tapaus.kohdistimen_rivi);
+    EXPECT_EQ(siirto, tapaus.siirto);
+  }
+}
+
+}  // namespace
