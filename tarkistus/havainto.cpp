@@ -43,6 +43,15 @@ void lisaa_luku(std::string& kohde, std::size_t luku) {
   kohde.append(puskuri, std::to_chars(puskuri, puskuri + sizeof puskuri, luku).ptr);
 }
 
+// The bytes of the character at byte i of rivi, which the column and the
+// caret count as one: a valid UTF-8 character's, or 1 for a byte that starts
+// none, a stray continuation byte too.
+std::size_t merkin_tavut(std::string_view rivi, std::size_t i) {
+  if (static_cast<unsigned char>(rivi[i]) < 0x80) return 1;
+  wchar_t merkki = 0;
+  return pura_merkki(rivi.substr(i), true, merkki);
+}
+
 // "TIEDOSTO:RIVI:SARAKE: virhe: message [MT101]" and a line feed, built in
 // one string: a file may have a finding on each of millions of lines.
 std::string otsikko(const std::string& tiedosto, const Havainto& havainto,
@@ -119,28 +128,17 @@ std::string jsonina(const std::string& tiedosto, const Havainto& havainto) {
 
 std::size_t sarake(std::string_view rivi, std::size_t kohta) {
   std::size_t tulos = 1;
-  std::size_t i = 0;
-  while (i < kohta && i < rivi.size()) {
-    const auto tavu = static_cast<unsigned char>(rivi[i]);
-    std::size_t pituus = 1;
-    if (tavu >= 0x80) {
-      wchar_t merkki = 0;
-      pituus = pura_merkki(rivi.substr(i), true, merkki);
-    }
-    tulos = tavu == '\t' ? (tulos - 1) / kSarkainvali * kSarkainvali + kSarkainvali + 1 : tulos + 1;
-    i += pituus;
+  for (std::size_t i = 0; i < kohta && i < rivi.size(); i += merkin_tavut(rivi, i)) {
+    tulos =
+        rivi[i] == '\t' ? (tulos - 1) / kSarkainvali * kSarkainvali + kSarkainvali + 1 : tulos + 1;
   }
   return tulos;
 }
 
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
   std::string osoitin;
-  for (std::size_t i = 0; i < kohta && i < rivi.size(); ++i) {
-    if (rivi[i] == '\t') {
-      osoitin += '\t';
-    } else if (!onko_jatkotavu(rivi[i])) {
-      osoitin += ' ';
-    }
+  for (std::size_t i = 0; i < kohta && i < rivi.size(); i += merkin_tavut(rivi, i)) {
+    osoitin += rivi[i] == '\t' ? '\t' : ' ';
   }
   // A caret past the end of the line stands right after its last byte.
   return osoitin + '^';

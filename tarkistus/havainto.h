@@ -54,8 +54,8 @@ struct Tulostustapa {
 std::size_t sarake(std::string_view rivi, std::size_t kohta);
 
 // The line that puts a caret under byte kohta of rivi. Tabs before it are
-// kept, so that the caret lines up whatever the tab stops; the continuation
-// bytes of UTF-8 characters take no column.
+// kept, so that the caret lines up whatever the tab stops; every other
+// character takes one blank, counted as sarake() counts it.
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta);
 
 // The finding in the form tapa.muoto asks for: whole lines, each ended by a

@@ -53,6 +53,30 @@ TEST(Sarake, MerkkeinaJaSarkaimin) {
   }
 }
 
+// The caret stands in the column that the location line names, however
+// the bytes before it decode: a byte that starts no character is one
+// column and one blank, a stray continuation byte and each byte of a cut
+// character too.
+TEST(SarakeJaOsoitin, SamaPaikka) {
+  struct Tapaus {
+    std::string rivi;
+    std::size_t kohta;
+    std::size_t sarake;
+    std::string osoitin;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"m\x80 = 1", 2, 3, "  ^"},
+      {"k\xc3\xa4\x80 = 1", 4, 4, "   ^"},
+      {"\xc3\xa4\t\xbfx = 1", 4, 10, " \t ^"},
+      {"\xe4\xb8 = 1", 2, 3, "  ^"},
+      {"\xe2\x82\xac\x80\x80m", 5, 4, "   ^"},
+  };
+  for (const auto& t : tapaukset) {
+    EXPECT_EQ(sarake(t.rivi, t.kohta), t.sarake) << "'" << t.rivi << "' " << t.kohta;
+    EXPECT_EQ(osoitinrivi(t.rivi, t.kohta), t.osoitin) << "'" << t.rivi << "' " << t.kohta;
+  }
+}
+
 const Havainto kVirhe{12, Koodi::kielioppi, "odotettiin '*'", "\tm = 1 km", 7, std::nullopt};
 const Havainto kVaroitus{3, Koodi::toisto, "toistaa rivin 1 säännön", "a = 1 * b", 4, std::nullopt};
 const Havainto kTiedosto{0, Koodi::crlf, "rivinvaihto on CRLF", "", 0, std::nullopt};
