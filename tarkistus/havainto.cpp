@@ -1,6 +1,7 @@
 #include "tarkistus/havainto.h"
 
 #include <charconv>
+#include <utility>
 
 #include "tarkistus/json.h"
 #include "util/nakyva.h"
@@ -54,6 +55,7 @@ std::size_t merkin_tavut(std::string_view rivi, std::size_t i) {
 
 // "TIEDOSTO:RIVI:SARAKE: virhe: message [MT101]" and a line feed, built in
 // one string: a file may have a finding on each of millions of lines.
+// tiedosto is the path as it is to be written.
 std::string otsikko(const std::string& tiedosto, const Havainto& havainto,
                     const Tulostustapa& tapa) {
   const char* vari = tasomuoto(havainto.vakavuus()).vari;
@@ -64,7 +66,7 @@ std::string otsikko(const std::string& tiedosto, const Havainto& havainto,
   // Room for the line and the caret of the text form too.
   teksti.reserve(tiedosto.size() + viesti.size() + 2 * havainto.rivi.size() + 96);
   if (tapa.varit) teksti += kLihava;
-  teksti += tapa.paatteelle ? nakyvaksi(tiedosto) : tiedosto;
+  teksti += tiedosto;
   teksti += ':';
   if (havainto.rivinumero != 0) {
     lisaa_luku(teksti, havainto.rivinumero);
@@ -144,17 +146,21 @@ std::string osoitinrivi(const std::string& rivi, std::size_t kohta) {
   return osoitin + '^';
 }
 
-std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havainto,
-                              const Tulostustapa& tapa) {
+Havaintomuotoilija::Havaintomuotoilija(std::string tiedosto, const Tulostustapa& tapa)
+    : tiedosto(std::move(tiedosto)),
+      naytetty(tapa.paatteelle ? nakyvaksi(this->tiedosto) : this->tiedosto),
+      tapa(tapa) {}
+
+std::string Havaintomuotoilija::muotoile(const Havainto& havainto) const {
   switch (tapa.muoto) {
     case Muoto::teksti:
       break;
     case Muoto::gcc:
-      return otsikko(tiedosto, havainto, tapa);
+      return otsikko(naytetty, havainto, tapa);
     case Muoto::json:
       return jsonina(tiedosto, havainto);
   }
-  std::string teksti = otsikko(tiedosto, havainto, tapa);
+  std::string teksti = otsikko(naytetty, havainto, tapa);
   if (havainto.rivinumero != 0) lisaa_rivi_ja_osoitin(teksti, havainto, tapa);
   return teksti;
 }

@@ -58,11 +58,23 @@ std::size_t sarake(std::string_view rivi, std::size_t kohta);
 // character takes one blank, counted as sarake() counts it.
 std::string osoitinrivi(const std::string& rivi, std::size_t kohta);
 
-// The finding in the form tapa.muoto asks for: whole lines, each ended by a
-// line feed, for teksti and gcc; one JSON object without a line feed for
-// json, which never has caret notation or colours. Bytes that are no UTF-8
-// stand as U+FFFD in JSON, which must be UTF-8.
-std::string muotoile_havainto(const std::string& tiedosto, const Havainto& havainto,
-                              const Tulostustapa& tapa);
+// The findings of one file in the form that tapa asks for. The path is put
+// in its written form once, for all of the file's findings.
+class Havaintomuotoilija {
+ public:
+  Havaintomuotoilija(std::string tiedosto, const Tulostustapa& tapa);
+
+  // The finding in the form tapa.muoto asks for: whole lines, each ended by
+  // a line feed, for teksti and gcc; one JSON object without a line feed
+  // for json, which never has caret notation or colours. Bytes that are no
+  // UTF-8 stand as U+FFFD in JSON, which must be UTF-8.
+  std::string muotoile(const Havainto& havainto) const;
+
+ private:
+  // The path as given, for JSON, and as the location line writes it.
+  std::string tiedosto;
+  std::string naytetty;
+  Tulostustapa tapa;
+};
 
 #endif

@@ -77,6 +77,12 @@ TEST(SarakeJaOsoitin, SamaPaikka) {
   }
 }
 
+// One finding of a file named tiedosto, written as tapa asks.
+std::string muotoile(const std::string& tiedosto, const Havainto& havainto,
+                     const Tulostustapa& tapa) {
+  return Havaintomuotoilija(tiedosto, tapa).muotoile(havainto);
+}
+
 const Havainto kVirhe{12, Koodi::kielioppi, "odotettiin '*'", "\tm = 1 km", 7, std::nullopt};
 const Havainto kVaroitus{3, Koodi::toisto, "toistaa rivin 1 säännön", "a = 1 * b", 4, std::nullopt};
 const Havainto kTiedosto{0, Koodi::crlf, "rivinvaihto on CRLF", "", 0, std::nullopt};
@@ -84,25 +90,23 @@ const Havainto kTiedosto{0, Koodi::crlf, "rivinvaihto on CRLF", "", 0, std::null
 TEST(MuotoileHavainto, TekstiJaGcc) {
   const Tulostustapa teksti{Muoto::teksti, false, false};
   const Tulostustapa gcc{Muoto::gcc, false, false};
-  EXPECT_EQ(muotoile_havainto("kanta.txt", kVirhe, teksti),
+  EXPECT_EQ(muotoile("kanta.txt", kVirhe, teksti),
             "kanta.txt:12:15: virhe: odotettiin '*' [MT101]\n  \tm = 1 km\n  \t      ^\n");
-  EXPECT_EQ(muotoile_havainto("k", kVaroitus, teksti),
+  EXPECT_EQ(muotoile("k", kVaroitus, teksti),
             "k:3:5: varoitus: toistaa rivin 1 säännön [MT201]\n  a = 1 * b\n      ^\n");
-  EXPECT_EQ(muotoile_havainto("k", kTiedosto, teksti),
-            "k: huomautus: rivinvaihto on CRLF [MT301]\n");
-  EXPECT_EQ(muotoile_havainto("kanta.txt", kVirhe, gcc),
-            "kanta.txt:12:15: virhe: odotettiin '*' [MT101]\n");
-  EXPECT_EQ(muotoile_havainto("k", kTiedosto, gcc), "k: huomautus: rivinvaihto on CRLF [MT301]\n");
+  EXPECT_EQ(muotoile("k", kTiedosto, teksti), "k: huomautus: rivinvaihto on CRLF [MT301]\n");
+  EXPECT_EQ(muotoile("kanta.txt", kVirhe, gcc), "kanta.txt:12:15: virhe: odotettiin '*' [MT101]\n");
+  EXPECT_EQ(muotoile("k", kTiedosto, gcc), "k: huomautus: rivinvaihto on CRLF [MT301]\n");
 }
 
 // GCC's colours: a bold location, the severity and the code in its colour,
 // a green caret.
 TEST(MuotoileHavainto, Varit) {
   const Tulostustapa tapa{Muoto::teksti, true, true};
-  EXPECT_EQ(muotoile_havainto("k", kVaroitus, tapa),
+  EXPECT_EQ(muotoile("k", kVaroitus, tapa),
             "\033[1mk:3:5:\033[0m \033[1;35mvaroitus:\033[0m toistaa rivin 1 säännön "
             "\033[1;35m[MT201]\033[0m\n  a = 1 * b\n  \033[1;32m    ^\033[0m\n");
-  EXPECT_EQ(muotoile_havainto("k", kVirhe, {Muoto::gcc, true, true}),
+  EXPECT_EQ(muotoile("k", kVirhe, {Muoto::gcc, true, true}),
             "\033[1mk:12:15:\033[0m \033[1;31mvirhe:\033[0m odotettiin '*' "
             "\033[1;31m[MT101]\033[0m\n");
 }
@@ -111,15 +115,15 @@ TEST(MuotoileHavainto, Json) {
   Havainto korjattava{5, Koodi::desimaalipilkku, "desimaalierotin on piste: '0.1'", "dm = 0,1 * m",
                       6, "dm = 0.1 * m"};
   const Tulostustapa json{Muoto::json, true, true};
-  EXPECT_EQ(muotoile_havainto("k", korjattava, json),
+  EXPECT_EQ(muotoile("k", korjattava, json),
             R"({"file":"k","line":5,"endLine":5,"column":7,"endColumn":8,"level":"error",)"
             R"("code":"MT102","message":"desimaalierotin on piste: '0.1'","fix":"dm = 0.1 * m"})");
-  EXPECT_EQ(muotoile_havainto("k", kTiedosto, json),
+  EXPECT_EQ(muotoile("k", kTiedosto, json),
             R"({"file":"k","line":null,"endLine":null,"column":null,"endColumn":null,)"
             R"("level":"info","code":"MT301","message":"rivinvaihto on CRLF","fix":null})");
   // A byte that is no UTF-8 cannot stand in JSON.
   const Havainto latin1{2, Koodi::yksikon_nimi, "'k\xe4si'", "k\xe4si = 2 * m", 1, std::nullopt};
-  const std::string teksti = muotoile_havainto("k\xe4", latin1, json);
+  const std::string teksti = muotoile("k\xe4", latin1, json);
   EXPECT_NE(teksti.find(R"("file":"k�")"), std::string::npos) << teksti;
   EXPECT_NE(teksti.find(R"("message":"'k�si'")"), std::string::npos) << teksti;
 }
@@ -129,13 +133,25 @@ TEST(MuotoileHavainto, Json) {
 TEST(MuotoileHavainto, PaatteelleSirkumfleksilla) {
   const std::string rivi = "x\x1b[1m = 2 * \x7f y";
   const Tulostustapa paate{Muoto::teksti, true, false};
-  EXPECT_EQ(muotoile_havainto("k", {1, Koodi::kielioppi, "v \"x\x1b[1m\"", rivi, 14, {}}, paate),
+  EXPECT_EQ(muotoile("k", {1, Koodi::kielioppi, "v \"x\x1b[1m\"", rivi, 14, {}}, paate),
             "k:1:15: virhe: v \"x^[[1m\" [MT101]\n  x^[[1m = 2 * ^? y\n                  ^\n");
-  EXPECT_EQ(muotoile_havainto("k", {2, Koodi::kielioppi, "v", rivi, 1, {}}, paate),
+  EXPECT_EQ(muotoile("k", {2, Koodi::kielioppi, "v", rivi, 1, {}}, paate),
             "k:2:2: virhe: v [MT101]\n  x^[[1m = 2 * ^? y\n   ^\n");
-  EXPECT_EQ(muotoile_havainto("k", {3, Koodi::kielioppi, "v", rivi, 14, {}},
-                              {Muoto::teksti, false, false}),
+  EXPECT_EQ(muotoile("k", {3, Koodi::kielioppi, "v", rivi, 14, {}}, {Muoto::teksti, false, false}),
             "k:3:15: virhe: v [MT101]\n  " + rivi + "\n                ^\n");
+}
+
+// The path is in caret notation on a terminal in each of a file's
+// findings, and as given in JSON and anywhere else.
+TEST(MuotoileHavainto, PolkuJokaisessaHavainnossa) {
+  const Havaintomuotoilija paatteelle("k\x1b[2J", {Muoto::gcc, true, false});
+  EXPECT_EQ(paatteelle.muotoile(kVaroitus),
+            "k^[[2J:3:5: varoitus: toistaa rivin 1 säännön [MT201]\n");
+  EXPECT_EQ(paatteelle.muotoile(kTiedosto), "k^[[2J: huomautus: rivinvaihto on CRLF [MT301]\n");
+  const Havaintomuotoilija muualle("k\x1b[2J", {Muoto::gcc, false, false});
+  EXPECT_EQ(muualle.muotoile(kTiedosto), "k\x1b[2J: huomautus: rivinvaihto on CRLF [MT301]\n");
+  const Havaintomuotoilija json("k\x1b[2J", {Muoto::json, true, false});
+  EXPECT_EQ(json.muotoile(kTiedosto).rfind(R"({"file":"k\u001b[2J",)", 0), 0u);
 }
 
 TEST(Koodit, VakavuusSadoista) {

@@ -50,13 +50,13 @@ class Tulostusjono {
  public:
   Tulostusjono(std::ostream& virta, const char* polku, Yhteenveto& yhteenveto,
                const Tulostustapa& tapa)
-      : virta(virta), polku(polku), tapa(tapa), yhteenveto(yhteenveto) {}
+      : virta(virta), polku(polku), tapa(tapa), muotoilija(polku, tapa), yhteenveto(yhteenveto) {}
 
   // The group check reports no line before ryhmien_ensimmainen, and a
   // line's own findings come before its group's.
   void lisaa(const Havainto& havainto, std::optional<std::size_t> ryhmien_ensimmainen) {
     laske(havainto);
-    std::string teksti = muotoile_havainto(polku, havainto, tapa);
+    std::string teksti = muotoilija.muotoile(havainto);
     if (!ryhmien_ensimmainen || havainto.rivinumero <= *ryhmien_ensimmainen) {
       kirjoita(teksti);
     } else {
@@ -123,7 +123,7 @@ class Tulostusjono {
 
   void kirjoita_heti(const Havainto& havainto) {
     laske(havainto);
-    kirjoita(muotoile_havainto(polku, havainto, tapa));
+    kirjoita(muotoilija.muotoile(havainto));
   }
 
   void avaa_json() {
@@ -168,6 +168,7 @@ class Tulostusjono {
   std::ostream& virta;
   const std::string polku;
   const Tulostustapa tapa;
+  const Havaintomuotoilija muotoilija;
   Yhteenveto& yhteenveto;
   Odottavat odottavat;
   bool json_avattu = false;
