@@ -95,12 +95,10 @@ class Kirjanpito {
   // For each joined pair of units, the rule of the last line that joined
   // them, which is the one standing in its own direction; in file order.
   std::vector<const Rivisaanto*> voimassa_olevat() const;
-  // The first line whose rule joined two units that the rules before it had
-  // already joined: no rule before it closes a cycle.
-  std::optional<std::size_t> ensimmainen_sykli() const { return sykli; }
   // The first line before which the group check at the end reports
-  // nothing: the first cycle, or the first line after which a group's
-  // factors may span more than a double's range.
+  // nothing: the first cycle (the first line whose rule joined two units
+  // that the rules before it had already joined), or the first line after
+  // which a group's factors may span more than a double's range.
   std::optional<std::size_t> ryhmien_ensimmainen() const {
     if (!sykli) return laaja_ryhma;
     return laaja_ryhma ? std::min(*sykli, *laaja_ryhma) : sykli;

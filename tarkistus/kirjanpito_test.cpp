@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -279,8 +280,9 @@ TEST(Kirjanpito, VoimassaOlevatJaEnsimmainenSykli) {
                                           "d = 1 * c", "d = 6 * a", "c = 3 * b"};
   for (std::size_t i = 0; i < rivit.size(); ++i) {
     kirjanpito.kirjaa_rivi(i + 1, rivit[i], rivit[i]);
-    // Only a new pair between units already joined closes a cycle.
-    EXPECT_EQ(kirjanpito.ensimmainen_sykli(), i + 1 < 6 ? std::nullopt : std::optional(6u))
+    // Only a new pair between units already joined closes a cycle. The
+    // factors span little, so the group check's first line is the cycle's.
+    EXPECT_EQ(kirjanpito.ryhmien_ensimmainen(), i + 1 < 6 ? std::nullopt : std::optional(6u))
         << i + 1;
   }
   std::vector<std::size_t> numerot;
@@ -296,6 +298,31 @@ TEST(Kirjanpito, VoimassaOlevatJaEnsimmainenSykli) {
   ASSERT_EQ(toistot.voimassa_olevat().size(), 1u);
   EXPECT_EQ(toistot.voimassa_olevat()[0]->rivinumero, 1000u);
   EXPECT_EQ(toistot.ota_havainnot().size(), 999u);
+}
+
+// Once a group's factors may span more than a double's range (the sum of
+// their |log2| passes 1000), the group check may report any line after it.
+TEST(Kirjanpito, RyhmienEnsimmainenLaajastaRyhmasta) {
+  struct Tapaus {
+    const char* nimi;
+    std::vector<std::string> rivit;
+    std::optional<std::size_t> odotettu;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"rajan alla", {"b = 1e300 * a", "c = 10 * b"}, std::nullopt},
+      {"rajan yli", {"b = 1e300 * a", "c = 1e10 * b"}, 2},
+      {"pienet kertoimet", {"b = 1e-300 * a", "c = 1e-10 * b"}, 2},
+      {"eri ryhmat", {"b = 1e300 * a", "d = 1e10 * c"}, std::nullopt},
+      {"toistettu saanto", {"b = 1e300 * a", "b = 1e300 * a", "c = 10 * b"}, std::nullopt},
+      {"sykli ensin", {"b = 2 * a", "c = 3 * b", "c = 6 * a", "e = 1e300 * d", "f = 1e10 * e"}, 3},
+  };
+  for (const Tapaus& t : tapaukset) {
+    Kirjanpito kirjanpito;
+    for (std::size_t i = 0; i < t.rivit.size(); ++i) {
+      kirjanpito.kirjaa_rivi(i + 1, t.rivit[i], t.rivit[i]);
+    }
+    EXPECT_EQ(kirjanpito.ryhmien_ensimmainen(), t.odotettu) << t.nimi;
+  }
 }
 
 // A kept line is held without its unit names and put back whole: as read,

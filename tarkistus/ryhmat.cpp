@@ -194,7 +194,7 @@ std::vector<Ylivuoto> ylivuodot(const Puu& puu) {
     const long double kerroin =
         puu.lausekkeet[suurin[r]].kerroin / puu.lausekkeet[pienin[r]].kerroin;
     if (!std::isfinite(kerroin) || std::fabs(kerroin) <= raja) continue;
-    tulos.push_back({pienin[r], suurin[r], kerroin});
+    tulos.push_back({pienin[r], suurin[r]});
   }
   return tulos;
 }

@@ -55,7 +55,6 @@ struct Ristiriita {
 struct Ylivuoto {
   std::uint32_t lahto = 0;
   std::uint32_t tulos = 0;
-  long double kerroin = 1;
 };
 
 struct Ryhmatulos {

@@ -176,10 +176,7 @@ TEST(TarkistaRyhmat, ArvoalueenYlittavatRyhmat) {
   for (const Tapaus& t : tapaukset) {
     const Ryhmatulos tulos = tarkista_ryhmat(t.yksikoita, t.yhteydet);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> saadut;
-    for (const Ylivuoto& y : tulos.ylivuodot) {
-      saadut.emplace_back(y.lahto, y.tulos);
-      EXPECT_GT(std::fabs(y.kerroin), 1e308L) << t.nimi;
-    }
+    for (const Ylivuoto& y : tulos.ylivuodot) saadut.emplace_back(y.lahto, y.tulos);
     EXPECT_EQ(saadut, t.ylivuodot) << t.nimi;
   }
 }
