@@ -59,13 +59,13 @@ std::string merkin_nimi(std::string_view nimi, std::size_t kohta) {
 
 // How a message names a name of each role: before "merkki", before "ei
 // ole", and where it is empty.
-struct Roolin_sanat {
+struct Roolisanat {
   const char* genetiivi;
   const char* nominatiivi;
   const char* tyhja;
 };
 
-Roolin_sanat sanat(Nimenrooli rooli) {
+Roolisanat sanat(Nimenrooli rooli) {
   switch (rooli) {
     case Nimenrooli::tulos:
       return {"tulosyksikön ", "tulosyksikkö ", "tulosyksikkö puuttuu"};

@@ -339,7 +339,7 @@ bool onko_lukusanakerroin(std::string_view nimi) {
 
 // What is wrong with a name, where in it, and the rule to write where the
 // checker knows it.
-struct Nimen_vika {
+struct Nimihavainto {
   std::size_t kohta = 0;
   Koodi koodi = Koodi::yksikon_nimi;
   std::string viesti;
@@ -350,14 +350,14 @@ struct Nimen_vika {
 // reads as an alias whose source is "km + 2"; what was meant needs the
 // factor form, and the message says so. Other names are told by
 // selita_nimi().
-Nimen_vika nimen_vika(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
+Nimihavainto nimihavainto(Nimenrooli rooli, std::string_view nimi, const Saantorivi& jasennys) {
   const bool alias = rooli == Nimenrooli::lahto && jasennys.kerroinkohta == jasennys.lahtokohta;
   if (alias && onko_lukusanakerroin(nimi)) {
     return {0, Koodi::lukusana, lukusanaviesti(sana_kohdassa(nimi, 0)), std::nullopt};
   }
   const auto selitetty = [&]() {
     Nimivika vika = selita_nimi(rooli, nimi);
-    return Nimen_vika{vika.kohta, Koodi::yksikon_nimi, std::move(vika.viesti), std::nullopt};
+    return Nimihavainto{vika.kohta, Koodi::yksikon_nimi, std::move(vika.viesti), std::nullopt};
   };
   const std::size_t vali = nimi.find_first_of(" \t");
   if (!alias || nimi.size() > 100 || vali == std::string_view::npos) return selitetty();
@@ -387,7 +387,7 @@ void Kirjanpito::hylkaa_nimi(std::size_t rivinumero, std::string_view rivi, std:
            ilman_kertomerkkia(rivi, kohta));
     return;
   }
-  Nimen_vika vika = nimen_vika(rooli, nimi, jasennys);
+  Nimihavainto vika = nimihavainto(rooli, nimi, jasennys);
   // The rule replaces the trimmed line; the white space around it stays.
   std::optional<std::string> korjaus;
   if (vika.saanto) {
