@@ -306,8 +306,7 @@ std::string vastaava_pari(const Saantokanta& kanta, const std::string& luku, con
 
 }  // namespace
 
-bool tulkittu_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuvo) {
-  const Sanat sanat = sanoiksi(rivi);
+bool tulkittu_neuvo(const Saantokanta& kanta, const Sanat& sanat, Neuvo& neuvo) {
   if (sanat.empty() || sanat.size() > kTulkittaviaSanoja) return false;
   Luenta luenta;
   if (!lue_sanat(kanta, sanat, luenta)) return false;
@@ -344,7 +343,7 @@ Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi, const Muunnos
   if (erikoismerkin_neuvo(kanta, rivi, neuvo)) return neuvo;
   if (sanat.empty()) return muodon_neuvo(kanta, "");
   if (ohjeen_neuvo(kanta, sanat, neuvo)) return neuvo;
-  if (tulkittu_neuvo(kanta, siistitty, neuvo)) return neuvo;
+  if (tulkittu_neuvo(kanta, sanat, neuvo)) return neuvo;
   // The parse read the number at the start of this trimmed line.
   if (pyynto.luku.tyhja()) return luvuton_neuvo(kanta, sanat);
   return lukuisan_neuvo(kanta, sanat, siistitty, pyynto.luku.loppu - pyynto.luku.alku);

@@ -134,10 +134,11 @@ std::vector<std::string> esimerkit(const Saantokanta& kanta, const std::string& 
 
 // muoto.cpp: a line that is no request, from pyynto, the parse of it.
 Neuvo muodon_vika(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto& pyynto);
-// A request read from the words of the line the way people write one:
-// connecting words and a leading verb dropped, the number mended, each name
-// by nimen_tulkinnat(); false where no such reading answers.
-bool tulkittu_neuvo(const Saantokanta& kanta, std::string_view rivi, Neuvo& neuvo);
+// A request read from the words of the line (sanoiksi()) the way people
+// write one: connecting words and a leading verb dropped, the number
+// mended, each name by nimen_tulkinnat(); false where no such reading
+// answers.
+bool tulkittu_neuvo(const Saantokanta& kanta, const Sanat& sanat, Neuvo& neuvo);
 
 }  // namespace opastus
 

@@ -12,7 +12,7 @@ Neuvo neuvo(const Saantokanta& kanta, std::string_view rivi, const Muunnospyynto
   const opastus::Pyynto osat{std::string(pyynto.luku.rivista(rivi)), pyynto.lahto, pyynto.tulos};
   if (!pyynto.ei_reittia && opastus::vastaa(kanta, osat.rivi())) return {};
   Neuvo luettu;
-  if (opastus::tulkittu_neuvo(kanta, rivi, luettu)) return luettu;
+  if (opastus::tulkittu_neuvo(kanta, opastus::sanoiksi(rivi), luettu)) return luettu;
   return opastus::reitin_neuvo(kanta, osat);
 }
 
