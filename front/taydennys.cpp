@@ -37,10 +37,6 @@ Yksikonkohta yksikonkohta(std::string_view ennen) {
   return kohta;
 }
 
-bool alkaa_osalla(const std::string& nimi, std::string_view osa) {
-  return std::string_view(nimi).substr(0, osa.size()) == osa;
-}
-
 // The names to offer at kohta: after a source of kanta, the names a request
 // with that source can name; every name otherwise. Null for every name.
 const std::string* toinen_yksikko(const Saantokanta& kanta, const Yksikonkohta& kohta) {
@@ -54,10 +50,9 @@ std::vector<std::string> alkavat(const Saantokanta& kanta, const Yksikonkohta& k
   std::vector<std::string> nimet = reitilliset_nimet(kanta, lahto);
   // A unit to itself converts, but its source again is never the target
   // meant.
-  nimet.erase(std::remove_if(nimet.begin(), nimet.end(),
-                             [&](const std::string& nimi) {
-                               return nimi == *lahto || !alkaa_osalla(nimi, osa);
-                             }),
+  nimet.erase(std::remove_if(
+                  nimet.begin(), nimet.end(),
+                  [&](const std::string& nimi) { return nimi == *lahto || !alkaa(nimi, 0, osa); }),
               nimet.end());
   return nimet;
 }

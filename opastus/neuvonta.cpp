@@ -34,10 +34,6 @@ Sanat sanoiksi(std::string_view teksti) {
   return sanat;
 }
 
-bool alkaa(std::string_view teksti, std::size_t kohta, std::string_view alku) {
-  return teksti.substr(kohta, alku.size()) == alku;
-}
-
 bool onko_numero(char merkki) { return std::isdigit(static_cast<unsigned char>(merkki)) != 0; }
 
 bool vain_numeroita(const std::string& sana) {

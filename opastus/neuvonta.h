@@ -41,7 +41,6 @@ std::string luetteloksi(const std::vector<std::string>& nimet);
 std::string yhdista(const Sanat& sanat);
 // The words of teksti up to a line feed, as the request parser reads them.
 Sanat sanoiksi(std::string_view teksti);
-bool alkaa(std::string_view teksti, std::size_t kohta, std::string_view alku);
 bool onko_numero(char merkki);
 bool vain_numeroita(const std::string& sana);
 

@@ -9,6 +9,7 @@
 
 #include "rules/reittihaku.h"
 #include "rules/saantorivi.h"
+#include "util/teksti.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ bool Saantokanta::onko_kannassa(std::string_view yksikko) const {
 std::vector<std::string> Saantokanta::hae_nimet_alkaen(std::string_view alku) const {
   std::vector<std::string> nimet;
   for (auto it = saannot.lower_bound(Nimijarjestys::Avain(alku));
-       it != saannot.end() && std::string_view(it->first).substr(0, alku.size()) == alku; ++it) {
+       it != saannot.end() && alkaa(std::string_view(it->first), 0, alku); ++it) {
     nimet.push_back(it->first);
   }
   return nimet;

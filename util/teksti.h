@@ -24,6 +24,13 @@ inline std::size_t ohita(std::string_view teksti, std::size_t kohta, bool valit)
   return kohta;
 }
 
+// Whether alku stands in teksti from byte kohta on; the prefix test of
+// every caller, from 0.
+// REQUIRES: kohta <= teksti.size().
+inline bool alkaa(std::string_view teksti, std::size_t kohta, std::string_view alku) {
+  return teksti.substr(kohta, alku.size()) == alku;
+}
+
 // A name as a message shows it: whole up to kPisinNaytettavaNimi bytes, or
 // its start, cut between UTF-8 characters, and "…", so that a hostile name
 // cannot make a message as long as itself.

@@ -30,6 +30,26 @@ TEST(OnkoVali, SamatTavutKuinIsspace) {
   }
 }
 
+// The part must stand whole within the text: a part running past its end
+// does not begin it, an empty part begins anything, the end included.
+TEST(Alkaa, OsaKohdastaAlkaen) {
+  struct Tapaus {
+    std::string_view teksti;
+    std::size_t kohta;
+    std::string_view alku;
+    bool odotettu;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {"km2", 0, "km", true}, {"km2", 0, "km2", true}, {"km", 0, "km2", false},
+      {"km2", 1, "m2", true}, {"km2", 1, "km", false}, {"km", 2, "", true},
+      {"", 0, "", true},      {"", 0, "k", false},     {"m\xc3\xa4", 1, "\xc3", true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    EXPECT_EQ(alkaa(t.teksti, t.kohta, t.alku), t.odotettu)
+        << "'" << t.teksti << "' " << t.kohta << " '" << t.alku << "'";
+  }
+}
+
 struct TrimTapaus {
   std::string syote;
   std::string odotettu;
