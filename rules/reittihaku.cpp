@@ -110,6 +110,26 @@ std::vector<std::pair<std::string, double>> Saantokanta::Reittihaku::hae_arvot(d
   return tulos;
 }
 
+// Inline in etsi(), so that the choice between the two searches costs one
+// branch and no call.
+template <bool Listaa>
+[[gnu::always_inline]] inline bool Saantokanta::Reittihaku::etsi_alusta(
+    const Saantokanta::Saannot::value_type* alku, std::string_view tulos) {
+  std::vector<Askel>& reitti = tila.reitti;
+  merkitse<Listaa>(alku, nullptr);
+  if (alku->first == tulos) {
+    reitti.push_back({alku, alku->second.end()});
+    return true;
+  }
+  // A target without an entry of its own is never reached, but the search
+  // still runs to its end, marking what it marks.
+  const auto kohde = saannot.find(Nimijarjestys::Avain(tulos));
+  reitti.push_back({alku, alku->second.begin()});
+  if (seuraa<Listaa>(kohde == saannot.end() ? nullptr : &*kohde)) return true;
+  reitti.clear();
+  return false;
+}
+
 bool Saantokanta::Reittihaku::etsi(std::string_view lahto, std::string_view tulos) {
   std::vector<Askel>& reitti = tila.reitti;
   reitti.clear();
@@ -123,23 +143,7 @@ bool Saantokanta::Reittihaku::etsi(std::string_view lahto, std::string_view tulo
   tila.umpikujat.clear();
   const auto alku = saannot.find(Nimijarjestys::Avain(lahto));
   if (alku == saannot.end()) return false;
-  if (tila.listataan) {
-    merkitse<true>(&*alku, nullptr);
-  } else {
-    merkitse<false>(&*alku, nullptr);
-  }
-  if (alku->first == tulos) {
-    reitti.push_back({&*alku, alku->second.end()});
-    return true;
-  }
-  // A target without an entry of its own is never reached, but the search
-  // still runs to its end, marking what it marks.
-  const auto kohde = saannot.find(Nimijarjestys::Avain(tulos));
-  reitti.push_back({&*alku, alku->second.begin()});
-  const Saantokanta::Saannot::value_type* kohteen = kohde == saannot.end() ? nullptr : &*kohde;
-  if (tila.listataan ? seuraa<true>(kohteen) : seuraa<false>(kohteen)) return true;
-  reitti.clear();
-  return false;
+  return tila.listataan ? etsi_alusta<true>(&*alku, tulos) : etsi_alusta<false>(&*alku, tulos);
 }
 
 // The loop of the depth-first search over an explicit stack: a route can be

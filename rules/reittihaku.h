@@ -115,6 +115,10 @@ class Saantokanta::Reittihaku {
   std::vector<std::pair<std::string, double>> hae_arvot(double arvo) const;
 
  private:
+  // The search from alku, whose entry was found, on; Listaa as the storage's
+  // listataan, decided once for the whole search.
+  template <bool Listaa>
+  bool etsi_alusta(const Saantokanta::Saannot::value_type* alku, std::string_view tulos);
   template <bool Listaa>
   bool seuraa(const Saantokanta::Saannot::value_type* kohde);
   template <bool Listaa>
