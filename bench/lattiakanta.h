@@ -6,9 +6,9 @@
 // model. The file is read whole, split into lines, and the factor form
 // "T = k * S + a" and the alias form "T = S" are parsed minimally (one space
 // around each sign, as the benchmark databases write them; no checks of
-// names or numbers); every rule and its inverse is stored in the same two
-// map levels as the rule base's, with the same comparator, node allocator
-// and lookups, a direction that has a rule keeping it.
+// names or numbers); every rule and its inverse is stored in the rule
+// base's own two map levels (Saantokanta's types), with its comparator,
+// node allocator and lookups, a direction that has a rule keeping it.
 //
 // REQUIRES: the file is a benchmark database: every line empty, a comment
 // ("//") or a rule of the two forms above, written as bench/gen.py and
@@ -25,15 +25,13 @@
 
 #include "rules/nimijarjestys.h"
 #include "rules/saanto.h"
-#include "rules/solmuvaraaja.h"
+#include "rules/saantokanta.h"
 #include "util/desimaali.h"
 
 namespace lattia {
 
-using Saantokartta = std::map<std::string, Saanto, Nimijarjestys,
-                              Solmuvaraaja<std::pair<const std::string, Saanto>>>;
-using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
-                         Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
+using Saantokartta = Saantokanta::Saantokartta;
+using Saannot = Saantokanta::Saannot;
 
 // The whole of what the descriptor gives until its end, into sisalto,
 // whose size is the first read's room; the room doubles when it fills.

@@ -29,9 +29,12 @@
 // storing and parsing rules, the names from a prefix, the rules from one
 // unit, the rule between two units, the route and the conversion, and the
 // units a unit converts to. How the maps are ordered and allocated and how
-// the search keeps its state (rules/reittihaku.h) are the rule base's own.
-// The maps' types stay in this header because the rule base holds its one
-// member, the map of rule maps, by value; <deque> and <set> stay for the
+// the search keeps its state (rules/reittihaku.h) are the rule base's own;
+// only the maps' types are named outside, by the benchmarks' floors
+// (bench/lattiakanta.h), which build the same data model to measure what
+// the rule base adds to it. The types stay in this header because the rule
+// base holds its one member, the map of rule maps, by value; <deque> and
+// <set> stay for the
 // reference search's route and visited units, which its callers pass in.
 //
 // REQUIRES: a rule base, its copies and everything that reads them are used
@@ -91,6 +94,13 @@ class Saantokanta {
   // The search that muunna() runs, declared here so that it may read the
   // maps; defined in rules/reittihaku.h, which only rules/ includes.
   class Reittihaku;
+
+  // The data model. Rules from one source unit, keyed by target unit.
+  using Saantokartta = std::map<std::string, Saanto, Nimijarjestys,
+                                Solmuvaraaja<std::pair<const std::string, Saanto>>>;
+  // saannot[x][y] turns a value in unit x into a value in unit y.
+  using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
+                           Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
 
   // One step of a route: the rule that turns a value in lahto into a value
   // in tulos.
@@ -192,13 +202,6 @@ class Saantokanta {
                                                                   std::string_view tulos) const;
 
  private:
-  // Rules from one source unit, keyed by target unit.
-  using Saantokartta = std::map<std::string, Saanto, Nimijarjestys,
-                                Solmuvaraaja<std::pair<const std::string, Saanto>>>;
-  // saannot[x][y] turns a value in unit x into a value in unit y.
-  using Saannot = std::map<std::string, Saantokartta, Nimijarjestys,
-                           Solmuvaraaja<std::pair<const std::string, Saantokartta>>>;
-
   static Hylkays hylkayksen_syy(std::string_view lahto, std::string_view tulos, double kerroin,
                                 Nimet nimet);
   // The inverse of saanto from tulos to lahto, unless that direction has a
