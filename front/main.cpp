@@ -12,6 +12,7 @@
 #include "lataus/lataus.h"
 #include "lataus/virhe.h"
 #include "front/vuoropuhelu.h"
+#include "opastus/voikko.h"
 #include "rules/saantokanta.h"
 #include "util/konsoli.h"
 #include "util/liitanta.h"
@@ -56,6 +57,7 @@ int aja(int argc, char** argv) {
   static const VirranVirheet virheet(std::cerr, liitanta, STDERR_FILENO);
   // Quoted lines are shown in caret notation where they reach a terminal.
   aseta_paatteet(liitanta.onko_paate(STDOUT_FILENO), liitanta.onko_paate(STDERR_FILENO));
+  aseta_voikon_liitanta(liitanta);
   Saantokanta kanta;
   const std::string parametrivirhe = "virheellinen määrä komentoriviparametreja";
   const std::string tulostevirhe = "tulosteen kirjoittaminen epäonnistui";
@@ -66,11 +68,13 @@ int aja(int argc, char** argv) {
   const bool ohjeeksi = onko_paatteelle(std::cerr);
   if (argc != 2) {
     ilmoita_virhe(parametrivirhe);
-    if (ohjeeksi) kirjoita_virheisiin(rivitetty(kayttoohje()));
+    if (ohjeeksi) kirjoita_virheisiin(rivitetty(kayttoohje(liitanta), liitanta));
     return 1;
   }
-  if (!lue_kanta(kanta, argv[1])) {
-    if (ohjeeksi && argv[1][0] == '-') kirjoita_virheisiin(rivitetty(kayttoohje()));
+  if (!lue_kanta(kanta, argv[1], liitanta)) {
+    if (ohjeeksi && argv[1][0] == '-') {
+      kirjoita_virheisiin(rivitetty(kayttoohje(liitanta), liitanta));
+    }
     return 1;
   }
   // Answers that could not be written must not pass for a successful run.

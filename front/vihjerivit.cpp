@@ -99,8 +99,8 @@ std::vector<std::string> vihjeen_rivit(std::string_view teksti, std::size_t sara
   return sanoittain(teksti, leveys, kRiveja);
 }
 
-std::string rivitetty(std::string_view rivit) {
-  const unsigned sarakkeet = jarjestelman_liitanta().hae_paatteen_koko(STDERR_FILENO).sarakkeet;
+std::string rivitetty(std::string_view rivit, Liitanta& liitanta) {
+  const unsigned sarakkeet = liitanta.hae_paatteen_koko(STDERR_FILENO).sarakkeet;
   std::string tulos;
   while (!rivit.empty()) {
     const std::size_t loppu = rivit.find('\n');
@@ -115,4 +115,6 @@ std::string rivitetty(std::string_view rivit) {
   return tulos;
 }
 
-std::string vihjeen_tekstina(std::string_view teksti) { return rivitetty(nakyvaksi(teksti)); }
+std::string vihjeen_tekstina(std::string_view teksti, Liitanta& liitanta) {
+  return rivitetty(nakyvaksi(teksti), liitanta);
+}

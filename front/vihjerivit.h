@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/liitanta.h"
+
 // teksti laid out for a terminal sarakkeet columns wide (20 at least), as
 // lines that begin with two blanks and hold at most sarakkeet columns:
 // broken between words, at most two lines. Where the text goes on beyond
@@ -21,15 +23,15 @@ std::vector<std::string> vihjeen_rivit(std::string_view teksti, std::size_t sara
 
 // rivit, lines already visible and each ended by a line feed (their
 // indentation aside), each broken between words as vihjeen_rivit() breaks
-// a hint, for the width of the terminal on standard error (80 columns where
-// it does not tell), but into as many lines as it takes: the usage lines at
-// start-up, whose command is never cut.
-std::string rivitetty(std::string_view rivit);
+// a hint, for the width of the terminal on standard error as liitanta tells
+// it (80 columns where it does not tell), but into as many lines as it
+// takes: the usage lines at start-up, whose command is never cut.
+std::string rivitetty(std::string_view rivit, Liitanta& liitanta);
 
 // teksti as the lines written under an error line at the terminal on
 // standard error: in caret notation, laid out by vihjeen_rivit() for the
-// terminal's width (80 columns where it does not tell), each ended by a line
-// feed.
-std::string vihjeen_tekstina(std::string_view teksti);
+// terminal's width as liitanta tells it (80 columns where it does not tell),
+// each ended by a line feed.
+std::string vihjeen_tekstina(std::string_view teksti, Liitanta& liitanta);
 
 #endif

@@ -1,9 +1,12 @@
 #include "front/vihjerivit.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
+
+#include "tests/tuki/vale_liitanta.h"
 
 namespace {
 
@@ -45,14 +48,20 @@ TEST(VihjeenRivit, SanojenValistaKahdelleRivilleEhdotusEhjana) {
 }
 
 // The usage lines at start-up are broken between words as hints are, and
-// never cut; through no terminal the width is 80 columns.
+// never cut, for the width of the terminal on standard error; through no
+// terminal the width is 80 columns.
 TEST(Rivitetty, KayttoohjeenRivitLeveyteen) {
+  ValeLiitanta ei_paatetta;
   const std::string polku = "/" + std::string(60, 'a') + "/yksikot.txt";
-  EXPECT_EQ(rivitetty("  käyttö: muunnos TIETOKANTA\n  esim. muunnos " + polku + "\n"),
+  EXPECT_EQ(rivitetty("  käyttö: muunnos TIETOKANTA\n  esim. muunnos " + polku + "\n", ei_paatetta),
             "  käyttö: muunnos TIETOKANTA\n  esim. muunnos\n  " + polku + "\n");
   const std::string sana(100, 'b');
-  EXPECT_EQ(rivitetty("  " + sana + "\n"),
+  EXPECT_EQ(rivitetty("  " + sana + "\n", ei_paatetta),
             "  " + sana.substr(0, 78) + "\n  " + sana.substr(78) + "\n");
+  ValeLiitanta kapea;
+  kapea.aseta_paate(STDERR_FILENO, termios{}, {24, 40});
+  EXPECT_EQ(rivitetty("  käyttö: muunnos TIETOKANTA; ohje: man muunnos\n", kapea),
+            "  käyttö: muunnos TIETOKANTA; ohje: man\n  muunnos\n");
 }
 
 }  // namespace

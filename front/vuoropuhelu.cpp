@@ -32,10 +32,10 @@ bool lopeta() {
 // wrong, where that can be told; through a pipe or into a file the error
 // line stands alone.
 void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
-                    const Muunnospyynto& pyynto) {
+                    const Muunnospyynto& pyynto, Liitanta& liitanta) {
   if (!onko_paatteelle(std::cerr)) return;
   const std::string teksti = vihje(kanta, rivi, pyynto);
-  if (!teksti.empty()) kirjoita_virheisiin(vihjeen_tekstina(teksti));
+  if (!teksti.empty()) kirjoita_virheisiin(vihjeen_tekstina(teksti, liitanta));
 }
 
 // Reads one request with lue (false at the end of input) and answers it, with a
@@ -46,8 +46,8 @@ void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
 // standard output has failed: no answer can reach it any more, and endless
 // input would otherwise be read to no end.
 template <class Lukija, class Katkaistu>
-bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue,
-                      Katkaistu&& katkaistu) {
+bool kasittele_pyynto(const Saantokanta& kanta, Liitanta& liitanta, std::string& rivi,
+                      Lukija&& lue, Katkaistu&& katkaistu) {
   try {
     if (!lue(rivi)) return false;
     if (katkaistu()) {
@@ -55,7 +55,7 @@ bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue,
       return !std::cout.fail();
     }
     const Muunnospyynto pyynto = vastaa_muunnokseen(kanta, rivi);
-    if (!pyynto.vastattu) kirjoita_vihje(kanta, rivi, pyynto);
+    if (!pyynto.vastattu) kirjoita_vihje(kanta, rivi, pyynto, liitanta);
   } catch (const std::bad_alloc&) {
     std::string().swap(rivi);
     ilmoita_muistivirhe();
@@ -65,14 +65,14 @@ bool kasittele_pyynto(const Saantokanta& kanta, std::string& rivi, Lukija&& lue,
   return !std::cout.fail();
 }
 
-bool lue_rivinlukijalla(const Saantokanta& kanta) {
+bool lue_rivinlukijalla(const Saantokanta& kanta, Liitanta& liitanta) {
   std::string rivi;
   Rivinlukija lukija(std::cin, std::cout);
   auto lue = [&lukija](std::string& rivi) { return lukija.lue(rivi); };
   auto katkaistu = [&lukija] { return lukija.katkaistu(); };
   for (;;) {
     std::cout << kKehote;
-    if (!kasittele_pyynto(kanta, rivi, lue, katkaistu)) break;
+    if (!kasittele_pyynto(kanta, liitanta, rivi, lue, katkaistu)) break;
   }
   return lopeta();
 }
@@ -85,13 +85,13 @@ bool lue_editorilla(const Saantokanta& kanta, Liitanta& liitanta) {
   Riviedi editori(liitanta, kKehote, [&kanta](std::string_view ennen, bool toinen) {
     return taydenna(kanta, ennen, toinen);
   });
-  if (!editori.kunnossa()) return lue_rivinlukijalla(kanta);
+  if (!editori.kunnossa()) return lue_rivinlukijalla(kanta, liitanta);
   std::string rivi;
   auto lue = [&editori](std::string& rivi) { return editori.lue(rivi); };
   auto katkaistu = [] { return false; };
   for (;;) {
     std::cout.flush();
-    if (!kasittele_pyynto(kanta, rivi, lue, katkaistu)) break;
+    if (!kasittele_pyynto(kanta, liitanta, rivi, lue, katkaistu)) break;
   }
   return lopeta();
 }
@@ -105,5 +105,5 @@ bool pida_vuoropuhelu(const Saantokanta& kanta, Liitanta& liitanta) {
     return lue_editorilla(kanta, liitanta);
   }
 #endif
-  return lue_rivinlukijalla(kanta);
+  return lue_rivinlukijalla(kanta, liitanta);
 }

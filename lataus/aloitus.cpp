@@ -1,7 +1,5 @@
 #include "lataus/aloitus.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -17,12 +15,12 @@ const char kSisennys[] = "  ";
 // two places a build is started from. Where none is, the path an install
 // puts it in. No path of the build itself is kept in the program, so that
 // a build does not depend on the folder it was made in.
-std::string kannan_polku() {
+std::string kannan_polku(Liitanta& liitanta) {
   const char* const polut[] = {MUUNNOS_ASENNETTU_KANTA, "/usr/share/muunnos/yksikot.txt",
                                "/usr/local/share/muunnos/yksikot.txt", "data/yksikot.txt",
                                "../data/yksikot.txt"};
   for (const char* polku : polut) {
-    if (::access(polku, R_OK) == 0) return polku;
+    if (liitanta.onko_luettava(polku)) return polku;
   }
   return polut[0];
 }
@@ -67,9 +65,9 @@ bool alkaa_bomilla(std::string_view rivi) { return rivi.substr(0, 3) == "\xEF\xB
 
 }  // namespace
 
-std::string kayttoohje() {
+std::string kayttoohje(Liitanta& liitanta) {
   return kSisennys + std::string("käyttö: muunnos TIETOKANTA; ohje: man muunnos\n") + kSisennys +
-         nakyvaksi("esim. muunnos " + kannan_polku()) + "\n";
+         nakyvaksi("esim. muunnos " + kannan_polku(liitanta)) + "\n";
 }
 
 std::string avausvirheen_syy(std::string_view polku, int virhenumero) {

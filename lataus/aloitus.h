@@ -13,10 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "util/liitanta.h"
+
 // "käyttö: muunnos TIETOKANTA" with the manual page, and on a line of its
 // own an example with a path of the bundled database that is there:
-// installed, or in the clone of an uninstalled build.
-std::string kayttoohje();
+// installed, or in the clone of an uninstalled build, as liitanta finds
+// it readable.
+std::string kayttoohje(Liitanta& liitanta);
 
 // Why the database at polku could not be opened, from errno's value
 // virhenumero: the path and the reason.

@@ -1,9 +1,5 @@
 #include "lataus/lataus.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
@@ -39,7 +35,7 @@ void ilmoita_avausvirhe(const char* polku, int virhenumero) {
 // heap after the load would then stay resident after they are freed.
 class Puskuri {
  public:
-  Puskuri() = default;
+  explicit Puskuri(Liitanta& liitanta) : liitanta(liitanta) {}
   Puskuri(const Puskuri&) = delete;
   Puskuri& operator=(const Puskuri&) = delete;
   ~Puskuri() {
@@ -68,7 +64,7 @@ class Puskuri {
   // page size is asked only once a megabyte has been read.
   void vapauta(std::size_t asti) {
     if (asti < vapautettu + kVapautusvali) return;
-    static const auto sivu = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    if (sivu == 0) sivu = liitanta.sivun_koko();
     asti = asti / sivu * sivu;
     if (asti < vapautettu + kVapautusvali) return;
     jarjestelma::luovu_sivuista(alku + vapautettu, asti - vapautettu);
@@ -77,6 +73,8 @@ class Puskuri {
 
  private:
   static constexpr std::size_t kVapautusvali = std::size_t{1} << 20;
+  Liitanta& liitanta;
+  std::size_t sivu = 0;
   char* alku = nullptr;
   std::size_t koko = 0;
   std::size_t vapautettu = 0;
@@ -85,7 +83,7 @@ class Puskuri {
 // Reads from kuvaaja until the end, growing the buffer as needed, and sets
 // pituus to the bytes read. False on a read error, such as reading a
 // directory; throws std::bad_alloc when no memory is left for the buffer.
-bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
+bool lue_loppuun(Liitanta& liitanta, int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
   pituus = 0;
   for (;;) {
     if (pituus == puskuri.tila() &&
@@ -93,8 +91,8 @@ bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
             std::min(puskuri.tila() * 2 + 65536, std::max(puskurin_raja(), puskuri.tila() + 1)))) {
       heita_muistivirhe();
     }
-    const long saatu = lue_saatavilla(jarjestelman_liitanta(), kuvaaja, puskuri.data() + pituus,
-                                      puskuri.tila() - pituus);
+    const long saatu =
+        lue_saatavilla(liitanta, kuvaaja, puskuri.data() + pituus, puskuri.tila() - pituus);
     if (saatu == 0) return true;
     if (saatu < 0) return false;
     pituus += static_cast<std::size_t>(saatu);
@@ -106,32 +104,34 @@ bool lue_loppuun(int kuvaaja, Puskuri& puskuri, std::size_t& pituus) {
 // a pipe, reads until the end, the buffer growing as they fill it. The lines
 // are then views of the buffer, where a stream and getline() would copy
 // every byte twice more, into the stream's buffer and into the line.
-bool lue_tiedosto(const char* polku, Puskuri& puskuri, std::size_t& pituus) {
+bool lue_tiedosto(Liitanta& liitanta, const char* polku, Puskuri& puskuri, std::size_t& pituus) {
   // Closes the file on every way out, std::bad_alloc included.
   struct Kuvaaja {
     ~Kuvaaja() {
-      if (numero >= 0) ::close(numero);
+      if (numero >= 0) liitanta.sulje(numero);
     }
+    Liitanta& liitanta;
     int numero;
-  } kuvaaja{::open(polku, O_RDONLY | O_CLOEXEC)};
+  } kuvaaja{liitanta, liitanta.avaa_luettavaksi(polku)};
   if (kuvaaja.numero < 0) return false;
-  struct stat tiedot {};
-  if (::fstat(kuvaaja.numero, &tiedot) == 0 && S_ISREG(tiedot.st_mode) &&
-      !puskuri.kasvata(static_cast<std::size_t>(tiedot.st_size) + 1)) {
+  Tiedostotiedot tiedot;
+  if (liitanta.hae_tiedot(kuvaaja.numero, tiedot) && tiedot.tavallinen &&
+      !puskuri.kasvata(tiedot.koko + 1)) {
     heita_muistivirhe();
   }
-  return lue_loppuun(kuvaaja.numero, puskuri, pituus);
+  return lue_loppuun(liitanta, kuvaaja.numero, puskuri, pituus);
 }
 
 // kay_saantorivit() up to memory running out.
 template <class Kasittelija>
-bool kay_tiedoston_rivit(const char* polku, Kasittelija& kasittele, std::size_t& riveja) {
+bool kay_tiedoston_rivit(Liitanta& liitanta, const char* polku, Kasittelija& kasittele,
+                         std::size_t& riveja) {
   riveja = 0;
-  Puskuri puskuri;
+  Puskuri puskuri(liitanta);
   std::size_t pituus = 0;
   // A file that opens but cannot be read, such as a directory, must not pass
   // for an empty database.
-  if (!lue_tiedosto(polku, puskuri, pituus)) {
+  if (!lue_tiedosto(liitanta, polku, puskuri, pituus)) {
     // The descriptor's close() on the way out leaves errno as it was.
     ilmoita_avausvirhe(polku, errno);
     return false;
@@ -158,9 +158,10 @@ bool kay_tiedoston_rivit(const char* polku, Kasittelija& kasittele, std::size_t&
 // both lue_saantorivit() and lue_kanta(). Memory running out, here or in
 // kasittele, ends the load with its error line; what was stored stays.
 template <class Kasittelija>
-bool kay_saantorivit(const char* polku, Kasittelija&& kasittele, std::size_t& riveja) {
+bool kay_saantorivit(Liitanta& liitanta, const char* polku, Kasittelija&& kasittele,
+                     std::size_t& riveja) {
   try {
-    return kay_tiedoston_rivit(polku, kasittele, riveja);
+    return kay_tiedoston_rivit(liitanta, polku, kasittele, riveja);
   } catch (const std::bad_alloc&) {
     ilmoita_muistivirhe();
     return false;
@@ -180,16 +181,17 @@ void aseta_puskurin_raja(std::size_t tavuja) { raja = tavuja; }
 
 // The lines are handed over where they stand in the file's buffer: a copy
 // of a line of many megabytes would add its size to the peak.
-bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja) {
-  return kay_saantorivit(polku, kasittele, riveja);
+bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja,
+                     Liitanta& liitanta) {
+  return kay_saantorivit(liitanta, polku, kasittele, riveja);
 }
 
 // Nothing is copied: the rule base reads the trimmed line where it stands
 // in the file's buffer and copies a name only into a new node.
-bool lue_kanta(Saantokanta& kanta, const char* polku) {
+bool lue_kanta(Saantokanta& kanta, const char* polku, Liitanta& liitanta) {
   std::size_t riveja = 0;
   return kay_saantorivit(
-      polku,
+      liitanta, polku,
       [&](std::size_t rivinumero, std::string_view luettu, std::string_view rajattu) {
         if (kanta.jasentele_saanto(rajattu)) return;
         ilmoita_rivivirhe("tietokannassa virheellinen rivi", luettu);
@@ -199,4 +201,8 @@ bool lue_kanta(Saantokanta& kanta, const char* polku) {
         }
       },
       riveja);
+}
+
+bool lue_kanta(Saantokanta& kanta, const char* polku) {
+  return lue_kanta(kanta, polku, jarjestelman_liitanta());
 }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "rules/saantokanta.h"
+#include "util/liitanta.h"
 
 // Receives one rule line: its number in the file counting from 1, the line
 // exactly as read, and the same line trimmed, as views into the file's
@@ -24,8 +25,10 @@ using Rivinkasittelija =
 // after reporting it on standard error, only when the file cannot be opened,
 // a read from it fails or memory runs out (reported as "muisti ei riitä",
 // also when kasittele runs out). The program and the database checker read
-// a database alike: lue_kanta() reads and cuts the file as this does.
-bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja);
+// a database alike: lue_kanta() reads and cuts the file as this does. The
+// file is opened, read and closed through liitanta.
+bool lue_saantorivit(const char* polku, const Rivinkasittelija& kasittele, std::size_t& riveja,
+                     Liitanta& liitanta);
 
 // The most bytes that the buffer holding a database file may take: half of
 // the physical memory, as the system tells it at the first load (no limit
@@ -40,7 +43,9 @@ void aseta_puskurin_raja(std::size_t tavuja);
 // standard error, only when the file cannot be opened or a read from it
 // fails, and kanta is then untouched, since the file is read whole before
 // any line is handled; or when memory runs out, and kanta then holds the
-// rules stored before.
+// rules stored before. The file is opened, read and closed through
+// liitanta; without it, through the system's (jarjestelman_liitanta()).
+bool lue_kanta(Saantokanta& kanta, const char* polku, Liitanta& liitanta);
 bool lue_kanta(Saantokanta& kanta, const char* polku);
 
 #endif

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tests/tuki/tilapainen_kansio.h"
+#include "tests/tuki/vale_liitanta.h"
 #include "tests/tuki/virran_ohjaus.h"
 
 namespace {
@@ -23,12 +25,12 @@ class Lataus : public ::testing::Test {
 
   std::string kirjoita(const std::string& sisalto) { return kansio.kirjoita("kanta.txt", sisalto); }
 
-  bool lataa(const std::string& polku) {
+  bool lataa(const std::string& polku, Liitanta& liitanta = jarjestelman_liitanta()) {
     std::ostringstream virheet;
     bool tulos = false;
     {
       const VirranOhjaus ohjaus(std::cerr, virheet.rdbuf());
-      tulos = lue_kanta(kanta, polku.c_str());
+      tulos = lue_kanta(kanta, polku.c_str(), liitanta);
     }
     stderr_teksti = virheet.str();
     return tulos;
@@ -61,6 +63,63 @@ TEST_F(Lataus, AvausvirheEiLataaMitaan) {
     EXPECT_FALSE(lataa(polku)) << "'" << polku << "'";
     EXPECT_EQ(stderr_teksti, kAvausvirhe) << "'" << polku << "'";
     EXPECT_EQ(saantoja(), 0u) << "'" << polku << "'";
+  }
+}
+
+// What the system does only now and then, staged on the fake one: a file
+// that cannot be opened or read, and one whose read fails in the middle,
+// are the open failure's line and false, with nothing stored, since the
+// file is read whole before any line is handled; a pipe, whose size is not
+// told, is read to its end in many reads. The file is closed on every way
+// out.
+TEST_F(Lataus, TiedostonViatJarjestelmalla) {
+  const std::string polku = "kanta.txt";
+  std::string sisalto;
+  for (int i = 0; i < 20000; ++i) {
+    std::string nimi = "u";
+    for (const char numero : std::to_string(i)) nimi += static_cast<char>('a' + (numero - '0'));
+    sisalto += nimi + " = 2 * v" + nimi + "\n";
+  }
+  struct Tapaus {
+    const char* nimi;
+    void (*aseta)(ValeLiitanta& liitanta, const std::string& polku, const std::string& sisalto);
+    bool onnistuu;
+  };
+  const Tapaus tapaukset[] = {
+      {"ei ole", [](ValeLiitanta&, const std::string&, const std::string&) {}, false},
+      {"ei lukuoikeutta",
+       [](ValeLiitanta& l, const std::string& p, const std::string& s) {
+         l.tiedosto(p, s);
+         l.avausvirhe(p, EACCES);
+       },
+       false},
+      {"hakemisto", [](ValeLiitanta& l, const std::string& p, const std::string&) { l.hakemisto(p); },
+       false},
+      {"EIO keskellä",
+       [](ValeLiitanta& l, const std::string& p, const std::string& s) {
+         l.tiedosto(p, s);
+         l.lukuvirhe_kohdassa(p, s.size() / 2, EIO);
+       },
+       false},
+      {"EIO putkessa",
+       [](ValeLiitanta& l, const std::string& p, const std::string& s) {
+         l.putki(p, s);
+         l.lukuvirhe_kohdassa(p, s.size() - 1, EIO);
+       },
+       false},
+      {"tavallinen", [](ValeLiitanta& l, const std::string& p, const std::string& s) { l.tiedosto(p, s); },
+       true},
+      {"putki", [](ValeLiitanta& l, const std::string& p, const std::string& s) { l.putki(p, s); },
+       true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    ValeLiitanta liitanta;
+    t.aseta(liitanta, polku, sisalto);
+    kanta = Saantokanta();
+    EXPECT_EQ(lataa(polku, liitanta), t.onnistuu) << t.nimi;
+    EXPECT_EQ(stderr_teksti, t.onnistuu ? "" : kAvausvirhe) << t.nimi;
+    EXPECT_EQ(saantoja(), t.onnistuu ? 40000u : 0u) << t.nimi;
+    EXPECT_EQ(liitanta.avoimia(), 0u) << t.nimi;
   }
 }
 
@@ -172,7 +231,7 @@ TEST_F(Lataus, SaantorivitNumeroineenJaSellaisinaan) {
       [&saadut](std::size_t numero, std::string_view luettu, std::string_view siistitty) {
         saadut.push_back({numero, std::string(luettu), std::string(siistitty)});
       },
-      riveja));
+      riveja, jarjestelman_liitanta()));
   EXPECT_EQ(riveja, 6u);
   const std::vector<Rivi> odotetut = {{3, "  m = 1000 * km\r", "m = 1000 * km"},
                                       {5, "ei kelpaa", "ei kelpaa"},

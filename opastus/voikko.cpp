@@ -27,27 +27,32 @@ struct Voikko {
   }
 };
 
+Liitanta* kirjastojen_liitanta = nullptr;
+
 template <typename Funktio>
-bool hae(void* kirjasto, const char* nimi, Funktio& funktio) {
-  funktio = reinterpret_cast<Funktio>(jarjestelman_liitanta().hae_funktio(kirjasto, nimi));
+bool hae(Liitanta& liitanta, void* kirjasto, const char* nimi, Funktio& funktio) {
+  funktio = reinterpret_cast<Funktio>(liitanta.hae_funktio(kirjasto, nimi));
   return funktio != nullptr;
 }
 
 // The library with its Finnish dictionary, opened once; null where either
-// is missing. The handle lives until the program ends.
+// is missing, or where no seam has been given to open it through. The
+// handle lives until the program ends.
 const Voikko* voikko() {
   static const Voikko* const avattu = []() -> const Voikko* {
-    void* kirjasto = jarjestelman_liitanta().avaa_kirjasto(jarjestelma::voikon_nimi());
+    if (kirjastojen_liitanta == nullptr) return nullptr;
+    Liitanta& liitanta = *kirjastojen_liitanta;
+    void* kirjasto = liitanta.avaa_kirjasto(jarjestelma::voikon_nimi());
     if (kirjasto == nullptr) return nullptr;
     static Voikko funktiot;
-    if (!hae(kirjasto, "voikkoInit", funktiot.voikkoInit) ||
-        !hae(kirjasto, "voikkoAnalyzeWordCstr", funktiot.voikkoAnalyzeWordCstr) ||
-        !hae(kirjasto, "voikko_mor_analysis_value_cstr",
+    if (!hae(liitanta, kirjasto, "voikkoInit", funktiot.voikkoInit) ||
+        !hae(liitanta, kirjasto, "voikkoAnalyzeWordCstr", funktiot.voikkoAnalyzeWordCstr) ||
+        !hae(liitanta, kirjasto, "voikko_mor_analysis_value_cstr",
              funktiot.voikko_mor_analysis_value_cstr) ||
-        !hae(kirjasto, "voikko_free_mor_analysis_value_cstr",
+        !hae(liitanta, kirjasto, "voikko_free_mor_analysis_value_cstr",
              funktiot.voikko_free_mor_analysis_value_cstr) ||
-        !hae(kirjasto, "voikko_free_mor_analysis", funktiot.voikko_free_mor_analysis) ||
-        !hae(kirjasto, "voikkoTerminate", funktiot.voikkoTerminate)) {
+        !hae(liitanta, kirjasto, "voikko_free_mor_analysis", funktiot.voikko_free_mor_analysis) ||
+        !hae(liitanta, kirjasto, "voikkoTerminate", funktiot.voikkoTerminate)) {
       return nullptr;
     }
     const char* virhe = nullptr;
@@ -68,6 +73,8 @@ bool kysyttava(std::string_view sana) {
 }
 
 }  // namespace
+
+void aseta_voikon_liitanta(Liitanta& liitanta) { kirjastojen_liitanta = &liitanta; }
 
 bool voikko_kaytettavissa() { return voikko() != nullptr; }
 

@@ -12,6 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "util/liitanta.h"
+
+// The seam through which the library is opened, given by the programs'
+// main() (and by a test) before the first base form is asked for; it must
+// last until then. Without it no library is opened and no word has a base
+// form.
+void aseta_voikon_liitanta(Liitanta& liitanta);
+
 // The distinct base forms Voikko gives for sana, in its order, sana itself
 // left out; none without the library, for a word it does not know, and for
 // a word longer than 64 bytes or with a byte that is no letter of a word.

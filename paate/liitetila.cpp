@@ -1,7 +1,5 @@
 #include "paate/liitetila.h"
 
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 
@@ -9,30 +7,26 @@
 
 namespace {
 
-constexpr char kPaalle[] = "\x1b[?2004h";
-constexpr char kPois[] = "\x1b[?2004l";
+constexpr std::string_view kPaalle = "\x1b[?2004h";
+constexpr std::string_view kPois = "\x1b[?2004l";
 constexpr std::string_view kAlkaa = "[200~";
 constexpr std::string_view kLoppuu = "[201~";
 
 Liitanta* liitanta = nullptr;
 volatile std::sig_atomic_t paalla = 0;
 
-void kirjoita_suoraan(const char* teksti, std::size_t pituus) {
-  static_cast<void>(kirjoita_kaikki(*liitanta, STDOUT_FILENO, teksti, pituus));
-}
-
 }  // namespace
 
 void liitetila_paalle(Liitanta& kaytettava) {
   liitanta = &kaytettava;
   std::fflush(stdout);
-  kirjoita_suoraan(kPaalle, sizeof kPaalle - 1);
+  kirjoita_suoraan(*liitanta, kPaalle);
   paalla = 1;
 }
 
 void liitetila_pois() {
   if (paalla == 0) return;
-  kirjoita_suoraan(kPois, sizeof kPois - 1);
+  kirjoita_suoraan(*liitanta, kPois);
   paalla = 0;
 }
 

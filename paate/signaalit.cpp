@@ -51,10 +51,6 @@ void aseta_kasittelija(int signaali, void (*kasittelija)(int)) {
   liitanta->kasittele(signaali, &toiminto, nullptr);
 }
 
-void kirjoita_suoraan(const char* teksti, std::size_t pituus) {
-  static_cast<void>(kirjoita_kaikki(*liitanta, STDOUT_FILENO, teksti, pituus));
-}
-
 // The terminal put back, then what the signal does by default: raised
 // again here, it waits until the handler returns. The cursor goes to a line
 // of its own, as a shell's editor leaves it, so that the shell's prompt
@@ -65,7 +61,7 @@ void pois_ja_oletustoiminto(int signaali) {
   liitetila_pois();
   if (signaali != SIGTSTP) {
     if (alkutila_tiedossa != 0) liitanta->aseta_paatteen_tila(STDIN_FILENO, alkutila);
-    kirjoita_suoraan("\r\n", 2);
+    kirjoita_suoraan(*liitanta, "\r\n");
   }
   aseta_kasittelija(signaali, SIG_DFL);
   liitanta->nosta(signaali);

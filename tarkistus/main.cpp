@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "lataus/virhe.h"
+#include "opastus/voikko.h"
 #include "tarkistus/tarkistus.h"
 #include "util/konsoli.h"
 #include "util/liitanta.h"
@@ -93,7 +94,7 @@ Tulostustapa tulostustapa(Muoto muoto, Varit varit) {
 }
 
 // The run the arguments ask for. Options may stand anywhere before "--".
-int aja(int argc, char** argv) {
+int aja(int argc, char** argv, Liitanta& liitanta) {
   std::vector<std::string> nimet;
   bool ohje = false;
   bool versio = false;
@@ -128,11 +129,12 @@ int aja(int argc, char** argv) {
   }
   switch (nimet.size()) {
     case 1:
-      return tarkista_tietokanta(nimet[0].c_str(), std::cout, tulostustapa(muoto, varit));
+      return tarkista_tietokanta(nimet[0].c_str(), std::cout, tulostustapa(muoto, varit),
+                                 liitanta);
     case 2:
-      return nayta_muunnokset(nimet[0].c_str(), nimet[1], std::cout, muoto);
+      return nayta_muunnokset(nimet[0].c_str(), nimet[1], std::cout, muoto, liitanta);
     case 3:
-      return nayta_reitti(nimet[0].c_str(), nimet[1], nimet[2], std::cout, muoto);
+      return nayta_reitti(nimet[0].c_str(), nimet[1], nimet[2], std::cout, muoto, liitanta);
   }
   return kayttovirhe("virheellinen määrä komentoriviparametreja");
 }
@@ -154,6 +156,7 @@ int main(int argc, char** argv) {
   sigemptyset(&ohita.sa_mask);
   liitanta.kasittele(SIGXFSZ, &ohita, nullptr);
   aseta_paatteet(liitanta.onko_paate(STDOUT_FILENO), liitanta.onko_paate(STDERR_FILENO));
+  aseta_voikon_liitanta(liitanta);
   int tila = kVakavaVirhe;
   try {
     // Only the C++ streams are written, so they may keep buffers of their
@@ -163,7 +166,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const VirranTuloste tuloste(std::cout, liitanta, STDOUT_FILENO);
     const VirranVirheet virheet(std::cerr, liitanta, STDERR_FILENO);
-    tila = aja(argc, argv);
+    tila = aja(argc, argv, liitanta);
     std::cout.flush();
   } catch (const std::bad_alloc&) {
     ilmoita_muistivirhe();

@@ -1,56 +1,54 @@
 #include "tarkistus/odottavat.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 namespace {
 
 // A record is the line number and the text's length as two std::size_t
 // values, then the text. The file is written and read through its
-// descriptor, past the stream's buffer, so a record reported written is in
+// descriptor, with no buffer between, so a record reported written is in
 // the file.
-bool kirjoita_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t rivinumero,
+bool kirjoita_tietue(Liitanta& liitanta, int tiedosto, std::size_t rivinumero,
                      const std::string& teksti) {
   const std::size_t otsake[2] = {rivinumero, teksti.size()};
   std::string tietue(reinterpret_cast<const char*>(otsake), sizeof otsake);
   tietue += teksti;
-  return kirjoita_kaikki(liitanta, fileno(tiedosto), tietue.data(), tietue.size());
+  return kirjoita_kaikki(liitanta, tiedosto, tietue.data(), tietue.size());
 }
 
 // A length beyond suurin, the longest text written, is no record of ours:
 // the file has been written by someone else or read out of step, and that
 // is a read error, not a string to make.
-bool lue_tietue(Liitanta& liitanta, std::FILE* tiedosto, std::size_t suurin,
-                std::size_t& rivinumero, std::string& teksti) {
+bool lue_tietue(Liitanta& liitanta, int tiedosto, std::size_t suurin, std::size_t& rivinumero,
+                std::string& teksti) {
   std::size_t otsake[2];
-  if (!lue_taysin(liitanta, fileno(tiedosto), reinterpret_cast<char*>(otsake), sizeof otsake)) {
+  if (!lue_taysin(liitanta, tiedosto, reinterpret_cast<char*>(otsake), sizeof otsake)) {
     return false;
   }
   if (otsake[1] > suurin) return false;
   rivinumero = otsake[0];
   teksti.resize(otsake[1]);
-  return teksti.empty() || lue_taysin(liitanta, fileno(tiedosto), &teksti[0], teksti.size());
+  return teksti.empty() || lue_taysin(liitanta, tiedosto, &teksti[0], teksti.size());
 }
 
 }  // namespace
 
 Odottavat::~Odottavat() {
-  if (tiedosto != nullptr) std::fclose(tiedosto);
+  if (tiedosto >= 0) liitanta.sulje(tiedosto);
 }
 
 void Odottavat::lisaa(std::size_t rivinumero, std::string teksti) {
   if (tiedosto_kaytossa && kirjoita(rivinumero, teksti)) return;
   tavuja += teksti.size();
   muistissa.emplace_back(rivinumero, std::move(teksti));
-  if (!tiedosto_kaytossa && tiedosto == nullptr && tavuja > muistiin) siirra_tiedostoon();
+  if (!tiedosto_kaytossa && tiedosto < 0 && tavuja > muistiin) siirra_tiedostoon();
 }
 
 // Moves what memory holds to a new temporary file, as far as it can be
 // written, and sends the rest there.
 void Odottavat::siirra_tiedostoon() {
-  tiedosto = std::tmpfile();
-  if (tiedosto == nullptr) return;
+  tiedosto = liitanta.avaa_valiaikainen();
+  if (tiedosto < 0) return;
   tiedosto_kaytossa = true;
   std::size_t siirretty = 0;
   while (siirretty < muistissa.size() &&
@@ -75,8 +73,8 @@ bool Odottavat::kirjoita(std::size_t rivinumero, const std::string& teksti) {
 
 bool Odottavat::alusta_luku() {
   luettu_tiedostosta = luettu_muistista = 0;
-  if (tiedosto == nullptr || tiedostossa == 0) return true;
-  virhe = ::lseek(fileno(tiedosto), 0, SEEK_SET) != 0;
+  if (tiedosto < 0 || tiedostossa == 0) return true;
+  virhe = liitanta.siirry(tiedosto, 0) != 0;
   return !virhe;
 }
 

@@ -4,14 +4,13 @@
 // Written diagnostics that must wait for their place in the output, kept in
 // the order they come, each with its line number. The first ones are kept in
 // memory; once they take more than a set number of bytes, they and all that
-// follow go to a temporary file (made by tmpfile(), removed when it is
-// closed, written and read through its descriptor), so
-// that a file with a million findings after its first cycle costs disk, not
-// memory. Where no temporary file can be made or written, the rest stay in
-// memory. The file's bytes go through the system seam (util/liitanta.h).
+// follow go to a temporary file (removed already, so it goes when it is
+// closed), so that a file with a million findings after its first cycle
+// costs disk, not memory. Where no temporary file can be made or written,
+// the rest stay in memory. The file is made, written, positioned, read and
+// closed through the system seam the caller gives (util/liitanta.h).
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,8 +19,7 @@
 
 class Odottavat {
  public:
-  explicit Odottavat(std::size_t muistiin = std::size_t{1} << 20,
-                     Liitanta& liitanta = jarjestelman_liitanta())
+  explicit Odottavat(Liitanta& liitanta, std::size_t muistiin = std::size_t{1} << 20)
       : muistiin(muistiin), liitanta(liitanta) {}
   ~Odottavat();
   Odottavat(const Odottavat&) = delete;
@@ -44,7 +42,7 @@ class Odottavat {
   std::size_t muistiin;
   Liitanta& liitanta;
   std::size_t tavuja = 0;
-  std::FILE* tiedosto = nullptr;
+  int tiedosto = -1;
   bool tiedosto_kaytossa = false;
   // Records written to the file, and the length of the longest text among
   // them.

@@ -26,11 +26,11 @@ TEST(Odottavat, PalaavatJarjestyksessa) {
     odotettu.emplace_back(i * 3, i % 7 == 0 ? "" : "rivi " + std::to_string(i) + "\n  x\n");
   }
   for (const std::size_t muistiin : {std::size_t{0}, std::size_t{100}, std::size_t{1} << 30}) {
-    Odottavat odottavat(muistiin);
+    Odottavat odottavat(jarjestelman_liitanta(), muistiin);
     for (const auto& [rivinumero, teksti] : odotettu) odottavat.lisaa(rivinumero, teksti);
     EXPECT_EQ(luettu(odottavat), odotettu) << muistiin;
   }
-  Odottavat tyhja;
+  Odottavat tyhja(jarjestelman_liitanta());
   EXPECT_TRUE(luettu(tyhja).empty());
 }
 

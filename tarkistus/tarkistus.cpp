@@ -1,8 +1,5 @@
 #include "tarkistus/tarkistus.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -49,8 +46,13 @@ struct Yhteenveto {
 class Tulostusjono {
  public:
   Tulostusjono(std::ostream& virta, const char* polku, Yhteenveto& yhteenveto,
-               const Tulostustapa& tapa)
-      : virta(virta), polku(polku), tapa(tapa), muotoilija(polku, tapa), yhteenveto(yhteenveto) {}
+               const Tulostustapa& tapa, Liitanta& liitanta)
+      : virta(virta),
+        polku(polku),
+        tapa(tapa),
+        muotoilija(polku, tapa),
+        yhteenveto(yhteenveto),
+        odottavat(liitanta) {}
 
   // The group check reports no line before ryhmien_ensimmainen, and a
   // line's own findings come before its group's.
@@ -175,7 +177,8 @@ class Tulostusjono {
   std::size_t kirjoitettuja = 0;
 };
 
-bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja) {
+bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::size_t& riveja,
+         Liitanta& liitanta) {
   return lue_saantorivit(
       polku,
       [&kirjanpito, jono](std::size_t rivinumero, std::string_view rivi,
@@ -185,7 +188,7 @@ bool lue(const char* polku, Kirjanpito& kirjanpito, Tulostusjono* jono, std::siz
         if (jono == nullptr) return;
         for (const Havainto& h : havainnot) jono->lisaa(h, kirjanpito.ryhmien_ensimmainen());
       },
-      riveja);
+      riveja, liitanta);
 }
 
 std::vector<Yhteys> yhteyksina(const std::vector<const Rivisaanto*>& saannot) {
@@ -387,23 +390,25 @@ void ilmoita(const std::string& viesti) { ilmoita_virhe(ohjausmerkit_nakyviin(st
 // The database at polku, read without a word on standard error, for the
 // suggestions of a name that is none; false where the path is no regular
 // file that can be read, which the load then reports.
-bool lue_hiljaa(const char* polku, Kirjanpito& kirjanpito) {
-  struct stat tiedot {};
-  if (::stat(polku, &tiedot) != 0 || !S_ISREG(tiedot.st_mode) || ::access(polku, R_OK) != 0) {
+bool lue_hiljaa(const char* polku, Kirjanpito& kirjanpito, Liitanta& liitanta) {
+  Tiedostotiedot tiedot;
+  if (!liitanta.hae_polun_tiedot(polku, tiedot) || !tiedot.tavallinen ||
+      !liitanta.onko_luettava(polku)) {
     return false;
   }
   std::size_t riveja = 0;
-  return lue(polku, kirjanpito, nullptr, riveja);
+  return lue(polku, kirjanpito, nullptr, riveja, liitanta);
 }
 
 // Reports every name that is not a unit name, suggesting the unit of the
 // database at polku that muunnos would read it as; true when all are unit
 // names.
-bool ovat_nimia(const char* polku, const std::vector<const std::string*>& nimet) {
+bool ovat_nimia(const char* polku, const std::vector<const std::string*>& nimet,
+                Liitanta& liitanta) {
   const auto kelpaa = [](const std::string* nimi) { return Saantokanta::onko_yksikko(*nimi); };
   if (std::all_of(nimet.begin(), nimet.end(), kelpaa)) return true;
   Kirjanpito kirjanpito;
-  const bool luettu = lue_hiljaa(polku, kirjanpito);
+  const bool luettu = lue_hiljaa(polku, kirjanpito, liitanta);
   for (const std::string* nimi : nimet) {
     if (kelpaa(nimi)) continue;
     ilmoita(selita_nimi(Nimenrooli::pyynto, *nimi, luettu ? &kirjanpito.hae_kanta() : nullptr)
@@ -489,21 +494,23 @@ Json muunnokset_jsonina(const std::string& yksikko,
 // Loads the database for a run that names units; the exit status when the
 // run cannot go on.
 std::optional<int> lataa_nimille(const char* polku, Kirjanpito& kirjanpito,
-                                 const std::vector<const std::string*>& nimet) {
-  if (!ovat_nimia(polku, nimet)) return kEiLuettavissa;
+                                 const std::vector<const std::string*>& nimet,
+                                 Liitanta& liitanta) {
+  if (!ovat_nimia(polku, nimet, liitanta)) return kEiLuettavissa;
   std::size_t riveja = 0;
-  if (!lue(polku, kirjanpito, nullptr, riveja)) return kEiLuettavissa;
+  if (!lue(polku, kirjanpito, nullptr, riveja, liitanta)) return kEiLuettavissa;
   if (!ovat_kannassa(kirjanpito, nimet)) return kHuomautettavaa;
   return std::nullopt;
 }
 
 }  // namespace
 
-int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostustapa& tapa) {
+int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostustapa& tapa,
+                        Liitanta& liitanta) {
   Kirjanpito kirjanpito;
   Yhteenveto yhteenveto;
-  Tulostusjono jono(tuloste, polku, yhteenveto, tapa);
-  if (!lue(polku, kirjanpito, &jono, yhteenveto.riveja)) {
+  Tulostusjono jono(tuloste, polku, yhteenveto, tapa, liitanta);
+  if (!lue(polku, kirjanpito, &jono, yhteenveto.riveja, liitanta)) {
     jono.keskeyta();
     return kEiLuettavissa;
   }
@@ -515,9 +522,9 @@ int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostus
 }
 
 int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste,
-                     Muoto muoto) {
+                     Muoto muoto, Liitanta& liitanta) {
   Kirjanpito kirjanpito;
-  if (const auto tila = lataa_nimille(polku, kirjanpito, {&yksikko})) return *tila;
+  if (const auto tila = lataa_nimille(polku, kirjanpito, {&yksikko}, liitanta)) return *tila;
   const Saantokanta& kanta = kirjanpito.hae_kanta();
   // Each value is what muunnos answers for "1 yksikko kohde", all of them
   // from one search.
@@ -536,12 +543,12 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
 }
 
 int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
-                 std::ostream& tuloste, Muoto muoto) {
+                 std::ostream& tuloste, Muoto muoto, Liitanta& liitanta) {
   Kirjanpito kirjanpito;
   // A unit named twice is reported once.
   std::vector<const std::string*> nimet = {&lahto};
   if (tulos != lahto) nimet.push_back(&tulos);
-  if (const auto tila = lataa_nimille(polku, kirjanpito, nimet)) return *tila;
+  if (const auto tila = lataa_nimille(polku, kirjanpito, nimet, liitanta)) return *tila;
   if (const auto reitti = hae_reittinakyma(kirjanpito, lahto, tulos)) {
     if (muoto == Muoto::json) {
       tuloste << json_tekstina(reitti_jsonina(*reitti)) << '\n';

@@ -7,11 +7,14 @@
 // own loader; what it cannot read is reported on standard error with the
 // main program's message and gives status 2. Error lines go to standard
 // error; whether tuloste could be written is for the caller to find out.
+// The database file, and the temporary file of the findings that wait for
+// their place, are opened, read, written and closed through liitanta.
 
 #include <ostream>
 #include <string>
 
 #include "tarkistus/havainto.h"
+#include "util/liitanta.h"
 
 // Writes every finding in file order, then the summary, to tuloste, in the
 // form tapa gives: the text form ends with a summary line, the gcc form has
@@ -20,8 +23,11 @@
 // come: at once while the rules so far close no cycle and no group's
 // factors may span more than a double's range, and the rest once the group
 // check at the end has run; a finding about the whole file comes last.
+// Waiting findings that cannot be read back leave tuloste failed, the
+// report short of them and of its summary.
 // Returns 0 when there is no error and no warning, 1 when there is.
-int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostustapa& tapa);
+int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostustapa& tapa,
+                        Liitanta& liitanta);
 
 // Writes, for every unit a route from yksikko reaches, in the rule base's
 // order, the value of 1 yksikko in it as muunnos answers it, then a count
@@ -30,7 +36,7 @@ int tarkista_tietokanta(const char* polku, std::ostream& tuloste, const Tulostus
 // unit name, or the database cannot be read, 2. In JSON the list is one
 // document.
 int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream& tuloste,
-                     Muoto muoto);
+                     Muoto muoto, Liitanta& liitanta);
 
 // Writes the route from lahto to tulos to tuloste and returns 0. When the
 // database does not hold one of the units (each missing one is reported,
@@ -38,6 +44,6 @@ int nayta_muunnokset(const char* polku, const std::string& yksikko, std::ostream
 // error line and returns 1; when a name is not a unit name, or the database
 // cannot be read, 2. In JSON the route is one document.
 int nayta_reitti(const char* polku, const std::string& lahto, const std::string& tulos,
-                 std::ostream& tuloste, Muoto muoto);
+                 std::ostream& tuloste, Muoto muoto, Liitanta& liitanta);
 
 #endif

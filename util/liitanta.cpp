@@ -1,12 +1,15 @@
 #include "util/liitanta.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/select.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -71,6 +74,50 @@ class Jarjestelma final : public Liitanta {
   void* avaa_kirjasto(const char* nimi) override { return ::dlopen(nimi, RTLD_NOW | RTLD_LOCAL); }
 
   void* hae_funktio(void* kirjasto, const char* nimi) override { return ::dlsym(kirjasto, nimi); }
+
+  int avaa_luettavaksi(const char* polku) override { return ::open(polku, O_RDONLY | O_CLOEXEC); }
+
+  // tmpfile() knows where such a file may be made and removes it at once;
+  // the descriptor is kept and the stream let go.
+  int avaa_valiaikainen() override {
+    std::FILE* tiedosto = std::tmpfile();
+    if (tiedosto == nullptr) return -1;
+    const int kuvaaja = ::fcntl(fileno(tiedosto), F_DUPFD_CLOEXEC, 0);
+    const int virhe = errno;
+    std::fclose(tiedosto);
+    errno = virhe;
+    return kuvaaja;
+  }
+
+  int sulje(int kuvaaja) override {
+    const int ennen = errno;
+    const int tulos = ::close(kuvaaja);
+    if (tulos == 0) errno = ennen;
+    return tulos;
+  }
+
+  off_t siirry(int kuvaaja, off_t kohta) override { return ::lseek(kuvaaja, kohta, SEEK_SET); }
+
+  bool hae_tiedot(int kuvaaja, Tiedostotiedot& tiedot) override {
+    struct stat tila {};
+    return ::fstat(kuvaaja, &tila) == 0 && tiedoiksi(tila, tiedot);
+  }
+
+  bool hae_polun_tiedot(const char* polku, Tiedostotiedot& tiedot) override {
+    struct stat tila {};
+    return ::stat(polku, &tila) == 0 && tiedoiksi(tila, tiedot);
+  }
+
+  bool onko_luettava(const char* polku) override { return ::access(polku, R_OK) == 0; }
+
+  std::size_t sivun_koko() override { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+
+ private:
+  static bool tiedoiksi(const struct stat& tila, Tiedostotiedot& tiedot) {
+    tiedot.tavallinen = S_ISREG(tila.st_mode);
+    tiedot.koko = tiedot.tavallinen ? static_cast<std::size_t>(tila.st_size) : 0;
+    return true;
+  }
 };
 
 // A read of 0 bytes is no end of input at a terminal in non-canonical mode
@@ -141,4 +188,8 @@ bool kirjoita_kaikki(Liitanta& liitanta, int kuvaaja, const char* tavut, std::si
     maara -= static_cast<std::size_t>(kirjoitettu);
   }
   return true;
+}
+
+void kirjoita_suoraan(Liitanta& liitanta, std::string_view tavut) {
+  static_cast<void>(kirjoita_kaikki(liitanta, STDOUT_FILENO, tavut.data(), tavut.size()));
 }

@@ -4,11 +4,14 @@
 // What the programs ask of the system while they run, behind one interface:
 // reading and writing a descriptor, waiting for a descriptor or a signal,
 // the signal mask and handlers, the terminal's size and mode, whether a
-// descriptor is a terminal, and opening a library at run time. The
-// programs read, write and wait only through a Liitanta, so that a test
-// can hand it a fake (tests/tuki/vale_liitanta.h) and stage what a real
-// system does only now and then: a signal between two bytes, a short write,
-// EAGAIN, a full disk.
+// descriptor is a terminal, opening a library at run time, and the file
+// system: opening a file to read, its kind and size, whether a path can be
+// read, a temporary file, positioning and closing a descriptor, and the
+// page size. The programs read, write, wait and open files only through a
+// Liitanta, which their main() hands down, so that a test can hand them a
+// fake (tests/tuki/vale_liitanta.h) and stage what a real system does only
+// now and then: a signal between two bytes, a short write, EAGAIN, a full
+// disk, a file that cannot be read or fails in the middle.
 //
 // The members are the system's calls one for one, with the system's
 // results (-1 and errno on a failure), and no policy of their own. The
@@ -31,15 +34,24 @@
 // the signal handlers may call it.
 
 #include <signal.h>
+#include <sys/types.h>
 #include <termios.h>
 
 #include <cstddef>
+#include <string_view>
 
 // A terminal's size; zeros where the descriptor is no terminal or the
 // terminal does not tell.
 struct PaatteenKoko {
   unsigned short rivit = 0;
   unsigned short sarakkeet = 0;
+};
+
+// What fstat(2) and stat(2) tell of a file that the programs use: whether
+// it is a regular file, and then its size in bytes.
+struct Tiedostotiedot {
+  bool tavallinen = false;
+  std::size_t koko = 0;
 };
 
 class Liitanta {
@@ -74,6 +86,24 @@ class Liitanta {
   // library or the name is not found.
   virtual void* avaa_kirjasto(const char* nimi) = 0;
   virtual void* hae_funktio(void* kirjasto, const char* nimi) = 0;
+
+  // open(2) of polku for reading, with O_CLOEXEC: the descriptor.
+  virtual int avaa_luettavaksi(const char* polku) = 0;
+  // A new file for reading and writing, removed already (as by tmpfile(3)),
+  // so that it goes when its descriptor is closed: the descriptor.
+  virtual int avaa_valiaikainen() = 0;
+  // close(2). It leaves errno as it was when it succeeds.
+  virtual int sulje(int kuvaaja) = 0;
+  // lseek(2) to kohta from the start: the new offset.
+  virtual off_t siirry(int kuvaaja, off_t kohta) = 0;
+  // fstat(2) and stat(2); false with errno where the system cannot tell.
+  virtual bool hae_tiedot(int kuvaaja, Tiedostotiedot& tiedot) = 0;
+  virtual bool hae_polun_tiedot(const char* polku, Tiedostotiedot& tiedot) = 0;
+  // access(2) with R_OK: whether this process may read polku.
+  virtual bool onko_luettava(const char* polku) = 0;
+
+  // sysconf(_SC_PAGESIZE): the bytes of a page of memory.
+  virtual std::size_t sivun_koko() = 0;
 };
 
 // The system itself. Stateless and safe in a signal handler, as the calls
@@ -96,5 +126,11 @@ bool lue_taysin(Liitanta& liitanta, int kuvaaja, char* puskuri, std::size_t maar
 
 // All maara bytes; false when a write failed, some of them written perhaps.
 bool kirjoita_kaikki(Liitanta& liitanta, int kuvaaja, const char* tavut, std::size_t maara);
+
+// All of tavut to standard output by kirjoita_kaikki(), a failure let go:
+// for the terminal's control sequences, which have no one to report it to
+// (the dialogue's own output reports a standard output that fails). Safe
+// in a signal handler.
+void kirjoita_suoraan(Liitanta& liitanta, std::string_view tavut);
 
 #endif

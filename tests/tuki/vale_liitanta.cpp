@@ -90,6 +90,8 @@ bool ValeLiitanta::toimita_odottavat(const sigset_t& estetty) {
 }
 
 long ValeLiitanta::lue(int kuvaaja, void* puskuri, std::size_t maara) {
+  const auto avoin = avoimet.find(kuvaaja);
+  if (avoin != avoimet.end()) return lue_tiedostosta(avoin->second, puskuri, maara);
   std::deque<Tapahtuma>& luettavat = kohteet[kuvaaja].luettavat;
   for (;;) {
     if (luettavat.empty()) return 0;
@@ -129,6 +131,8 @@ long ValeLiitanta::lue(int kuvaaja, void* puskuri, std::size_t maara) {
 }
 
 long ValeLiitanta::kirjoita(int kuvaaja, const void* tavut, std::size_t maara) {
+  const auto avoin = avoimet.find(kuvaaja);
+  if (avoin != avoimet.end()) return kirjoita_tiedostoon(avoin->second, tavut, maara);
   Kohde& kohde = kohteet[kuvaaja];
   if (kohde.virheita != 0 && kohde.kirjoitetut.size() >= kohde.virheen_jalkeen) {
     if (kohde.virheita > 0) --kohde.virheita;
@@ -144,6 +148,8 @@ long ValeLiitanta::kirjoita(int kuvaaja, const void* tavut, std::size_t maara) {
 }
 
 int ValeLiitanta::odota(int kuvaaja, short tapahtumat, int millisekunteja, const sigset_t* maski) {
+  // A file is always ready, as poll() tells of a regular file.
+  if (avoimet.count(kuvaaja) != 0) return tapahtumat;
   const sigset_t odottaessa = maski == nullptr ? estetyt : *maski;
   std::deque<Tapahtuma>& luettavat = kohteet[kuvaaja].luettavat;
   if ((tapahtumat & POLLIN) != 0) ++lukuodotukset;
@@ -242,3 +248,162 @@ void* ValeLiitanta::avaa_kirjasto(const char* nimi) {
 void* ValeLiitanta::hae_funktio(void* kirjasto, const char* nimi) {
   return jarjestelman_liitanta().hae_funktio(kirjasto, nimi);
 }
+
+void ValeLiitanta::tiedosto(const std::string& polku, std::string sisalto) {
+  Tiedosto& tiedosto = tiedostot[polku];
+  tiedosto.laji = Tiedostolaji::kTavallinen;
+  tiedosto.sisalto = std::move(sisalto);
+}
+
+void ValeLiitanta::putki(const std::string& polku, std::string sisalto) {
+  Tiedosto& tiedosto = tiedostot[polku];
+  tiedosto.laji = Tiedostolaji::kPutki;
+  tiedosto.sisalto = std::move(sisalto);
+}
+
+void ValeLiitanta::hakemisto(const std::string& polku) {
+  tiedostot[polku].laji = Tiedostolaji::kHakemisto;
+}
+
+void ValeLiitanta::avausvirhe(const std::string& polku, int virhe) {
+  tiedostot[polku].avausvirhe = virhe;
+}
+
+void ValeLiitanta::lukuvirhe_kohdassa(const std::string& polku, std::size_t kohta, int virhe) {
+  Tiedosto& tiedosto = tiedostot[polku];
+  tiedosto.lukuraja = kohta;
+  tiedosto.lukuvirhe = virhe;
+}
+
+void ValeLiitanta::kirjoitusvirhe_kohdassa(const std::string& polku, std::size_t kohta,
+                                           int virhe) {
+  Tiedosto& tiedosto = tiedostot[polku];
+  tiedosto.kirjoitusraja = kohta;
+  tiedosto.kirjoitusvirhe = virhe;
+}
+
+void ValeLiitanta::siirtovirhe(const std::string& polku, int virhe) {
+  tiedostot[polku].siirtovirhe = virhe;
+}
+
+std::string ValeLiitanta::sisalto(const std::string& polku) const {
+  const auto tiedosto = tiedostot.find(polku);
+  return tiedosto == tiedostot.end() ? std::string() : tiedosto->second.sisalto;
+}
+
+long ValeLiitanta::lue_tiedostosta(Avoin& avoin, void* puskuri, std::size_t maara) {
+  const Tiedosto& tiedosto = tiedostot[avoin.polku];
+  if (tiedosto.laji == Tiedostolaji::kHakemisto) {
+    errno = EISDIR;
+    return -1;
+  }
+  if (avoin.kohta >= tiedosto.lukuraja) {
+    errno = tiedosto.lukuvirhe;
+    return -1;
+  }
+  const std::size_t loppu = std::min(tiedosto.sisalto.size(), tiedosto.lukuraja);
+  std::size_t annettu = avoin.kohta >= loppu ? 0 : std::min(maara, loppu - avoin.kohta);
+  if (tiedosto.laji == Tiedostolaji::kPutki) annettu = std::min(annettu, kPutkenLuku);
+  std::memcpy(puskuri, tiedosto.sisalto.data() + avoin.kohta, annettu);
+  avoin.kohta += annettu;
+  return static_cast<long>(annettu);
+}
+
+long ValeLiitanta::kirjoita_tiedostoon(Avoin& avoin, const void* tavut, std::size_t maara) {
+  Tiedosto& tiedosto = tiedostot[avoin.polku];
+  if (!avoin.kirjoitettava) {
+    errno = EBADF;
+    return -1;
+  }
+  if (avoin.kohta >= tiedosto.kirjoitusraja) {
+    errno = tiedosto.kirjoitusvirhe;
+    return -1;
+  }
+  const std::size_t otettu = std::min(maara, tiedosto.kirjoitusraja - avoin.kohta);
+  if (tiedosto.sisalto.size() < avoin.kohta) tiedosto.sisalto.resize(avoin.kohta);
+  tiedosto.sisalto.replace(avoin.kohta, otettu, static_cast<const char*>(tavut), otettu);
+  avoin.kohta += otettu;
+  return static_cast<long>(otettu);
+}
+
+ValeLiitanta::Tiedosto* ValeLiitanta::loyda(const std::string& polku) {
+  const auto tiedosto = tiedostot.find(polku);
+  if (tiedosto == tiedostot.end()) {
+    errno = ENOENT;
+    return nullptr;
+  }
+  if (tiedosto->second.avausvirhe != 0) {
+    errno = tiedosto->second.avausvirhe;
+    return nullptr;
+  }
+  return &tiedosto->second;
+}
+
+int ValeLiitanta::avaa(std::string polku, bool kirjoitettava) {
+  const int kuvaaja = seuraava_kuvaaja++;
+  avoimet[kuvaaja] = {std::move(polku), 0, kirjoitettava};
+  return kuvaaja;
+}
+
+int ValeLiitanta::avaa_luettavaksi(const char* polku) {
+  if (loyda(polku) == nullptr) return -1;
+  return avaa(polku, false);
+}
+
+int ValeLiitanta::avaa_valiaikainen() {
+  Tiedosto& tiedosto = tiedostot[kValiaikainen];
+  if (tiedosto.avausvirhe != 0) {
+    errno = tiedosto.avausvirhe;
+    return -1;
+  }
+  tiedosto.sisalto.clear();
+  return avaa(kValiaikainen, true);
+}
+
+int ValeLiitanta::sulje(int kuvaaja) {
+  if (avoimet.erase(kuvaaja) == 0) {
+    errno = EBADF;
+    return -1;
+  }
+  return 0;
+}
+
+off_t ValeLiitanta::siirry(int kuvaaja, off_t kohta) {
+  const auto avoin = avoimet.find(kuvaaja);
+  const Tiedosto* tiedosto = avoin == avoimet.end() ? nullptr : &tiedostot[avoin->second.polku];
+  if (tiedosto == nullptr || tiedosto->laji == Tiedostolaji::kPutki) {
+    errno = ESPIPE;
+    return -1;
+  }
+  if (tiedosto->siirtovirhe != 0) {
+    errno = tiedosto->siirtovirhe;
+    return -1;
+  }
+  avoin->second.kohta = static_cast<std::size_t>(kohta);
+  return kohta;
+}
+
+void ValeLiitanta::kerro(const Tiedosto* tiedosto, Tiedostotiedot& tiedot) {
+  tiedot.tavallinen = tiedosto != nullptr && tiedosto->laji == Tiedostolaji::kTavallinen;
+  tiedot.koko = tiedot.tavallinen ? tiedosto->sisalto.size() : 0;
+}
+
+// The script's descriptors are no regular files: terminals and pipes.
+bool ValeLiitanta::hae_tiedot(int kuvaaja, Tiedostotiedot& tiedot) {
+  const auto avoin = avoimet.find(kuvaaja);
+  kerro(avoin == avoimet.end() ? nullptr : &tiedostot[avoin->second.polku], tiedot);
+  return true;
+}
+
+bool ValeLiitanta::hae_polun_tiedot(const char* polku, Tiedostotiedot& tiedot) {
+  const auto tiedosto = tiedostot.find(polku);
+  const int virhe = tiedosto == tiedostot.end() ? ENOENT : tiedosto->second.avausvirhe;
+  if (virhe == ENOENT || virhe == ENOTDIR) {
+    errno = virhe;
+    return false;
+  }
+  kerro(&tiedosto->second, tiedot);
+  return true;
+}
+
+bool ValeLiitanta::onko_luettava(const char* polku) { return loyda(polku) != nullptr; }

@@ -11,6 +11,11 @@
 // code holds a signal back where it must. A terminal is a descriptor given
 // a mode and a size with aseta_paate(). Libraries are the real ones.
 //
+// Files live in memory, by path: what avaa_luettavaksi() opens, stat()
+// and access() tell, and avaa_valiaikainen() makes, with the faults a test
+// sets on them. Their descriptors are numbered from kEnsimmainenAvattu up,
+// in the order opened, apart from the script's.
+//
 // A script that has run out reads as the end of input, and a wait on it
 // returns at once, so a test that asks for more than it wrote ends rather
 // than hangs.
@@ -53,6 +58,34 @@ class ValeLiitanta : public Liitanta {
   void aseta_paate(int kuvaaja, const termios& tila, PaatteenKoko koko);
   termios paatteen_tila(int kuvaaja) const;
 
+  static constexpr int kEnsimmainenAvattu = 100;
+  // A pipe's reads give at most this many bytes each, as its writer's
+  // writes came.
+  static constexpr std::size_t kPutkenLuku = 4096;
+  // The path of the temporary files: each avaa_valiaikainen() makes it
+  // anew, empty, and the faults set on the path apply to it.
+  static constexpr const char* kValiaikainen = "(valiaikainen)";
+
+  // A regular file that holds sisalto; a pipe-like file, whose size is not
+  // told and which cannot be positioned; a directory, which opens but whose
+  // reads fail with EISDIR.
+  void tiedosto(const std::string& polku, std::string sisalto);
+  void putki(const std::string& polku, std::string sisalto);
+  void hakemisto(const std::string& polku);
+  // open() and access() of polku fail with virhe; stat() tells a regular
+  // file unless virhe is ENOENT or ENOTDIR. A path never named is ENOENT.
+  void avausvirhe(const std::string& polku, int virhe);
+  // Reads of polku give the bytes before kohta, then fail with virhe.
+  void lukuvirhe_kohdassa(const std::string& polku, std::size_t kohta, int virhe);
+  // Writes to polku take the bytes up to kohta, then fail with virhe (a full
+  // disk: ENOSPC).
+  void kirjoitusvirhe_kohdassa(const std::string& polku, std::size_t kohta, int virhe);
+  // siirry() on polku fails with virhe.
+  void siirtovirhe(const std::string& polku, int virhe);
+  // What polku's file holds, and the file descriptors not closed yet.
+  std::string sisalto(const std::string& polku) const;
+  std::size_t avoimia() const { return avoimet.size(); }
+
   // The signals raised with no handler to take them (the program would have
   // ended or stopped there), in order.
   const std::vector<int>& nostetut() const { return oletuksella; }
@@ -71,6 +104,14 @@ class ValeLiitanta : public Liitanta {
   PaatteenKoko hae_paatteen_koko(int kuvaaja) override;
   void* avaa_kirjasto(const char* nimi) override;
   void* hae_funktio(void* kirjasto, const char* nimi) override;
+  int avaa_luettavaksi(const char* polku) override;
+  int avaa_valiaikainen() override;
+  int sulje(int kuvaaja) override;
+  off_t siirry(int kuvaaja, off_t kohta) override;
+  bool hae_tiedot(int kuvaaja, Tiedostotiedot& tiedot) override;
+  bool hae_polun_tiedot(const char* polku, Tiedostotiedot& tiedot) override;
+  bool onko_luettava(const char* polku) override;
+  std::size_t sivun_koko() override { return 4096; }
 
  private:
   enum class Laji { kTavut, kVirhe, kSignaali, kTauko, kTyhja, kLoppu };
@@ -92,6 +133,31 @@ class ValeLiitanta : public Liitanta {
     PaatteenKoko koko;
   };
 
+  enum class Tiedostolaji { kTavallinen, kPutki, kHakemisto };
+  struct Tiedosto {
+    Tiedostolaji laji = Tiedostolaji::kTavallinen;
+    std::string sisalto;
+    int avausvirhe = 0;
+    std::size_t lukuraja = static_cast<std::size_t>(-1);
+    int lukuvirhe = 0;
+    std::size_t kirjoitusraja = static_cast<std::size_t>(-1);
+    int kirjoitusvirhe = 0;
+    int siirtovirhe = 0;
+  };
+  struct Avoin {
+    std::string polku;
+    std::size_t kohta = 0;
+    bool kirjoitettava = false;
+  };
+
+  long lue_tiedostosta(Avoin& avoin, void* puskuri, std::size_t maara);
+  long kirjoita_tiedostoon(Avoin& avoin, const void* tavut, std::size_t maara);
+  // The file at polku, or null with errno where none can be opened there.
+  Tiedosto* loyda(const std::string& polku);
+  int avaa(std::string polku, bool kirjoitettava);
+  // What fstat() tells of tiedosto, or of a descriptor that is none.
+  static void kerro(const Tiedosto* tiedosto, Tiedostotiedot& tiedot);
+
   // Delivers numero against the mask estetty: true when a handler took it
   // there, false when it was held pending or had no handler.
   bool toimita(int numero, const sigset_t& estetty);
@@ -106,6 +172,9 @@ class ValeLiitanta : public Liitanta {
   std::vector<int> oletuksella;
   int kirjoitusodotukset = 0;
   int lukuodotukset = 0;
+  std::map<std::string, Tiedosto> tiedostot;
+  std::map<int, Avoin> avoimet;
+  int seuraava_kuvaaja = kEnsimmainenAvattu;
 };
 
 #endif

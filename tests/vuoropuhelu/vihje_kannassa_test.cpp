@@ -13,6 +13,7 @@
 
 #include "lataus/lataus.h"
 #include "opastus/vihje.h"
+#include "opastus/voikko.h"
 #include "tests/tuki/ohjelma_ajo.h"
 #include "tests/tuki/tilapainen_kansio.h"
 
@@ -42,10 +43,12 @@ std::string uusi_sana(const std::string& rivi, const std::string& pyynto) {
   return erit.size() == 1 ? erit[0] : pyynto;
 }
 
-// The bundled database, as a new user meets it.
+// The bundled database, as a new user meets it, with the base forms of
+// Finnish words that the programs' hints have.
 class VihjeKannassa : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    aseta_voikon_liitanta(jarjestelman_liitanta());
     kanta = new Saantokanta;
     ASSERT_TRUE(lue_kanta(*kanta, polku.c_str()));
   }
