@@ -202,7 +202,3 @@ bool lue_kanta(Saantokanta& kanta, const char* polku, Liitanta& liitanta) {
       },
       riveja);
 }
-
-bool lue_kanta(Saantokanta& kanta, const char* polku) {
-  return lue_kanta(kanta, polku, jarjestelman_liitanta());
-}

@@ -46,6 +46,10 @@ void aseta_puskurin_raja(std::size_t tavuja);
 // rules stored before. The file is opened, read and closed through
 // liitanta; without it, through the system's (jarjestelman_liitanta()).
 bool lue_kanta(Saantokanta& kanta, const char* polku, Liitanta& liitanta);
-bool lue_kanta(Saantokanta& kanta, const char* polku);
+// Inline, so that the loader's one call of its line loop can take that
+// loop in whole, with the line count in a register.
+inline bool lue_kanta(Saantokanta& kanta, const char* polku) {
+  return lue_kanta(kanta, polku, jarjestelman_liitanta());
+}
 
 #endif
