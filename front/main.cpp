@@ -8,17 +8,17 @@
 #include <string>
 
 #include "front/vihjerivit.h"
+#include "front/vuoropuhelu.h"
 #include "lataus/aloitus.h"
 #include "lataus/lataus.h"
 #include "lataus/virhe.h"
-#include "front/vuoropuhelu.h"
 #include "opastus/voikko.h"
 #include "rules/saantokanta.h"
 #include "util/konsoli.h"
 #include "util/liitanta.h"
 #include "util/muistivara.h"
-#include "util/puskurit.h"
 #include "util/nakyva.h"
+#include "util/puskurit.h"
 
 namespace {
 

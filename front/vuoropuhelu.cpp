@@ -31,8 +31,8 @@ bool lopeta() {
 // At a terminal an error line is followed by a line that says what went
 // wrong, where that can be told; through a pipe or into a file the error
 // line stands alone.
-void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
-                    const Muunnospyynto& pyynto, Liitanta& liitanta) {
+void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi, const Muunnospyynto& pyynto,
+                    Liitanta& liitanta) {
   if (!onko_paatteelle(std::cerr)) return;
   const std::string teksti = vihje(kanta, rivi, pyynto);
   if (!teksti.empty()) kirjoita_virheisiin(vihjeen_tekstina(teksti, liitanta));
@@ -46,8 +46,8 @@ void kirjoita_vihje(const Saantokanta& kanta, const std::string& rivi,
 // standard output has failed: no answer can reach it any more, and endless
 // input would otherwise be read to no end.
 template <class Lukija, class Katkaistu>
-bool kasittele_pyynto(const Saantokanta& kanta, Liitanta& liitanta, std::string& rivi,
-                      Lukija&& lue, Katkaistu&& katkaistu) {
+bool kasittele_pyynto(const Saantokanta& kanta, Liitanta& liitanta, std::string& rivi, Lukija&& lue,
+                      Katkaistu&& katkaistu) {
   try {
     if (!lue(rivi)) return false;
     if (katkaistu()) {

@@ -93,8 +93,8 @@ TEST_F(Lataus, TiedostonViatJarjestelmalla) {
          l.avausvirhe(p, EACCES);
        },
        false},
-      {"hakemisto", [](ValeLiitanta& l, const std::string& p, const std::string&) { l.hakemisto(p); },
-       false},
+      {"hakemisto",
+       [](ValeLiitanta& l, const std::string& p, const std::string&) { l.hakemisto(p); }, false},
       {"EIO keskellä",
        [](ValeLiitanta& l, const std::string& p, const std::string& s) {
          l.tiedosto(p, s);
@@ -107,8 +107,8 @@ TEST_F(Lataus, TiedostonViatJarjestelmalla) {
          l.lukuvirhe_kohdassa(p, s.size() - 1, EIO);
        },
        false},
-      {"tavallinen", [](ValeLiitanta& l, const std::string& p, const std::string& s) { l.tiedosto(p, s); },
-       true},
+      {"tavallinen",
+       [](ValeLiitanta& l, const std::string& p, const std::string& s) { l.tiedosto(p, s); }, true},
       {"putki", [](ValeLiitanta& l, const std::string& p, const std::string& s) { l.putki(p, s); },
        true},
   };

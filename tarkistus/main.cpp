@@ -129,8 +129,7 @@ int aja(int argc, char** argv, Liitanta& liitanta) {
   }
   switch (nimet.size()) {
     case 1:
-      return tarkista_tietokanta(nimet[0].c_str(), std::cout, tulostustapa(muoto, varit),
-                                 liitanta);
+      return tarkista_tietokanta(nimet[0].c_str(), std::cout, tulostustapa(muoto, varit), liitanta);
     case 2:
       return nayta_muunnokset(nimet[0].c_str(), nimet[1], std::cout, muoto, liitanta);
     case 3:

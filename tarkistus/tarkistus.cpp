@@ -494,8 +494,7 @@ Json muunnokset_jsonina(const std::string& yksikko,
 // Loads the database for a run that names units; the exit status when the
 // run cannot go on.
 std::optional<int> lataa_nimille(const char* polku, Kirjanpito& kirjanpito,
-                                 const std::vector<const std::string*>& nimet,
-                                 Liitanta& liitanta) {
+                                 const std::vector<const std::string*>& nimet, Liitanta& liitanta) {
   if (!ovat_nimia(polku, nimet, liitanta)) return kEiLuettavissa;
   std::size_t riveja = 0;
   if (!lue(polku, kirjanpito, nullptr, riveja, liitanta)) return kEiLuettavissa;

@@ -275,8 +275,7 @@ void ValeLiitanta::lukuvirhe_kohdassa(const std::string& polku, std::size_t koht
   tiedosto.lukuvirhe = virhe;
 }
 
-void ValeLiitanta::kirjoitusvirhe_kohdassa(const std::string& polku, std::size_t kohta,
-                                           int virhe) {
+void ValeLiitanta::kirjoitusvirhe_kohdassa(const std::string& polku, std::size_t kohta, int virhe) {
   Tiedosto& tiedosto = tiedostot[polku];
   tiedosto.kirjoitusraja = kohta;
   tiedosto.kirjoitusvirhe = virhe;
