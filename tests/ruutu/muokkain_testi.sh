@@ -172,6 +172,35 @@ ${lyhyt:49} m
 muunnos>
 tila 0"
 
+# A line of wide characters below an answer, narrowed to a width where one
+# of them does not fit at the end of a row: it starts the next row, the
+# column left blank, so the prompt is a row higher than the columns alone
+# count, and a redraw that climbs only as many rows as the columns make
+# leaves the old prompt row standing above the line.
+leveat=$(printf '漢%.0s' {1..40})
+istunto 80 24 "$tyo/kanta"
+odota 'muunnos>'
+nappaile '20 C F' Enter
+odota 68
+nappaile "20 $leveat"
+odota "${leveat:34}"
+tmux_ resize-window -t "ruutu$istuntoja" -x 31 -y 24
+nappaile x
+odota "${leveat:39}x"
+vertaa "muunnos> 20 ${leveat:0:9}
+${leveat:9:15}
+${leveat:24:15}
+${leveat:39}x"
+# The answer above the line went into tmux's history with the rewrap.
+nappaile C-u '20 C F' Enter
+odota 68
+nappaile C-d
+odota 'tila 0'
+vertaa "muunnos> 20 C F
+68
+muunnos>
+tila 0"
+
 # Thirty names, one a row: a screen of 23 and the question, Enter one more
 # row, a space the rest; then again, and q stops after the first screen.
 nimet=()
