@@ -10,6 +10,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "paate/haku.h"
 #include "paate/libedit.h"
@@ -45,13 +46,17 @@ int leveys(EditLine* el) { return tekstin_arvo(el, "co", 80); }
 
 int korkeus(EditLine* el) { return tekstin_arvo(el, "li", 24); }
 
-// The columns libedit draws the character in: a control character as ^X, a
-// byte that is no UTF-8 (and any other character without a width) counted
-// as one column.
-std::size_t merkin_leveys(wchar_t merkki) {
-  if (onko_ohjausmerkki(merkki)) return 2;
+// The columns of the characters libedit draws for merkki, added to
+// sarakkeet: a control character as ^X, two of one column each; a byte that
+// is no UTF-8 (and any other character without a width) counted as one
+// column.
+void lisaa_sarakkeet(wchar_t merkki, std::vector<std::size_t>& sarakkeet) {
+  if (onko_ohjausmerkki(merkki)) {
+    sarakkeet.insert(sarakkeet.end(), 2, 1);
+    return;
+  }
   const int sarakkeita = wcwidth(merkki);
-  return sarakkeita < 0 ? 1 : static_cast<std::size_t>(sarakkeita);
+  sarakkeet.push_back(sarakkeita < 0 ? 1 : static_cast<std::size_t>(sarakkeita));
 }
 
 // libedit measures and draws characters by the thread's locale; the
@@ -257,11 +262,12 @@ void Riviedi::sovita_kokoon() {
   libedit().el_resize(el);
   const LineInfoW* rivi = libedit().el_wline(el);
   // The prompt is ASCII, a column a byte.
-  std::size_t sarake = kehote.size();
+  std::vector<std::size_t> sarakkeet(kehote.size(), 1);
   for (const wchar_t* kohta = rivi->buffer; kohta < rivi->cursor; ++kohta) {
-    sarake += merkin_leveys(*kohta);
+    lisaa_sarakkeet(*kohta, sarakkeet);
   }
-  const std::size_t riveja = sarake / static_cast<std::size_t>(leveys(el));
+  const std::size_t riveja =
+      riveja_kohdistimen_ylla(sarakkeet, static_cast<std::size_t>(leveys(el)));
   const int kohdistimen_rivi =
       riveja > 0 ? kysy_kohdistimen_rivi(liitanta, lukija, kVastauksenOdotus) : -1;
   kirjoita_ruudulle(liitanta, siirto_kehotteen_alkuun(riveja, kohdistimen_rivi));

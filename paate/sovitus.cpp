@@ -2,6 +2,23 @@
 
 #include "paate/ruutu.h"
 
+std::size_t riveja_kohdistimen_ylla(const std::vector<std::size_t>& sarakkeet, std::size_t leveys) {
+  std::size_t riveja = 0;
+  std::size_t sarake = 0;
+  for (const std::size_t merkin_sarakkeet : sarakkeet) {
+    if (sarake > 0 && sarake + merkin_sarakkeet > leveys) {
+      ++riveja;
+      sarake = 0;
+    }
+    sarake += merkin_sarakkeet;
+    if (sarake >= leveys) {
+      ++riveja;
+      sarake = 0;
+    }
+  }
+  return riveja;
+}
+
 int kysy_kohdistimen_rivi(Liitanta& liitanta, Tavulukija& lukija, int millisekunteja) {
   kirjoita_ruudulle(liitanta, "\x1b[6n");
   unsigned rivi = 0;

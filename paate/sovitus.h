@@ -20,9 +20,20 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "paate/tavulukija.h"
 #include "util/liitanta.h"
+
+// The rows above the cursor's own that a line takes on a terminal leveys
+// columns wide, drawn from the start of a row: sarakkeet holds the columns
+// of each character drawn before the cursor, in order, a control character
+// that libedit draws as ^X being two of one column. As libedit lays the line
+// out (and as a terminal wraps it again), a character that does not fit in
+// what is left of its row starts the next one, the rest left blank, and a
+// row filled to its end puts the cursor at the start of the next.
+// REQUIRES: leveys > 0.
+std::size_t riveja_kohdistimen_ylla(const std::vector<std::size_t>& sarakkeet, std::size_t leveys);
 
 // The cursor's row, counting from 0 at the top, from the terminal's answer
 // to a question written to it; -1 when no answer comes within

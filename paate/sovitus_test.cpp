@@ -1,6 +1,6 @@
-// The redraw after a resize: the terminal's answer to where the cursor is,
-// read among typed keys on the fake terminal, and the bytes that take the
-// cursor to the prompt's row.
+// The redraw after a resize: the rows the line takes above the cursor, the
+// terminal's answer to where the cursor is, read among typed keys on the
+// fake terminal, and the bytes that take the cursor to the prompt's row.
 
 #include "paate/sovitus.h"
 
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "paate/signaalit.h"
 #include "tests/tuki/vale_liitanta.h"
@@ -76,6 +77,35 @@ TEST_F(KohdistimenKysely, VastaamatonPaate) {
   vale.syota(STDIN_FILENO, "y");
   EXPECT_EQ(kysy_kohdistimen_rivi(vale, lukija, 50), -1);
   EXPECT_EQ(lukija.jono(), "x");
+}
+
+// The rows above the cursor, from the columns of the characters before it:
+// a character that does not fit in what is left of a row starts the next,
+// so a row of wide characters may end a column short.
+TEST(RivejaKohdistimenYlla, LeveaMerkkiEiJakauduRiveille) {
+  struct Tapaus {
+    const char* nimi;
+    std::vector<std::size_t> sarakkeet;
+    std::size_t leveys;
+    std::size_t riveja;
+  };
+  const Tapaus tapaukset[] = {
+      {"empty", {}, 10, 0},
+      {"short of the edge", {1, 1, 1, 1, 1, 1, 1, 1, 1}, 10, 0},
+      {"the row filled, the cursor on the next", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 10, 1},
+      {"a wide character fills the row", {1, 1, 1, 1, 1, 1, 1, 1, 2}, 10, 1},
+      {"a wide character one column short", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2}, 10, 1},
+      // At 10 columns the first wide character starts the second row, four
+      // fill it, and the cursor is on the third; the columns alone, 19,
+      // would make one row.
+      {"each row a column short", {1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2}, 10, 2},
+      {"zero columns at the edge", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}, 10, 1},
+      {"a character wider than the row", {2, 2}, 1, 2},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.nimi);
+    EXPECT_EQ(riveja_kohdistimen_ylla(tapaus.sarakkeet, tapaus.leveys), tapaus.riveja);
+  }
 }
 
 // The climb to the prompt's row. Where the line's first rows are above the
