@@ -103,7 +103,7 @@ istunto 80 24 "$tyo/pitka"
 odota 'muunnos>'
 nappaile "2 $pitka m"
 odota "${pitka:69} m"
-tmux_ resize-window -t "ruutu$istuntoja" -x 40 -y 24
+mitoita 40 24
 # A key typed after a resize is read once the resize has been handled, so
 # its echo shows that the redraw is done.
 nappaile x
@@ -113,13 +113,13 @@ ${pitka:29:40}
 ${pitka:69} mx"
 nappaile BSpace
 odota "${pitka:69} m"
-tmux_ resize-window -t "ruutu$istuntoja" -x 60 -y 24
+mitoita 60 24
 nappaile x
 odota "${pitka:49} mx"
 vertaa "
 muunnos> 2 ${pitka:0:49}
 ${pitka:49} mx"
-tmux_ resize-window -t "ruutu$istuntoja" -x 100 -y 24
+mitoita 100 24
 nappaile BSpace
 odota "muunnos> 2 $pitka m"
 vertaa "
@@ -149,7 +149,7 @@ nappaile "1 $lyhyt m" Enter
 odota 1000
 nappaile "2 $lyhyt m"
 odota "muunnos> 2 $lyhyt m"
-tmux_ resize-window -t ruutu -x 60 -y 24
+mitoita 60 24
 # The rewrap alone shows the same rows as a right redraw; a key typed after
 # the resize is read once the resize has been handled, so its echo shows
 # that the redraw is done.
@@ -184,7 +184,7 @@ nappaile '20 C F' Enter
 odota 68
 nappaile "20 $leveat"
 odota "${leveat:34}"
-tmux_ resize-window -t "ruutu$istuntoja" -x 31 -y 24
+mitoita 31 24
 nappaile x
 odota "${leveat:39}x"
 vertaa "muunnos> 20 ${leveat:0:9}

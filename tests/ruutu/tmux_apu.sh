@@ -12,7 +12,11 @@
 # least the given number of times; odota_ruutua until the screen is the
 # given text; nappaile sends keys once the editor has the terminal out of
 # its canonical mode (keys typed before that would be taken by the
-# terminal's own line editing); vertaa compares the screen with the
+# terminal's own line editing); mitoita W H resizes the window and waits
+# until the terminal has the new size, which is when the program is sent
+# its SIGWINCH (tmux puts that off for a moment after a resize just before,
+# and keys sent sooner would reach the program first, which draws them at
+# the old width until the signal comes); vertaa compares the screen with the
 # expected text, vertaa_lopusta its last rows. The waits look at the screen
 # every tenth of a second, for 30 seconds at most.
 #
@@ -58,6 +62,16 @@ nappaile() {
     sleep 0.1
   done
   virhe "the editor never took the terminal"
+}
+
+mitoita() {
+  tmux_ resize-window -t "ruutu$istuntoja" -x "$1" -y "$2"
+  local i
+  for ((i = 0; i < 300; i++)); do
+    if [ "$(stty -F "$paate" size)" = "$2 $1" ]; then return 0; fi
+    sleep 0.1
+  done
+  virhe "the terminal never took the size $1 by $2"
 }
 
 odota_ruutua() {
