@@ -201,6 +201,58 @@ vertaa "muunnos> 20 C F
 muunnos>
 tila 0"
 
+# The cursor not at the end of a wrapped line, the window narrowed: as the
+# line grows, tmux puts rows from the top of the screen into its history,
+# here the answer above and the line's first rows; where the cursor's row
+# goes too (on the line's first row after Home), the cursor stands on the
+# top row. Widened again, tmux takes back a row for each row the line
+# shrinks, rows after the cursor's as well as before it: blank rows only,
+# never the old copy of the line's first rows. Edited there, the line still
+# answers.
+luku="1.$(printf '0%.0s' {1..140})1"
+istunto 100 20 "$tyo/kanta"
+odota 'muunnos>'
+for siirto in Home Left; do
+  nappaile '1 km m' Enter
+  odota 1000
+  nappaile "$luku km m" "$siirto"
+  odota "${luku:91} km m"
+  # A digit typed where the cursor is shows that it has got there.
+  if [ "$siirto" = Home ]; then
+    nappaile 5
+    odota "muunnos> 5${luku:0:90}"
+  else
+    nappaile C-a && nappaile -N 86 Right && nappaile 5
+    odota "muunnos> ${luku:0:86}5${luku:86:4}"
+  fi
+  mitoita 30 20
+  nappaile 6
+  case $siirto in
+    Home) odota "muunnos> 56${luku:0:19}" ;;
+    *) odota "${luku:81:5}56${luku:86:23}" ;;
+  esac
+  mitoita 100 20
+  nappaile BSpace BSpace
+  odota "muunnos> ${luku:0:91}"
+  vertaa "
+
+
+
+muunnos> ${luku:0:91}
+${luku:91} km m"
+  nappaile End Enter
+  odota_ruutua "
+
+
+
+muunnos> ${luku:0:91}
+${luku:91} km m
+1000
+muunnos>"
+  tmux_ send-keys -t "ruutu$istuntoja" C-l
+  odota_ruutua 'muunnos>'
+done
+
 # Thirty names, one a row: a screen of 23 and the question, Enter one more
 # row, a space the rest; then again, and q stops after the first screen.
 nimet=()
