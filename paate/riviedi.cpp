@@ -261,16 +261,20 @@ bool Riviedi::kasittele_ohjausjakso() {
 void Riviedi::sovita_kokoon() {
   libedit().el_resize(el);
   const LineInfoW* rivi = libedit().el_wline(el);
+  const auto leveys_nyt = static_cast<std::size_t>(leveys(el));
   // The prompt is ASCII, a column a byte.
   std::vector<std::size_t> sarakkeet(kehote.size(), 1);
   for (const wchar_t* kohta = rivi->buffer; kohta < rivi->cursor; ++kohta) {
     lisaa_sarakkeet(*kohta, sarakkeet);
   }
-  const std::size_t riveja =
-      riveja_kohdistimen_ylla(sarakkeet, static_cast<std::size_t>(leveys(el)));
+  const std::size_t ylla = riveja_kohdistimen_ylla(sarakkeet, leveys_nyt);
+  for (const wchar_t* kohta = rivi->cursor; kohta < rivi->lastchar; ++kohta) {
+    lisaa_sarakkeet(*kohta, sarakkeet);
+  }
+  const std::size_t alla = riveja_kohdistimen_ylla(sarakkeet, leveys_nyt) - ylla;
   const int kohdistimen_rivi =
-      riveja > 0 ? kysy_kohdistimen_rivi(liitanta, lukija, kVastauksenOdotus) : -1;
-  kirjoita_ruudulle(liitanta, siirto_kehotteen_alkuun(riveja, kohdistimen_rivi));
+      ylla + alla > 0 ? kysy_kohdistimen_rivi(liitanta, lukija, kVastauksenOdotus) : -1;
+  kirjoita_ruudulle(liitanta, siirto_kehotteen_alkuun(ylla, alla, kohdistimen_rivi));
   libedit().el_set(el, EL_REFRESH);
 }
 

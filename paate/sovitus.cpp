@@ -64,14 +64,17 @@ bool ota_kohdistimen_paikka(std::string& jono, unsigned& rivi) {
   return false;
 }
 
-std::string siirto_kehotteen_alkuun(std::size_t riveja_ylla, int kohdistimen_rivi) {
+std::string siirto_kehotteen_alkuun(std::size_t riveja_ylla, std::size_t riveja_alla,
+                                    int kohdistimen_rivi) {
+  const std::size_t muut_rivit = riveja_ylla + riveja_alla;
   const bool piilossa =
-      kohdistimen_rivi >= 0 && static_cast<std::size_t>(kohdistimen_rivi) < riveja_ylla;
+      kohdistimen_rivi >= 0 && (static_cast<std::size_t>(kohdistimen_rivi) < riveja_ylla ||
+                                (kohdistimen_rivi == 0 && muut_rivit > 0));
   const std::size_t nousu = piilossa ? static_cast<std::size_t>(kohdistimen_rivi) : riveja_ylla;
   std::string siirto = "\r";
   if (nousu > 0) siirto += "\x1b[" + std::to_string(nousu) + "A";
   // The row itself, then from the row below to the end, the cursor kept.
   siirto += "\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8";
-  if (piilossa) siirto += "\x1b[" + std::to_string(riveja_ylla) + "S";
+  if (piilossa) siirto += "\x1b[" + std::to_string(muut_rivit) + "S";
   return siirto;
 }

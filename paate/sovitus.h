@@ -4,15 +4,18 @@
 // Where the line editor starts drawing again after the window's size has
 // changed. The terminal has wrapped the shown line again at the new width,
 // the cursor on the character it was on, so the prompt starts the number of
-// rows above the cursor that the line takes there. A terminal that wraps
-// again keeps the cursor's row, so when the line grows taller than the rows
-// above the cursor, it puts the line's first rows into its history; on a
-// wider window it takes rows from its history back onto the top of the
-// screen. The line is then drawn whole from the top row, and the history
-// must not end with the old copy of its first rows, which would come back
-// above the line: blank rows are scrolled into the history after it, as
-// many as the line has above the cursor, which is more than a wider window
-// can take back.
+// rows above the cursor that the line takes there. When the line grows
+// taller than the rows above it, a terminal that wraps again (tmux) puts
+// rows from the top of the screen into its history, the line's first rows
+// among them, and where the cursor's character went too, the cursor stands
+// on the top row; on a wider window it takes rows from its history back
+// onto the top of the screen, as many as the line has shrunk. The line is
+// then drawn whole from the top row, and the history must not end with the
+// old copy of its first rows, which would come back above the line: blank
+// rows are scrolled into the history after it, as many as the line has
+// rows besides the cursor's, which is more than a wider window can take
+// back. A cursor on the top row may stand there for a character out of
+// sight, so the blank rows go in whenever the line wraps.
 //
 // No byte here clears the screen from its top-left corner: a terminal may
 // push the whole screen into its history then (tmux does, by default), and
@@ -48,10 +51,12 @@ bool ota_kohdistimen_paikka(std::string& jono, unsigned& rivi);
 
 // The bytes that take the cursor from a column of the row where it stands
 // to the start of the row where the prompt must start, riveja_ylla rows
-// higher up, clearing from there to the end of the screen. kohdistimen_rivi
-// is the row the cursor is on (from 0), -1 where it is not known; where
-// the rows above it are fewer than riveja_ylla, the line's first rows are
-// out of sight.
-std::string siirto_kehotteen_alkuun(std::size_t riveja_ylla, int kohdistimen_rivi);
+// higher up, clearing from there to the end of the screen; the line has
+// riveja_alla rows below the cursor's. kohdistimen_rivi is the row the
+// cursor is on (from 0), -1 where it is not known; where the rows above it
+// are fewer than riveja_ylla, or it is the top row of a line that wraps,
+// the line's first rows may be out of sight.
+std::string siirto_kehotteen_alkuun(std::size_t riveja_ylla, std::size_t riveja_alla,
+                                    int kohdistimen_rivi);
 
 #endif

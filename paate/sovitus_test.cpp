@@ -108,27 +108,38 @@ TEST(RivejaKohdistimenYlla, LeveaMerkkiEiJakauduRiveille) {
   }
 }
 
-// The climb to the prompt's row. Where the line's first rows are above the
-// top of the screen, the cursor climbs to the top row and as many blank
-// rows as the line has above the cursor go into the terminal's history.
-// Nothing clears the screen from its top-left corner.
+// The climb to the prompt's row. Where the line's first rows may be above
+// the top of the screen (the cursor on a row higher than the rows above it
+// in the line, or on the top row of a line that wraps), the cursor climbs
+// to the top row and as many blank rows as the line has besides the
+// cursor's go into the terminal's history. Nothing clears the screen from
+// its top-left corner.
 TEST(SiirtoKehotteenAlkuun, NousuJaPiilossaOlevatRivit) {
   struct Tapaus {
     std::size_t riveja_ylla;
+    std::size_t riveja_alla;
     int kohdistimen_rivi;
     const char* siirto;
   };
   const Tapaus tapaukset[] = {
-      {0, -1, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
-      {2, -1, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
-      {2, 5, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
-      {2, 2, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
-      {2, 1, "\r\x1b[1A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[2S"},
-      {3, 0, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[3S"},
+      {0, 0, -1, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {0, 0, 0, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, 0, -1, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, 3, 5, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, 0, 2, "\r\x1b[2A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
+      {2, 0, 1, "\r\x1b[1A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[2S"},
+      // The rows after the cursor's shrink too on a wider window.
+      {2, 3, 1, "\r\x1b[1A\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[5S"},
+      {3, 0, 0, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[3S"},
+      // On the top row, the cursor's character may be out of sight itself.
+      {0, 4, 0, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8\x1b[4S"},
+      {0, 4, 3, "\r\x1b[K\x1b" "7\x1b[B\x1b[J\x1b" "8"},
   };
   for (const Tapaus& tapaus : tapaukset) {
-    SCOPED_TRACE(::testing::Message() << tapaus.riveja_ylla << " " << tapaus.kohdistimen_rivi);
-    const std::string siirto = siirto_kehotteen_alkuun(tapaus.riveja_ylla, tapaus.kohdistimen_rivi);
+    SCOPED_TRACE(::testing::Message() << tapaus.riveja_ylla << " " << tapaus.riveja_alla << " "
+                                      << tapaus.kohdistimen_rivi);
+    const std::string siirto =
+        siirto_kehotteen_alkuun(tapaus.riveja_ylla, tapaus.riveja_alla, tapaus.kohdistimen_rivi);
     EXPECT_EQ(siirto, tapaus.siirto);
   }
 }
