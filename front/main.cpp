@@ -23,10 +23,11 @@
 namespace {
 
 int aja(int argc, char** argv) {
-  // The program's own text goes through the C++ streams only, so they need
-  // not keep in step with C stdio and may keep buffers of their own: lines
-  // are then read a buffer at a time instead of a character at a time. C
-  // stdio is still written at a terminal, where libedit writes the prompt and
+  // Standard input and output are read and written through buffers of the
+  // program's own (below), so the streams are left synchronised with C
+  // stdio: leaving them would give each of the six narrow and wide standard
+  // streams a file buffer of its own, allocated at start-up and never used.
+  // C stdio is written at a terminal, where libedit writes the prompt and
   // the line through it and paate/riviedi.cpp writes the Tab list with fputc
   // and fputs; the screen keeps its order because the dialogue flushes
   // std::cout before each read of the editor. Standard error stays tied to
@@ -34,7 +35,6 @@ int aja(int argc, char** argv) {
   // standard input is untied, because the line reader flushes standard output
   // itself before it waits for input, and the tie would flush it again for
   // every line.
-  std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
   // std::cin reads through a buffer of the program's own over standard
   // input for the whole run, so that the line reader sees what has been
