@@ -43,11 +43,14 @@ class Puskuri {
   }
 
   // Grows the buffer to uusi bytes, keeping what it holds; false when uusi
-  // is beyond the limit or the system gives no more.
-  bool kasvata(std::size_t uusi) {
+  // is beyond the limit or the system gives no more. A first buffer that
+  // the next read fills whole (taytetaan: the file's known size) has its
+  // pages in place at once.
+  bool kasvata(std::size_t uusi, bool taytetaan = false) {
     if (uusi > puskurin_raja()) return false;
-    void* paikka = alku == nullptr ? jarjestelma::kartoita(uusi)
-                                   : jarjestelma::kasvata_kartta(alku, koko, uusi);
+    void* paikka = alku != nullptr ? jarjestelma::kasvata_kartta(alku, koko, uusi)
+                   : taytetaan     ? jarjestelma::kartoita_valmiiksi(uusi)
+                                   : jarjestelma::kartoita(uusi);
     if (paikka == nullptr) return false;
     alku = static_cast<char*>(paikka);
     koko = uusi;
@@ -116,7 +119,7 @@ bool lue_tiedosto(Liitanta& liitanta, const char* polku, Puskuri& puskuri, std::
   if (kuvaaja.numero < 0) return false;
   Tiedostotiedot tiedot;
   if (liitanta.hae_tiedot(kuvaaja.numero, tiedot) && tiedot.tavallinen &&
-      !puskuri.kasvata(tiedot.koko + 1)) {
+      !puskuri.kasvata(tiedot.koko + 1, true)) {
     heita_muistivirhe();
   }
   return lue_loppuun(liitanta, kuvaaja.numero, puskuri, pituus);

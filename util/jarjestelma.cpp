@@ -20,6 +20,16 @@ void* kartoita(std::size_t koko) {
   return alku == MAP_FAILED ? nullptr : alku;
 }
 
+void* kartoita_valmiiksi(std::size_t koko) {
+#if defined(MUUNNOS_LINUX) && defined(MAP_POPULATE)
+  void* alku = ::mmap(nullptr, koko, PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  return alku == MAP_FAILED ? nullptr : alku;
+#else
+  return kartoita(koko);
+#endif
+}
+
 void* kasvata_kartta(void* alku, std::size_t koko, std::size_t uusi) {
 #ifdef MUUNNOS_LINUX
   void* siirretty = ::mremap(alku, koko, uusi, MREMAP_MAYMOVE);
