@@ -73,23 +73,23 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
 
 // From the "*" of the factor form on: the source unit and the optional sign
 // and number.
-bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
+bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivin_osat& osat) {
   const std::size_t n = rivi.size();
-  jasennys.lahtokohta = valien_yli(rivi, i + 1);
-  i = yksikon_loppu(rivi, jasennys.lahtokohta);
-  if (i == jasennys.lahtokohta) jasennys.nimet_yksikoita = false;
+  osat.lahtokohta = valien_yli(rivi, i + 1);
+  i = yksikon_loppu(rivi, osat.lahtokohta);
+  if (i == osat.lahtokohta) osat.nimet_yksikoita = false;
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') {
-    jasennys.nimet_yksikoita = false;
+    osat.nimet_yksikoita = false;
     ++i;
   }
-  jasennys.lahto = rivi.substr(jasennys.lahtokohta, i - jasennys.lahtokohta);
+  osat.lahto = rivi.substr(osat.lahtokohta, i - osat.lahtokohta);
   if (i == n) return true;
   i = valien_yli(rivi, i);
   if (i == n || (rivi[i] != '+' && rivi[i] != '-')) return false;
   const bool miinus = rivi[i] == '-';
   i = valien_yli(rivi, i + 1);
-  if (!skannaa_luku(rivi, i, jasennys.lisays)) return false;
-  if (miinus) jasennys.lisays = -jasennys.lisays;
+  if (!skannaa_luku(rivi, i, osat.lisays)) return false;
+  if (miinus) osat.lisays = -osat.lisays;
   return i == n;
 }
 
@@ -97,36 +97,36 @@ bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivi& jasennys) {
 
 // The steps of jasentele_saantorivi_virrasta() on the bytes: the same tests
 // of the same bytes in the same order, taking only paths that succeed.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys) {
+bool skannaa_saantorivi(std::string_view rivi, Saantorivin_osat& osat) {
   const std::size_t n = rivi.size();
   std::size_t i = yksikon_loppu(rivi, 0);
-  jasennys.nimet_yksikoita = i > 0;
+  osat.nimet_yksikoita = i > 0;
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '=') {
-    jasennys.nimet_yksikoita = false;
+    osat.nimet_yksikoita = false;
     ++i;
   }
-  jasennys.tulos = rivi.substr(0, i);
+  osat.tulos = rivi.substr(0, i);
   i = valien_yli(rivi, i);
   if (i == n || rivi[i] != '=') return false;
   i = valien_yli(rivi, i + 1);
-  jasennys.kerroinkohta = i;
-  jasennys.kerroin = 1;
-  jasennys.lisays = 0;
+  osat.kerroinkohta = i;
+  osat.kerroin = 1;
+  osat.lisays = 0;
   if (i < n && onko_kirjain(rivi[i])) {
     // The stream reading takes the alias's source up to a line feed, which
     // a unit name that runs to the end of the line cannot hold.
     if (yksikon_loppu(rivi, i) != n) {
-      jasennys.nimet_yksikoita = false;
+      osat.nimet_yksikoita = false;
       if (rivi.find('\n', i) != std::string_view::npos) return false;
     }
-    jasennys.lahtokohta = i;
-    jasennys.lahto = rivi.substr(i);
+    osat.lahtokohta = i;
+    osat.lahto = rivi.substr(i);
     return true;
   }
-  if (!skannaa_luku(rivi, i, jasennys.kerroin)) return false;
+  if (!skannaa_luku(rivi, i, osat.kerroin)) return false;
   i = valien_yli(rivi, i);
   if (i == n || rivi[i] != '*') return false;
-  return skannaa_lahto(rivi, i, jasennys);
+  return skannaa_lahto(rivi, i, osat);
 }
 
 namespace {

@@ -36,24 +36,33 @@ enum class Rivivirhe {
   ylimaaraista_tekstia,
 };
 
-// Everything one line said, the names as views into the line: the line must
-// outlive it. Byte offsets count from the start of the line. On a failure
-// the fields hold what had been read up to it.
-struct Saantorivi {
-  Rivivirhe virhe = Rivivirhe::ei_virhetta;
-  std::size_t virhekohta = 0;
+// The items of a line that fits the grammar, the names as views into the
+// line: the line must outlive them. Byte offsets count from the start of the
+// line. No member has a value of its own: the scanner sets every one on a
+// line it accepts, so an object for it costs nothing to set up for each line
+// of a database.
+struct Saantorivin_osat {
   std::string_view tulos;
   std::string_view lahto;
-  std::size_t lahtokohta = 0;
+  std::size_t lahtokohta;
   // Where the factor starts; in the alias form, where the source starts.
-  std::size_t kerroinkohta = 0;
-  double kerroin = 1;
-  double lisays = 0;
+  std::size_t kerroinkohta;
+  double kerroin;
+  double lisays;
   // Set only by the scanner, which reads a name as a run of letters and one
   // final digit and so learns on the way what Saantokanta::onko_yksikko()
   // would say of it: true when both names are unit names, so that the rule
   // base need not read them again; false says nothing of them.
-  bool nimet_yksikoita = false;
+  bool nimet_yksikoita;
+};
+
+// Everything one line said: its items and, on a failure, why and where. On
+// a failure the items hold what had been read up to it.
+struct Saantorivi : Saantorivin_osat {
+  Saantorivi() : Saantorivin_osat{{}, {}, 0, 0, 1, 0, false} {}
+
+  Rivivirhe virhe = Rivivirhe::ei_virhetta;
+  std::size_t virhekohta = 0;
 };
 
 // The reference reading, step by step from an input stream over the line's
@@ -62,11 +71,10 @@ Saantorivi jasentele_saantorivi_virrasta(std::string_view rivi);
 
 // The fast path: reads the line from its bytes, numbers as util/desimaali
 // reads them, copying nothing. True only for a line that the stream reading
-// accepts, jasennys then holding exactly what that reading gives (its error
-// fields left as they were); false for every line it is not sure of (inf,
-// nan, a leading +, a number out of range, any error), which leaves
-// jasennys unspecified.
-bool skannaa_saantorivi(std::string_view rivi, Saantorivi& jasennys);
+// accepts, osat then holding exactly the items that reading gives, every one
+// of them set; false for every line it is not sure of (inf, nan, a leading +,
+// a number out of range, any error), which leaves osat unspecified.
+bool skannaa_saantorivi(std::string_view rivi, Saantorivin_osat& osat);
 
 // Parses one line, which must hold no line feed. White space at either end is
 // a failure like any other; the loader trims lines before they get here.
