@@ -11,6 +11,7 @@
 // stream's bits, and read in one pass as the scanner reads it, which must
 // give the two passes' length and bits.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -24,10 +25,27 @@
 
 namespace {
 
+bool samat_osat(const Saantorivin_osat& a, const Saantorivin_osat& b) {
+  return a.tulos == b.tulos && a.lahto == b.lahto && a.lahtokohta == b.lahtokohta &&
+         a.kerroinkohta == b.kerroinkohta && samat_bitit(a.kerroin, b.kerroin) &&
+         samat_bitit(a.lisays, b.lisays);
+}
+
 bool samat(const Saantorivi& a, const Saantorivi& b) {
-  return a.virhe == b.virhe && a.virhekohta == b.virhekohta && a.tulos == b.tulos &&
-         a.lahto == b.lahto && a.lahtokohta == b.lahtokohta && a.kerroinkohta == b.kerroinkohta &&
-         samat_bitit(a.kerroin, b.kerroin) && samat_bitit(a.lisays, b.lisays);
+  return a.virhe == b.virhe && a.virhekohta == b.virhekohta && samat_osat(a, b);
+}
+
+bool nimet_yksikoita(const Saantorivi& jasennys) {
+  return Saantokanta::onko_yksikko(jasennys.tulos) && Saantokanta::onko_yksikko(jasennys.lahto);
+}
+
+// Items that no reading gives, and the names' verdict turned: the scanner
+// must set every item itself, since the rule base hands it items that
+// nothing has set up.
+Saantorivin_osat roskaa(const Saantorivi& viite) {
+  static const char kRoska[] = "\x01roska";
+  return {kRoska,        kRoska,        ~std::size_t{0},        ~std::size_t{0},
+          std::nan("7"), std::nan("7"), !nimet_yksikoita(viite)};
 }
 
 // What Saantokanta::jasentele_saanto() does with a line, over the stream
@@ -78,12 +96,11 @@ void kokeile_luvut(std::string_view rivi) {
 void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string& rivi) {
   kokeile_luvut(rivi);
   const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
-  Saantorivi skannattu;
+  Saantorivin_osat skannattu = roskaa(viite);
   if (skannaa_saantorivi(rivi, skannattu)) {
     if (viite.virhe != Rivivirhe::ei_virhetta) kaadu("skanneri hyvaksyi hylatyn rivin", rivi);
-    if (!samat(skannattu, viite)) kaadu("skanneri luki rivin toisin", rivi);
-    if (skannattu.nimet_yksikoita !=
-        (Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))) {
+    if (!samat_osat(skannattu, viite)) kaadu("skanneri luki rivin toisin", rivi);
+    if (skannattu.nimet_yksikoita != nimet_yksikoita(viite)) {
       kaadu("skanneri arvioi nimet toisin", rivi);
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -11,6 +12,19 @@
 #include "rules/saantokanta.h"
 
 namespace {
+
+// Items that no reading of a line gives, with the names' verdict given: the
+// scanner must set every item itself on a line it accepts, since the rule
+// base hands it items that nothing has set up.
+Saantorivin_osat roskaa(bool nimet_yksikoita) {
+  static const char kRoska[] = "roskaa";
+  return {kRoska,        kRoska,        ~std::size_t{0}, ~std::size_t{0},
+          std::nan("7"), std::nan("7"), nimet_yksikoita};
+}
+
+bool nimet_yksikoita(const Saantorivi& jasennys) {
+  return Saantokanta::onko_yksikko(jasennys.tulos) && Saantokanta::onko_yksikko(jasennys.lahto);
+}
 
 // Each failure names the step and the byte where it was found; each success
 // gives the items and where the source and the factor stand.
@@ -114,19 +128,17 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       "x = ab2c",
   };
   for (const std::string& rivi : omat) {
-    Saantorivi skannattu;
-    ASSERT_TRUE(skannaa_saantorivi(rivi, skannattu)) << "'" << rivi << "'";
     const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
     ASSERT_EQ(viite.virhe, Rivivirhe::ei_virhetta) << "'" << rivi << "'";
+    Saantorivin_osat skannattu = roskaa(!nimet_yksikoita(viite));
+    ASSERT_TRUE(skannaa_saantorivi(rivi, skannattu)) << "'" << rivi << "'";
     EXPECT_EQ(skannattu.tulos, viite.tulos) << "'" << rivi << "'";
     EXPECT_EQ(skannattu.lahto, viite.lahto) << "'" << rivi << "'";
     EXPECT_EQ(skannattu.lahtokohta, viite.lahtokohta) << "'" << rivi << "'";
     EXPECT_EQ(skannattu.kerroinkohta, viite.kerroinkohta) << "'" << rivi << "'";
     EXPECT_EQ(std::memcmp(&skannattu.kerroin, &viite.kerroin, sizeof(double)), 0) << rivi;
     EXPECT_EQ(std::memcmp(&skannattu.lisays, &viite.lisays, sizeof(double)), 0) << rivi;
-    EXPECT_EQ(skannattu.nimet_yksikoita,
-              Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))
-        << "'" << rivi << "'";
+    EXPECT_EQ(skannattu.nimet_yksikoita, nimet_yksikoita(viite)) << "'" << rivi << "'";
   }
   struct Jatetty {
     std::string rivi;
@@ -172,15 +184,16 @@ TEST(SkannaaSaantorivi, NimenJokainenTavuJokaisessaKohdassa) {
       nimi[kohta] = static_cast<char>(tavu);
       for (const std::string& rivi :
            {nimi + " = 2 * x", "x = 2 * " + nimi + " + 1", "x = 2 * " + nimi, "x = A" + nimi}) {
-        Saantorivi skannattu;
+        // A line feed in the name breaks the stream reading's precondition:
+        // the stream reads only what the scanner accepts. The verdict set up
+        // beforehand is each one in turn.
+        Saantorivin_osat skannattu = roskaa(kohta % 2 == 0);
         if (!skannaa_saantorivi(rivi, skannattu)) continue;
         const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
         ASSERT_EQ(viite.virhe, Rivivirhe::ei_virhetta) << rivi;
         EXPECT_EQ(skannattu.tulos, viite.tulos) << rivi;
         EXPECT_EQ(skannattu.lahto, viite.lahto) << rivi;
-        EXPECT_EQ(skannattu.nimet_yksikoita,
-                  Saantokanta::onko_yksikko(viite.tulos) && Saantokanta::onko_yksikko(viite.lahto))
-            << rivi;
+        EXPECT_EQ(skannattu.nimet_yksikoita, nimet_yksikoita(viite)) << rivi;
       }
     }
   }
