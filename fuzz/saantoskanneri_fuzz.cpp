@@ -48,17 +48,6 @@ Saantorivin_osat roskaa(const Saantorivi& viite) {
           std::nan("7"), std::nan("7"), !nimet_yksikoita(viite)};
 }
 
-// What Saantokanta::jasentele_saanto() does with a line, over the stream
-// reading only.
-bool tallenna_virrasta(Saantokanta& kanta, const std::string& rivi) {
-  const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
-  if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
-  return kanta
-      .tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays,
-                       Saantokanta::Nimet::arvioitavat)
-      .tallennettu();
-}
-
 void kokeile_luku(std::string_view luku) {
   double strtod_arvo = 0;
   double from_chars_arvo = 0;
@@ -105,7 +94,7 @@ void kokeile_rivi(Saantokanta& ohjelman, Saantokanta& virran, const std::string&
     }
   }
   if (!samat(jasentele_saantorivi(rivi), viite)) kaadu("yhdistetty luku poikkeaa", rivi);
-  if (ohjelman.jasentele_saanto(rivi) != tallenna_virrasta(virran, rivi)) {
+  if (ohjelman.jasentele_saanto(rivi) != virran.jasentele_saanto_virrasta(rivi)) {
     kaadu("eri tuomio rivista", rivi);
   }
   if (!samat_saannot(ohjelman, virran)) {

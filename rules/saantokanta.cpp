@@ -119,28 +119,22 @@ bool Saantokanta::onko_yksikko(std::string_view yksikko) {
   return !yksikko.empty() && yksikon_loppu(yksikko, 0) == yksikko.size();
 }
 
-namespace {
-
-// A line that the scanner is not sure of, read by the stream reading. Out of
-// line, so that the frame of the lines the scanner reads, nearly every line
-// of a database, holds no second reading to set up.
-[[gnu::noinline]] bool tallenna_virran_lukema(Saantokanta& kanta, std::string_view rivi) {
+// Out of line, so that the frame of the lines the scanner reads, nearly
+// every line of a database, holds no second reading to set up.
+[[gnu::noinline]] bool Saantokanta::jasentele_saanto_virrasta(std::string_view rivi) {
   const Saantorivi jasennys = jasentele_saantorivi_virrasta(rivi);
   if (jasennys.virhe != Rivivirhe::ei_virhetta) return false;
-  return kanta
-      .tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays,
-                       Saantokanta::Nimet::arvioitavat)
+  return tallenna_saanto(jasennys.lahto, jasennys.tulos, jasennys.kerroin, jasennys.lisays,
+                         Nimet::arvioitavat)
       .tallennettu();
 }
-
-}  // namespace
 
 // The grammar is jasentele_saantorivi()'s; the names are judged only after
 // the whole line has been read. Whichever reading takes the line, its rule
 // is stored straight from views into it.
 bool Saantokanta::jasentele_saanto(std::string_view rivi) {
   Saantorivin_osat osat;
-  if (!skannaa_saantorivi(rivi, osat)) return tallenna_virran_lukema(*this, rivi);
+  if (!skannaa_saantorivi(rivi, osat)) return jasentele_saanto_virrasta(rivi);
   const Nimet nimet = osat.nimet_yksikoita ? Nimet::arvioidut : Nimet::arvioitavat;
   return tallenna_saanto(osat.lahto, osat.tulos, osat.kerroin, osat.lisays, nimet).tallennettu();
 }

@@ -145,6 +145,13 @@ class Saantokanta {
   // the stream reading asserts it for an alias line.
   bool jasentele_saanto(std::string_view rivi);
 
+  // jasentele_saanto() over the stream reading alone
+  // (jasentele_saantorivi_virrasta()), its names always judged: its way with
+  // a line the scanner leaves, and the reference that its fast path must
+  // agree with.
+  // REQUIRES: as jasentele_saanto().
+  bool jasentele_saanto_virrasta(std::string_view rivi);
+
   // The reference route search, which defines the route of a conversion:
   // depth-first, neighbours in byte order of their names, from the unit at
   // the back of reitti to tulos, written with an explicit stack instead of
