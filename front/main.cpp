@@ -25,8 +25,8 @@ namespace {
 int aja(int argc, char** argv) {
   // Standard input and output are read and written through buffers of the
   // program's own (below), so the streams are left synchronised with C
-  // stdio: leaving them would give each of the six narrow and wide standard
-  // streams a file buffer of its own, allocated at start-up and never used.
+  // stdio: unsynchronised, each of the six narrow and wide standard streams
+  // would get a file buffer of its own, allocated at start-up and never used.
   // C stdio is written at a terminal, where libedit writes the prompt and
   // the line through it and paate/riviedi.cpp writes the Tab list with fputc
   // and fputs; the screen keeps its order because the dialogue flushes

@@ -22,8 +22,8 @@ void* kartoita(std::size_t koko);
 // kartoita() with every page in place when it returns (Linux: MAP_POPULATE),
 // for memory that is written whole at once, such as the buffer a file of a
 // known size is read into: the system then gives all the pages in one call
-// instead of one fault for each page as the read fills them, most of the
-// cost of reading a small database. Elsewhere it is kartoita().
+// instead of one fault for each page as the read fills them. Elsewhere it
+// is kartoita().
 void* kartoita_valmiiksi(std::size_t koko);
 
 // Grows a mapping made by kartoita() from koko to uusi bytes, keeping its
