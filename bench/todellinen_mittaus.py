@@ -181,6 +181,7 @@ def main():
     ap.add_argument('--prev-libcxx')
     ap.add_argument('--work', default='/tmp/muunnos-todellinen')
     ap.add_argument('--rounds', type=int, default=41)
+    ap.add_argument('--rounds-alone', type=int, default=1001)
     ap.add_argument('--no-write', action='store_true')
     a = ap.parse_args()
     os.makedirs(a.work, exist_ok=True)
@@ -224,6 +225,12 @@ def main():
     cheap_rounds = max(5, a.rounds // 3)
     t = rounds_of(quick, a.rounds)
     t.update(rounds_of(cheap, cheap_rounds))
+    # Start-up against the start-up floor in rounds of those commands alone
+    # too: in the rounds above, the batches and GNU units run between the
+    # start-ups leave the caches colder, which costs the larger program more.
+    alone_keys = [k for k in ('new-load', 'floor-load', 'libcxx-load', 'floor-libcxx-load',
+                              'prev-load') if k in cmds]
+    alone = rounds_of({k: cmds[k] for k in alone_keys}, a.rounds_alone)
 
     # The 10^6-unit chain: load plus one conversion from end to end.
     import gen  # noqa: E402
@@ -231,7 +238,9 @@ def main():
     if not os.path.exists(chain + '.db'):
         gen.generate('chain', 1000000, chain, 1, 2)
     chained = [k for k in ('new', 'prev') if k in progs]
-    ch = rounds_of({k + '-end': ([progs[k], chain + '.db'], chain + '.end') for k in chained}, 3)
+    # A run takes over a second and varies by a fifth from run to run.
+    ch = rounds_of({k + '-end': ([progs[k], chain + '.db'], chain + '.end') for k in chained},
+                   11)
     rss = {k: peak_kib([progs[k], chain + '.db'], chain + '.end') / 1024 for k in chained}
 
     cg = {}
@@ -280,7 +289,8 @@ def main():
          '%d interleaved rounds (%d for the cheap batch), `LC_ALL=C`, GNU units 2.22 '
          'started directly (`units -t -o %%.6g -f real.units`). "new": this tree; "prev": '
          'the commit before this round of work. Times in ms, ratios the median of the '
-         'per-round ratios (10th–90th percentile).' % (a.rounds, cheap_rounds), '',
+         'per-round ratios (10th–90th percentile). "alone": start-up in %d rounds of '
+         'the start-up commands only.' % (a.rounds, cheap_rounds, a.rounds_alone), '',
          '| | build | this | other | this / other | target |', '|---|---|---:|---:|---|---|']
     rows = [('start-up, empty input, vs the start-up floor', 'new-load', 'floor-load', 1.05),
             ('start-up, empty input, vs the batch floor', 'new-load', 'bfloor-load', 1.05),
@@ -318,10 +328,18 @@ def main():
     def build_of(k):
         return 'libc++' if 'libcxx' in k else ('GNU units' if k.startswith('units') else 'GCC')
 
-    for label, x, y, g in rows:
-        L.append('| %s | %s | %.2f | %.2f | %s | %s |' % (
-            label, build_of(x), med(t, x), med(t, y), r(x, y),
-            '' if g is None else '%s (≤ %g)' % (goal(x, y, g), g)))
+    alone_rows = [('alone: start-up, empty input, vs the start-up floor', 'new-load',
+                   'floor-load', 1.05),
+                  ('alone: start-up vs the start-up floor', 'libcxx-load', 'floor-libcxx-load',
+                   None)]
+    if 'prev' in progs:
+        alone_rows.append(('alone: prev: start-up vs the start-up floor', 'prev-load',
+                           'floor-load', None))
+    for tt, table in ((t, rows), (alone, alone_rows)):
+        for label, x, y, g in table:
+            L.append('| %s | %s | %.2f | %.2f | %s | %s |' % (
+                label, build_of(x), med(tt, x), med(tt, y), r(x, y, tt),
+                '' if g is None else '%s (≤ %g)' % (goal(x, y, g, tt), g)))
     if 'prev' in progs:
         L.append('| 10^6-unit chain, load + one end-to-end conversion, vs prev | GCC | %.0f | '
                  '%.0f | %s | %s (≤ 1) |' % (med(ch, 'new-end'), med(ch, 'prev-end'),
