@@ -332,8 +332,10 @@ unsigned char Riviedi::taydenna() {
   if (!taydennys.lista.empty()) {
     kirjoita_ruudulle(liitanta, "\n");
     if (sivutin.nayta_lista(taydennys.lista.size())) {
-      sivutin.nayta_sivuittain(sarakkeina(taydennys.lista, static_cast<std::size_t>(leveys(el))),
-                               static_cast<std::size_t>(korkeus(el)));
+      PaatteenKoko koko;
+      koko.rivit = static_cast<unsigned short>(korkeus(el));
+      koko.sarakkeet = static_cast<unsigned short>(leveys(el));
+      sivutin.nayta_sivuittain(taydennys.lista, koko);
     }
     if (sivutin.koko_muuttui()) libedit().el_resize(el);
     return CC_REDISPLAY;

@@ -1,5 +1,7 @@
 #include "paate/sivutin.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "paate/liitetila.h"
@@ -14,13 +16,27 @@ constexpr std::size_t kKysyttavaLista = 100;
 // Shown under a screen of a list taller than the window.
 constexpr char kLisaa[] = "--Lisää-- (välilyönti, Enter tai q)";
 
+// The columns' width: the longest name and two blanks.
+std::size_t sarakkeen_leveys(const std::vector<std::string>& nimet) {
+  std::size_t pisin = 0;
+  for (const std::string& nimi : nimet) pisin = std::max(pisin, nimi.size());
+  return pisin + 2;
+}
+
+// How many names each row of sarakkeina(nimet, leveys) holds, the last
+// row up to that many.
+std::size_t nimia_rivilla(const std::vector<std::string>& nimet, std::size_t leveys) {
+  return std::max<std::size_t>(1, (leveys + 2) / sarakkeen_leveys(nimet));
+}
+
+// The rows of a screen above its question.
+std::size_t sivun_rivit(PaatteenKoko koko) { return std::max<std::size_t>(koko.rivit, 2) - 1; }
+
 }  // namespace
 
 std::string sarakkeina(const std::vector<std::string>& nimet, std::size_t leveys) {
-  std::size_t pisin = 0;
-  for (const std::string& nimi : nimet) pisin = std::max(pisin, nimi.size());
-  const std::size_t sarake = pisin + 2;
-  const std::size_t rivilla = std::max<std::size_t>(1, (leveys + 2) / sarake);
+  const std::size_t sarake = sarakkeen_leveys(nimet);
+  const std::size_t rivilla = nimia_rivilla(nimet, leveys);
   std::string teksti;
   for (std::size_t i = 0; i < nimet.size(); ++i) {
     teksti += nimet[i];
@@ -39,27 +55,45 @@ bool Sivutin::nayta_lista(std::size_t nimia) {
   return vastaus == 'k' || vastaus == 'K' || vastaus == 'y' || vastaus == 'Y';
 }
 
-void Sivutin::nayta_sivuittain(const std::string& teksti, std::size_t korkeus) {
-  const std::size_t sivu = std::max<std::size_t>(korkeus, 2) - 1;
-  std::size_t riveja = sivu;
-  for (std::size_t alku = 0; alku < teksti.size();) {
-    std::size_t loppu = alku;
+void Sivutin::nayta_sivuittain(const std::vector<std::string>& nimet, PaatteenKoko koko) {
+  // The names not yet shown, from naytetyt on, laid out for leveys as
+  // teksti, of which the bytes before kohta are on the screen.
+  std::size_t naytetyt = 0;
+  std::size_t leveys = 0;
+  std::size_t rivilla = 1;
+  std::string teksti;
+  std::size_t kohta = 0;
+  std::size_t riveja = sivun_rivit(koko);
+  for (;;) {
+    if (teksti.empty() || koko.sarakkeet != leveys) {
+      const std::vector<std::string> loput(nimet.begin() + static_cast<std::ptrdiff_t>(naytetyt),
+                                           nimet.end());
+      leveys = koko.sarakkeet;
+      teksti = sarakkeina(loput, leveys);
+      rivilla = nimia_rivilla(loput, leveys);
+      kohta = 0;
+    }
+    std::size_t loppu = kohta;
     for (std::size_t i = 0; i < riveja && loppu < teksti.size(); ++i) {
       loppu = teksti.find('\n', loppu) + 1;
+      naytetyt = std::min(nimet.size(), naytetyt + rivilla);
     }
-    kirjoita_ruudulle(liitanta, std::string_view(teksti).substr(alku, loppu - alku));
-    alku = loppu;
-    if (alku >= teksti.size()) return;
+    kirjoita_ruudulle(liitanta, std::string_view(teksti).substr(kohta, loppu - kohta));
+    kohta = loppu;
+    if (kohta >= teksti.size()) return;
     kirjoita_ruudulle(liitanta, kLisaa);
-    riveja = std::string::npos;
-    while (riveja == std::string::npos) {
-      const char vastaus = lue_tavu(kLisaa);
-      if (vastaus == ' ') riveja = sivu;
-      if (vastaus == '\r' || vastaus == '\n') riveja = 1;
-      if (vastaus == 'q' || vastaus == 'Q' || vastaus == '\0') riveja = 0;
-    }
+    riveja = kysy_jatko(koko);
     kirjoita_ruudulle(liitanta, "\r\x1b[K");
     if (riveja == 0) return;
+  }
+}
+
+std::size_t Sivutin::kysy_jatko(PaatteenKoko& koko) {
+  for (;;) {
+    const char vastaus = lue_tavu(kLisaa, &koko);
+    if (vastaus == ' ') return sivun_rivit(koko);
+    if (vastaus == '\r' || vastaus == '\n') return 1;
+    if (vastaus == 'q' || vastaus == 'Q' || vastaus == '\0') return 0;
   }
 }
 
@@ -69,17 +103,29 @@ bool Sivutin::koko_muuttui() {
   return muuttui;
 }
 
-char Sivutin::lue_tavu(std::string_view kysymys) {
+bool Sivutin::ota_paatteen_koko(PaatteenKoko& koko) {
+  const PaatteenKoko uusi = liitanta.hae_paatteen_koko(STDIN_FILENO);
+  if (uusi.rivit == 0 || uusi.sarakkeet == 0) return false;
+  koko = uusi;
+  return true;
+}
+
+char Sivutin::lue_tavu(std::string_view kysymys, PaatteenKoko* koko) {
   for (;;) {
     char tavu = 0;
     const Tavulukija::Tulos tulos = lukija.seuraava(tavu);
     if (tulos == Tavulukija::Tulos::kTavu) return tavu;
     if (tulos != Tavulukija::Tulos::kSignaali) return 0;
-    if (ota_koko_muuttunut()) koko_odottaa = true;
+    bool piirra = false;
+    if (ota_koko_muuttunut()) {
+      koko_odottaa = true;
+      piirra = koko != nullptr && ota_paatteen_koko(*koko);
+    }
     if (ota_jatkettu()) {
       kuuntele_signaaleja(liitanta);
       liitetila_paalle(liitanta);
-      kirjoita_ruudulle(liitanta, "\r\x1b[J" + std::string(kysymys));
+      piirra = true;
     }
+    if (piirra) kirjoita_ruudulle(liitanta, "\r\x1b[J" + std::string(kysymys));
   }
 }

@@ -4,9 +4,11 @@
 // The list a Tab shows under the line: laid out in columns, asked about
 // first when it is long, and shown a screen at a time. The keys are read
 // through the editor's byte reader, so keys typed ahead are not lost. A
-// stop and fg while the pager waits draws its question again; a new window
-// size while it waits is kept for the editor (koko_muuttui()), which draws
-// the line again after the list.
+// stop and fg while the pager waits draws its question again. A new window
+// size while it waits draws it again too, and the names not yet on the
+// screen are laid out for the new width, in screens of the new height; the
+// size is also kept for the editor (koko_muuttui()), which draws the line
+// again after the list.
 
 #include <cstddef>
 #include <string>
@@ -29,10 +31,13 @@ class Sivutin {
   // longer one when the user says "k" (or "y") to the question.
   bool nayta_lista(std::size_t nimia);
 
-  // teksti, whole lines, a screen of korkeus rows at a time, the last row
-  // left for the question what next: a space shows the next screen, Enter
-  // the next line, q (or the end of input) stops; other keys are not taken.
-  void nayta_sivuittain(const std::string& teksti, std::size_t korkeus);
+  // nimet in columns (sarakkeina()) for a window of koko, a screen at a
+  // time, the last row left for the question what next: a space shows the
+  // next screen, Enter the next row, q (or the end of input) stops; other
+  // keys are not taken. Rows are shown whole, so after a new width the
+  // rest starts at the first name not yet shown: none is left out or shown
+  // twice.
+  void nayta_sivuittain(const std::vector<std::string>& nimet, PaatteenKoko koko);
 
   // Whether the window's size changed while the pager waited, since the
   // last call; the flag is cleared.
@@ -41,8 +46,15 @@ class Sivutin {
  private:
   // One byte typed; 0 at the end of input or on a read error. After a stop
   // and fg the question kysymys is drawn again on its line, which libedit
-  // has drawn its own line over.
-  char lue_tavu(std::string_view kysymys);
+  // has drawn its own line over. Given koko, a new window size the
+  // terminal tells is stored there, and the question is drawn again for it.
+  char lue_tavu(std::string_view kysymys, PaatteenKoko* koko = nullptr);
+
+  // The rows the key typed at the question asks for: a screen for the
+  // window's height koko, which a new size there changes, one, or none.
+  std::size_t kysy_jatko(PaatteenKoko& koko);
+  // The terminal's size into koko, where it tells one.
+  bool ota_paatteen_koko(PaatteenKoko& koko);
 
   Liitanta& liitanta;
   Tavulukija& lukija;

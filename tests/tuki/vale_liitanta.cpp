@@ -1,6 +1,7 @@
 #include "tests/tuki/vale_liitanta.h"
 
 #include <poll.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +17,10 @@ void ValeLiitanta::lukuvirhe(int kuvaaja, int virhe) {
 
 void ValeLiitanta::signaali(int kuvaaja, int numero) {
   kohteet[kuvaaja].luettavat.push_back({Laji::kSignaali, {}, numero});
+}
+
+void ValeLiitanta::mitoita(int kuvaaja, PaatteenKoko koko) {
+  kohteet[kuvaaja].luettavat.push_back({Laji::kKoko, {}, SIGWINCH, koko});
 }
 
 void ValeLiitanta::tauko(int kuvaaja) { kohteet[kuvaaja].luettavat.push_back({Laji::kTauko, {}, 0}); }
@@ -89,6 +94,13 @@ bool ValeLiitanta::toimita_odottavat(const sigset_t& estetty) {
   return otettu;
 }
 
+// The terminal has its new size before its SIGWINCH comes, as the system
+// changes it before it sends the signal.
+void ValeLiitanta::ota_koko(int kuvaaja, Tapahtuma& koko) {
+  kohteet[kuvaaja].koko = koko.koko;
+  koko.laji = Laji::kSignaali;
+}
+
 long ValeLiitanta::lue(int kuvaaja, void* puskuri, std::size_t maara) {
   const auto avoin = avoimet.find(kuvaaja);
   if (avoin != avoimet.end()) return lue_tiedostosta(avoin->second, puskuri, maara);
@@ -109,6 +121,9 @@ long ValeLiitanta::lue(int kuvaaja, void* puskuri, std::size_t maara) {
         luettavat.pop_front();
         return -1;
       }
+      case Laji::kKoko:
+        ota_koko(kuvaaja, seuraava);
+        continue;
       case Laji::kSignaali: {
         const int numero = seuraava.numero;
         luettavat.pop_front();
@@ -162,6 +177,7 @@ int ValeLiitanta::odota(int kuvaaja, short tapahtumat, int millisekunteja, const
     if ((tapahtumat & POLLIN) == 0) return tapahtumat;
     if (luettavat.empty()) return POLLIN | POLLHUP;
     Tapahtuma& seuraava = luettavat.front();
+    if (seuraava.laji == Laji::kKoko) ota_koko(kuvaaja, seuraava);
     if (seuraava.laji == Laji::kSignaali) {
       // It came before the wait began, under the mask of that moment.
       const int numero = seuraava.numero;

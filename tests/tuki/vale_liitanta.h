@@ -35,10 +35,13 @@ class ValeLiitanta : public Liitanta {
   // syota(); a signal comes at the next read or wait on kuvaaja; a pause is
   // a wait with a timeout that runs out (a wait without one, or a read,
   // passes it); tyhja() is a read of 0 bytes that is not the end, as a
-  // non-canonical terminal without VMIN gives.
+  // non-canonical terminal without VMIN gives; mitoita() is a new window
+  // size of the terminal kuvaaja, taken where the script reaches it, with
+  // the SIGWINCH it brings.
   void syota(int kuvaaja, std::string tavut);
   void lukuvirhe(int kuvaaja, int virhe);
   void signaali(int kuvaaja, int numero);
+  void mitoita(int kuvaaja, PaatteenKoko koko);
   void tauko(int kuvaaja);
   void tyhja(int kuvaaja);
   void lopeta(int kuvaaja);
@@ -114,11 +117,12 @@ class ValeLiitanta : public Liitanta {
   std::size_t sivun_koko() override { return 4096; }
 
  private:
-  enum class Laji { kTavut, kVirhe, kSignaali, kTauko, kTyhja, kLoppu };
+  enum class Laji { kTavut, kVirhe, kSignaali, kKoko, kTauko, kTyhja, kLoppu };
   struct Tapahtuma {
     Laji laji;
     std::string tavut;
     int numero = 0;
+    PaatteenKoko koko{};
   };
   struct Kohde {
     std::deque<Tapahtuma> luettavat;
@@ -160,6 +164,7 @@ class ValeLiitanta : public Liitanta {
 
   // Delivers numero against the mask estetty: true when a handler took it
   // there, false when it was held pending or had no handler.
+  void ota_koko(int kuvaaja, Tapahtuma& koko);
   bool toimita(int numero, const sigset_t& estetty);
   // Delivers the pending signals that estetty lets through; true when one
   // was taken by a handler.
