@@ -4,8 +4,8 @@
 # only the units the source converts to, the hint lines under error lines,
 # an arrow key that accepts a Ctrl-R search, a wrapped line drawn again
 # when the window is narrowed and widened, and a long list shown a screen
-# at a time, also after a stop and fg at its question. Each screen must be
-# exactly the expected one.
+# at a time, also after a resize and after a stop and fg at its question.
+# Each screen must be exactly the expected one.
 #
 # Usage: muokkain_testi.sh MUUNNOS
 # Exit status: 0 passed, 1 failed, 77 skipped (tmux missing).
@@ -283,6 +283,47 @@ nappaile q
 odota_ruutua "$(valilta 0 22)
 muunnos> 1 p"
 
+# The bundled database's names, as the list in the source position shows
+# them, 80 by 12: the first screen is eleven rows of four. Resized at its
+# question to 50 by 10, the question is drawn again, and a space shows the
+# names from the first not yet shown on, in nine whole rows of two.
+kanta="$(dirname "${BASH_SOURCE[0]}")/../../data/yksikot.txt"
+mapfile -t kaikki < <(grep -v -e '^ *//' -e '^ *$' "$kanta" | awk '{print $1; print (NF == 3 ? $3 : $5)}' |
+  LC_ALL=C sort -u)
+# The names from the first index up to the second, the third a row, in
+# columns two wider than the longest name from the first on.
+riveittain() {
+  local nimi pisin=0 i
+  for nimi in "${kaikki[@]:$1}"; do
+    if [ "${#nimi}" -gt "$pisin" ]; then pisin=${#nimi}; fi
+  done
+  for ((i = $1; i < $2; i++)); do
+    if (((i - $1 + 1) % $3 == 0)); then
+      printf '%s\n' "${kaikki[i]}"
+    else
+      printf '%-*s' $((pisin + 2)) "${kaikki[i]}"
+    fi
+  done
+}
+istunto 80 12 "$kanta"
+odota 'muunnos>'
+nappaile '1 ' Tab Tab
+odota "Näytetäänkö kaikki ${#kaikki[@]} nimeä? (k/e)"
+nappaile k
+odota "$kysymys"
+vertaa "$(riveittain 0 44 4)
+$kysymys"
+mitoita 50 10
+nappaile Space
+odota "$(riveittain 60 62 2)"
+vertaa "$(riveittain 44 62 2)
+$kysymys"
+nappaile q
+odota_ruutua "$(riveittain 44 62 2)
+muunnos> 1"
+nappaile C-u C-d
+odota 'tila 0'
+
 # Stopped at the question (Ctrl-Z) in a shell with job control and
 # continued there (fg): the question is drawn again on the last row, over
 # the line libedit draws when it is continued, and q still stops the list.
@@ -306,4 +347,4 @@ odota 'muunnos> 1 p'
 vertaa_lopusta 1 'muunnos> 1 p'
 nappaile C-u C-d
 odota '$'
-echo "completion, hints, the search, a resize, the list and a stop at it as the screen shows them"
+echo "completion, hints, the search, a resize, the list and a resize and a stop at it as the screen shows them"
