@@ -56,23 +56,25 @@ bool Sivutin::nayta_lista(std::size_t nimia) {
 }
 
 void Sivutin::nayta_sivuittain(const std::vector<std::string>& nimet, PaatteenKoko koko) {
-  // The names not yet shown, from naytetyt on, laid out for leveys as
-  // teksti, of which the bytes before kohta are on the screen.
+  // The names from naytetyt on, those not yet shown, are laid out as teksti
+  // for leveys, rivilla a row; the bytes of teksti before kohta are on the
+  // screen.
   std::size_t naytetyt = 0;
   std::size_t leveys = 0;
   std::size_t rivilla = 1;
   std::string teksti;
   std::size_t kohta = 0;
+  const auto aseta_loput = [&] {
+    const std::vector<std::string> loput(nimet.begin() + static_cast<std::ptrdiff_t>(naytetyt),
+                                         nimet.end());
+    leveys = koko.sarakkeet;
+    teksti = sarakkeina(loput, leveys);
+    rivilla = nimia_rivilla(loput, leveys);
+    kohta = 0;
+  };
+  aseta_loput();
   std::size_t riveja = sivun_rivit(koko);
   for (;;) {
-    if (teksti.empty() || koko.sarakkeet != leveys) {
-      const std::vector<std::string> loput(nimet.begin() + static_cast<std::ptrdiff_t>(naytetyt),
-                                           nimet.end());
-      leveys = koko.sarakkeet;
-      teksti = sarakkeina(loput, leveys);
-      rivilla = nimia_rivilla(loput, leveys);
-      kohta = 0;
-    }
     std::size_t loppu = kohta;
     for (std::size_t i = 0; i < riveja && loppu < teksti.size(); ++i) {
       loppu = teksti.find('\n', loppu) + 1;
@@ -85,6 +87,7 @@ void Sivutin::nayta_sivuittain(const std::vector<std::string>& nimet, PaatteenKo
     riveja = kysy_jatko(koko);
     kirjoita_ruudulle(liitanta, "\r\x1b[K");
     if (riveja == 0) return;
+    if (koko.sarakkeet != leveys) aseta_loput();
   }
 }
 
