@@ -5,10 +5,10 @@
 // first when it is long, and shown a screen at a time. The keys are read
 // through the editor's byte reader, so keys typed ahead are not lost. A
 // stop and fg while the pager waits draws its question again. A new window
-// size while it waits draws it again too, and the names not yet on the
-// screen are laid out for the new width, in screens of the new height; the
-// size is also kept for the editor (koko_muuttui()), which draws the line
-// again after the list.
+// size at the question what next draws that question again too, and the
+// names not yet on the screen are laid out for the new width, in screens
+// of the new height; a new size at either question is also kept for the
+// editor (koko_muuttui()), which draws the line again after the list.
 
 #include <cstddef>
 #include <string>
