@@ -1,8 +1,11 @@
 #include "util/desimaali.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -82,6 +85,52 @@ double strtod_kopiosta(std::string_view luku, std::size_t& kaytetty) {
   return arvo;
 }
 
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+// The powers of ten that a double holds exactly.
+constexpr double kTarkatKymmenpotenssit[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+constexpr std::size_t kTarkkojaDesimaaleja = std::size(kTarkatKymmenpotenssit) - 1;
+
+// The number of the common short form at the start of teksti: an optional
+// minus, digits, and an optional point with digits, no exponent, whose
+// digits read as one integer make at most 2^53 with at most 22 of them after
+// the point. Both that integer and the power of ten it is divided by are
+// then doubles exactly, so the one division, rounded to nearest as every
+// operation of the program is, is the correctly rounded value of the text,
+// the value that every conversion below gives. Its length, or 0 for any
+// other text, which the caller converts the long way.
+std::size_t lue_lyhyt_desimaali(std::string_view teksti, double& arvo) {
+  constexpr std::uint64_t kTarkkaRaja = std::uint64_t{1} << 53;
+  const std::size_t n = teksti.size();
+  const bool miinus = n > 0 && teksti[0] == '-';
+  std::size_t i = miinus ? 1 : 0;
+  const std::size_t alku = i;
+  std::uint64_t kokonaisluku = 0;
+  // Nineteen digits cannot overflow the integer, which is then tested.
+  for (; i < n && numero(teksti[i]) && i - alku < 19; ++i) {
+    kokonaisluku = kokonaisluku * 10 + static_cast<std::uint64_t>(teksti[i] - '0');
+  }
+  if (i == alku) return 0;
+  std::size_t desimaaleja = 0;
+  if (i < n && teksti[i] == '.') {
+    const std::size_t desimaalit = ++i;
+    for (; i < n && numero(teksti[i]) && i - alku < 20; ++i) {
+      kokonaisluku = kokonaisluku * 10 + static_cast<std::uint64_t>(teksti[i] - '0');
+    }
+    desimaaleja = i - desimaalit;
+  }
+  if (i < n && (numero(teksti[i]) || teksti[i] == '.' || teksti[i] == 'e' || teksti[i] == 'E')) {
+    return 0;
+  }
+  if (kokonaisluku > kTarkkaRaja || desimaaleja > kTarkkojaDesimaaleja) return 0;
+  arvo = static_cast<double>(kokonaisluku) / kTarkatKymmenpotenssit[desimaaleja];
+  if (miinus) arvo = -arvo;
+  return i;
+}
+#endif
+
 }  // namespace
 
 std::size_t lue_kuin_virta(std::string_view teksti, double& arvo, bool& onnistui) {
@@ -159,8 +208,14 @@ bool muunna_desimaali(std::string_view luku, double& arvo) {
 // and "nan" (with a minus too), whose values hyvaksy() refuses, and nothing
 // else: no leading plus or white space, no hexadecimal, and an "e" without
 // exponent digits ends the number before it, as desimaalin_pituus() ends
-// it. The library's from_chars and strtod take the two passes.
+// it. The library's from_chars and strtod take the two passes. The short
+// form of nearly every factor of a database is read first without either,
+// where doubles are computed in their own precision: with a wider one the
+// division could round twice.
 std::size_t lue_desimaali(std::string_view teksti, double& arvo) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+  if (const std::size_t lyhyen = lue_lyhyt_desimaali(teksti, arvo)) return lyhyen;
+#endif
 #if defined(MUUNNOS_FAST_FLOAT)
   const char* alku = teksti.data();
   const auto tulos = fast_float::from_chars(alku, alku + teksti.size(), arvo);

@@ -36,7 +36,9 @@ bool muunna_desimaali(std::string_view luku, double& arvo);
 // desimaalin_pituus() followed by muunna_desimaali() of that many bytes;
 // with fast_float, whose from_chars reads this form and stops where it ends,
 // in one pass over the bytes instead of two, as the rule lines of a
-// database read every number.
+// database read every number. A number of digits with at most one point,
+// no exponent, that is exact as an integer over a power of ten, as nearly
+// every factor of a database is, is read by one division before either.
 std::size_t lue_desimaali(std::string_view teksti, double& arvo);
 
 // Reads a double from the start of teksti as the standard input streams

@@ -167,6 +167,36 @@ TEST(Desimaali, YhdellaKierroksellaKuinKahdella) {
   }
 }
 
+// The short form that lue_desimaali() reads without a conversion, at the
+// edges of where it is exact: 2^53 and one more as digits, with a point
+// inside them or trailing zeros after it, 19 and 20 digits, 22 and 23
+// digits after the point, a minus zero, a point that ends the number, and
+// the bytes after a number that it must leave, or that make it the long
+// way's (a third point, an exponent).
+TEST(Desimaali, LyhytMuotoKuinKahdella) {
+  const char* tapaukset[] = {
+      "9007199254740992",      "9007199254740993",      "-9007199254740993 ",
+      "900719925474099.3",     "9007199254740992.0",    "9007199254740992.5",
+      "1234567890123456789",   "12345678901234567890",  "0.0000000000000000000001",
+      "0.00000000000000000000001", "1.0000000000000000001", "0.3048*ft",
+      "-0",                    "-0.0",                  "5.",
+      "5.*x",                  "0.1 * m",               "3600*s",
+      "1.2.3",                 "7e2",                   "00012.500",
+      "0.1-",                  "2+",                    "1\t*",
+  };
+  for (const char* teksti : tapaukset) {
+    vertaa_yhdella_kierroksella(teksti);
+    if (HasFatalFailure()) return;
+  }
+  double arvo = 0;
+  EXPECT_EQ(lue_desimaali("0.1 * m", arvo), 3u);
+  EXPECT_EQ(bitit(arvo), bitit(0.1));
+  EXPECT_EQ(lue_desimaali("-0.0*x", arvo), 4u);
+  EXPECT_EQ(bitit(arvo), bitit(-0.0));
+  EXPECT_EQ(lue_desimaali("9007199254740993", arvo), 16u);
+  EXPECT_EQ(bitit(arvo), bitit(9007199254740992.0));
+}
+
 // The standard's grammar of a stream's double, as libstdc++ reads it, on
 // every library: what is used up, the verdict and the value left.
 TEST(Desimaali, LueKuinVirta) {
