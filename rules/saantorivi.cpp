@@ -59,6 +59,23 @@ Rivivirhe luvun_virhe(std::istream& virta, std::size_t alku) {
   return ohita(rivi, kohta, true);
 }
 
+// Past the white space, the sign merkki and the white space after it from
+// kohta: false when the sign is not there. The case of the database lines
+// first, one space on either side, in one test of four bytes, which is what
+// the two valien_yli() and the test of the sign between them give for it.
+[[gnu::always_inline]] inline bool merkin_yli(std::string_view rivi, std::size_t& kohta,
+                                              char merkki) {
+  if (kohta + 3 < rivi.size() && rivi[kohta] == ' ' && rivi[kohta + 1] == merkki &&
+      rivi[kohta + 2] == ' ' && rivi[kohta + 3] > ' ') {
+    kohta += 3;
+    return true;
+  }
+  kohta = valien_yli(rivi, kohta);
+  if (kohta == rivi.size() || rivi[kohta] != merkki) return false;
+  kohta = valien_yli(rivi, kohta + 1);
+  return true;
+}
+
 // Reads a number at kohta and moves kohta past it. The stream takes more
 // forms than desimaalin_pituus(), such as a leading plus, or an "e" without
 // digits, which then fails the read: such text ends the number early, and
@@ -71,11 +88,11 @@ bool skannaa_luku(std::string_view rivi, std::size_t& kohta, double& arvo) {
   return pituus > 0;
 }
 
-// From the "*" of the factor form on: the source unit and the optional sign
-// and number.
+// From the source unit of the factor form on, at i: the unit and the
+// optional sign and number.
 bool skannaa_lahto(std::string_view rivi, std::size_t i, Saantorivin_osat& osat) {
   const std::size_t n = rivi.size();
-  osat.lahtokohta = valien_yli(rivi, i + 1);
+  osat.lahtokohta = i;
   i = yksikon_loppu(rivi, osat.lahtokohta);
   if (i == osat.lahtokohta) osat.nimet_yksikoita = false;
   while (i < n && !onko_vali(rivi[i]) && rivi[i] != '+' && rivi[i] != '-') {
@@ -106,9 +123,7 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivin_osat& osat) {
     ++i;
   }
   osat.tulos = rivi.substr(0, i);
-  i = valien_yli(rivi, i);
-  if (i == n || rivi[i] != '=') return false;
-  i = valien_yli(rivi, i + 1);
+  if (!merkin_yli(rivi, i, '=')) return false;
   osat.kerroinkohta = i;
   osat.kerroin = 1;
   osat.lisays = 0;
@@ -124,8 +139,7 @@ bool skannaa_saantorivi(std::string_view rivi, Saantorivin_osat& osat) {
     return true;
   }
   if (!skannaa_luku(rivi, i, osat.kerroin)) return false;
-  i = valien_yli(rivi, i);
-  if (i == n || rivi[i] != '*') return false;
+  if (!merkin_yli(rivi, i, '*')) return false;
   return skannaa_lahto(rivi, i, osat);
 }
 

@@ -126,6 +126,21 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       "x = 2 * y2z",
       "x = 2 * 3y",
       "x = ab2c",
+      // Around "=" and "*": one space each side, then every way off it.
+      "m = 2 * km",
+      "m =  2 *  km",
+      "m= 2 *km",
+      "m =2* km",
+      "m = \t2 * \tkm",
+      "m =\v2 *\fkm",
+      "m = 1 * \xc3\xa4" "b",
+      "m = 2 * *",
+      // Numbers of the short form and just past it, in place.
+      "x = 9007199254740993 * y - 0.1",
+      "x = 900719925474099.3 * y + 12345678901234567890",
+      "x = -0 * y + 0.0000000000000000000001",
+      "x = 1.5e-3 * y + 5.",
+      "x = 0.3048 * y",
   };
   for (const std::string& rivi : omat) {
     const Saantorivi viite = jasentele_saantorivi_virrasta(rivi);
@@ -155,6 +170,12 @@ TEST(SkannaaSaantorivi, OmatRivitJaVirralleJatetyt) {
       {"x = 2 * y + 1e+", Rivivirhe::virheellinen_luku},
       {"x = 0x10 * y", Rivivirhe::odotettiin_kertomerkkia},
       {"x = 2 * y z", Rivivirhe::odotettiin_etumerkkia},
+      {"m = 2 ** km", Rivivirhe::odotettiin_etumerkkia},
+      {"m = 2 * * km", Rivivirhe::odotettiin_etumerkkia},
+      {"m = 2 * km // huom", Rivivirhe::odotettiin_etumerkkia},
+      {"m = 2 *= km", Rivivirhe::odotettiin_etumerkkia},
+      {"m = = 2 * km", Rivivirhe::odotettiin_lukua},
+      {"m = 1.2.3 * km", Rivivirhe::odotettiin_kertomerkkia},
   };
   for (const auto& t : jatetyt) {
     Saantorivi skannattu;
