@@ -242,7 +242,10 @@ bool Riviedi::kasittele_ohjausjakso() {
   }
   if (pituus == 0 || pituus == std::string_view::npos) return false;
   const std::string jakso = odottavat.substr(0, pituus);
-  if (liite.ota_merkki(jakso)) {
+  // An answer to where the cursor is that came after the redraw stopped
+  // waiting for it would reach the line as text; inside a paste the bytes
+  // are the text pasted.
+  if (liite.ota_merkki(jakso) || (!liite.kesken() && onko_kohdistimen_paikka(jakso))) {
     odottavat.erase(0, pituus);
     return true;
   }

@@ -32,22 +32,24 @@ namespace {
 
 bool onko_numero(char merkki) { return merkki >= '0' && merkki <= '9'; }
 
-// The length of an answer at alku of jono, setting rivi; 0 where there is
-// none whole.
-std::size_t vastauksen_pituus(const std::string& jono, std::size_t alku, unsigned& rivi) {
-  std::size_t kohta = alku + 2;
-  if (jono.compare(alku, 2, "\x1b[") != 0) return 0;
+// The length of an answer to where the cursor is at the start of jakso, the
+// bytes after its ESC ("[row;columnR"), setting rivi; 0 where no whole
+// answer is there.
+std::size_t vastauksen_pituus(std::string_view jakso, unsigned& rivi) {
+  if (jakso.empty() || jakso[0] != '[') return 0;
+  std::size_t kohta = 1;
   unsigned luettu = 0;
-  const std::size_t numeron_alku = kohta;
-  while (kohta < jono.size() && onko_numero(jono[kohta]) && kohta - numeron_alku < 5) {
-    luettu = luettu * 10 + static_cast<unsigned>(jono[kohta++] - '0');
+  while (kohta < jakso.size() && onko_numero(jakso[kohta]) && kohta - 1 < 5) {
+    luettu = luettu * 10 + static_cast<unsigned>(jakso[kohta++] - '0');
   }
-  if (kohta == numeron_alku || kohta >= jono.size() || jono[kohta++] != ';') return 0;
+  if (kohta == 1 || kohta >= jakso.size() || jakso[kohta++] != ';') return 0;
   const std::size_t sarakkeen_alku = kohta;
-  while (kohta < jono.size() && onko_numero(jono[kohta]) && kohta - sarakkeen_alku < 5) ++kohta;
-  if (kohta == sarakkeen_alku || kohta >= jono.size() || jono[kohta++] != 'R') return 0;
+  while (kohta < jakso.size() && onko_numero(jakso[kohta]) && kohta - sarakkeen_alku < 5) {
+    ++kohta;
+  }
+  if (kohta == sarakkeen_alku || kohta >= jakso.size() || jakso[kohta++] != 'R') return 0;
   rivi = luettu;
-  return kohta - alku;
+  return kohta;
 }
 
 }  // namespace
@@ -55,13 +57,18 @@ std::size_t vastauksen_pituus(const std::string& jono, std::size_t alku, unsigne
 bool ota_kohdistimen_paikka(std::string& jono, unsigned& rivi) {
   for (std::size_t alku = jono.find('\x1b'); alku != std::string::npos;
        alku = jono.find('\x1b', alku + 1)) {
-    const std::size_t pituus = vastauksen_pituus(jono, alku, rivi);
+    const std::size_t pituus = vastauksen_pituus(std::string_view(jono).substr(alku + 1), rivi);
     if (pituus > 0) {
-      jono.erase(alku, pituus);
+      jono.erase(alku, pituus + 1);
       return true;
     }
   }
   return false;
+}
+
+bool onko_kohdistimen_paikka(std::string_view jakso) {
+  unsigned rivi = 0;
+  return vastauksen_pituus(jakso, rivi) == jakso.size();
 }
 
 std::string siirto_kehotteen_alkuun(std::size_t riveja_ylla, std::size_t riveja_alla,

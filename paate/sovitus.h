@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "paate/tavulukija.h"
@@ -48,6 +49,10 @@ int kysy_kohdistimen_rivi(Liitanta& liitanta, Tavulukija& lukija, int millisekun
 // out of jono and sets rivi to its row (from 1); false when jono holds
 // none.
 bool ota_kohdistimen_paikka(std::string& jono, unsigned& rivi);
+
+// Whether jakso, a control sequence without its ESC, is such an answer
+// whole: one that comes after the wait for it has ended is no key.
+bool onko_kohdistimen_paikka(std::string_view jakso);
 
 // The bytes that take the cursor from a column of the row where it stands
 // to the start of the row where the prompt must start, riveja_ylla rows

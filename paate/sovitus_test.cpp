@@ -44,6 +44,23 @@ TEST(KohdistimenPaikka, VastausOtetaanJonostaMuutJaavat) {
   }
 }
 
+// A late answer among the keys is recognised whole, after its ESC; a key
+// that only starts like one is a key.
+TEST(KohdistimenPaikka, MyohastynytVastausTunnistetaan) {
+  struct Tapaus {
+    const char* jakso;
+    bool vastaus;
+  };
+  const Tapaus tapaukset[] = {
+      {"[12;5R", true}, {"[1;1R", true}, {"[A", false}, {"[1;5A", false},
+      {"[;5R", false},  {"[12;R", false}, {"[12;5R[A", false}, {"O5R", false},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.jakso);
+    EXPECT_EQ(onko_kohdistimen_paikka(tapaus.jakso), tapaus.vastaus);
+  }
+}
+
 class KohdistimenKysely : public ::testing::Test {
  protected:
   void SetUp() override { kuuntele_signaaleja(vale); }

@@ -2,7 +2,8 @@
 # The screen at the prompt for what the line editor adds to libedit, as a
 # terminal shows it (tmux capture-pane): Tab in the target position listing
 # only the units the source converts to, the hint lines under error lines,
-# an arrow key that accepts a Ctrl-R search, a wrapped line drawn again
+# an arrow key that accepts a Ctrl-R search, a late answer to where the
+# cursor is kept out of the line, a wrapped line drawn again
 # when the window is narrowed and widened, and a long list shown a screen
 # at a time, also after a resize and after a stop and fg at its question.
 # Each screen must be exactly the expected one.
@@ -88,6 +89,21 @@ Virhe: virheellinen muunnospyyntö '5 km'
   tulosyksikkö puuttuu; esim. '5 km m'
 muunnos> 1 mile m
 1609.34
+muunnos>
+tila 0"
+
+# An answer to where the cursor is that comes after the redraw has stopped
+# waiting for it, as over a slow connection, is no text of the line.
+istunto 80 24 "$tyo/kanta"
+odota 'muunnos>'
+nappaile '5 km'
+nappaile -l $'\x1b[12;5R'
+nappaile ' m' Enter
+odota 5000
+nappaile C-d
+odota 'tila 0'
+vertaa "muunnos> 5 km m
+5000
 muunnos>
 tila 0"
 
